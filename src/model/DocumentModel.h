@@ -1,0 +1,84 @@
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawing/DrawingContext.h"
+#include "foundation/Length.h"
+#include "foundation/Random.h"
+#include "foundation/ViewTransform.h"
+#include "model/PageItem.h"
+#include "model/PageLayout.h"
+
+namespace zentrova {
+
+class Clipboard;
+class Ui;
+
+enum DrawingContextKind : int { ScreenContext = 0, PresentationContext = 1, PrintContext = 2, ExportContext = 3 };
+
+// The content of one document: page layout, snapping grid and the ordered item
+// list (list order is z-order). Sole owner of the items.
+class DocumentModel {
+public:
+    DocumentModel();
+    virtual ~DocumentModel();
+    DocumentModel(const DocumentModel&) = delete;
+    DocumentModel& operator=(const DocumentModel&) = delete;
+
+    virtual void bringForward();
+    virtual void sendBackward();
+    virtual void bringToFront();
+    virtual void sendToBack();
+    virtual PageItem* findItemById(int id) const;
+    virtual PageItem* paste(const LengthRect& at);
+    virtual void selectOnly(int index);
+    virtual int nextId();
+    virtual void reset();
+    virtual LengthPoint extent() const;
+    virtual LengthRect boundingBox() const;
+    virtual void draw(DrawingContext& dc, int context);
+    virtual void writeXml(xmlDocPtr doc, xmlNodePtr parent) const;
+    virtual void readXml(xmlDocPtr doc, xmlNodePtr documentElement);
+    virtual void copySelection();
+    virtual void deleteSelection();
+    virtual PageItem* createItem(const std::string& elementName, const LengthRect& rect, int id);
+    virtual PageItem* createPuzzle(const std::string& elementName, const LengthRect& rect);
+    virtual void clearItems();
+
+    int selectedIndex() const;
+    PageItem* selectedItem() const;
+    int itemCount() const { return static_cast<int>(items.size()); }
+    PageItem* itemAt(int index) const { return items[static_cast<std::size_t>(index)].get(); }
+
+    PageLayout& pageLayout() { return layout; }
+    const PageLayout& pageLayout() const { return layout; }
+    Length gridSize() const { return grid; }
+    void setGridSize(const Length& g) { grid = g; }
+    ViewTransform& transform(int context) { return transforms[static_cast<std::size_t>(context)]; }
+
+    // The generator behind item ids and puzzle layouts; seeded by the document.
+    Random& random() { return rng; }
+    // Seams the owning document provides; a silent UI and an in-memory clipboard until then.
+    Ui& ui() const { return *uiSeam; }
+    void setUi(Ui* ui);
+    Clipboard& clipboard() const { return *clipboardSeam; }
+    void setClipboard(Clipboard* clipboard);
+
+private:
+    PageLayout layout;
+    Length grid;
+    std::vector<std::unique_ptr<PageItem>> items;
+    std::array<ViewTransform, 4> transforms;
+    Random rng;
+    std::unique_ptr<Ui> ownUi;
+    std::unique_ptr<Clipboard> ownClipboard;
+    Ui* uiSeam;
+    Clipboard* clipboardSeam;
+};
+
+} // namespace zentrova

@@ -1,0 +1,93 @@
+#include "model/PageItem.h"
+
+#include "foundation/XmlAttributes.h"
+#include "model/DocumentModel.h"
+
+namespace zentrova {
+
+void PageItem::setDefaults()
+{
+    shown = true;
+    selected = false;
+    parentId = 0;
+    childIds.fill(0);
+}
+
+PageItem* PageItem::getParent() const { return owner ? owner->findItemById(parentId) : nullptr; }
+
+void PageItem::setChildId(int index, int childId)
+{
+    if (index >= 0 && index < 4)
+        childIds[static_cast<std::size_t>(index)] = childId;
+}
+
+int PageItem::getChildId(int index) const
+{
+    return index >= 0 && index < 4 ? childIds[static_cast<std::size_t>(index)] : 0;
+}
+
+PageItem* PageItem::getChild(int index) const { return owner ? owner->findItemById(getChildId(index)) : nullptr; }
+
+xmlNodePtr PageItem::writeCommonAttributes(xmlNodePtr parent, const char* elementName) const
+{
+    xmlNodePtr e = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(elementName), nullptr);
+    setLengthAttr(e, "l", rect.left);
+    setLengthAttr(e, "r", rect.right);
+    setLengthAttr(e, "t", rect.top);
+    setLengthAttr(e, "b", rect.bottom);
+    setBoolAttr(e, "sel", selected);
+    setIntAttr(e, "id", id);
+    return e;
+}
+
+void PageItem::readCommonAttributes(xmlNodePtr e)
+{
+    rect.left = getLengthAttr(e, "l", rect.left);
+    rect.right = getLengthAttr(e, "r", rect.right);
+    rect.top = getLengthAttr(e, "t", rect.top);
+    rect.bottom = getLengthAttr(e, "b", rect.bottom);
+    selected = getBoolAttr(e, "sel", selected);
+    id = getIntAttr(e, "id", id);
+}
+
+bool CompanionItem::edit()
+{
+    PageItem* p = getParent();
+    return p ? p->edit() : false;
+}
+
+bool CompanionItem::properties()
+{
+    PageItem* p = getParent();
+    return p ? p->properties() : false;
+}
+
+bool CompanionItem::design()
+{
+    PageItem* p = getParent();
+    return p ? p->design() : false;
+}
+
+bool CompanionItem::recalc()
+{
+    PageItem* p = getParent();
+    return p ? p->recalc() : false;
+}
+
+xmlNodePtr CompanionItem::writeCompanionAttributes(xmlNodePtr parent, const char* elementName,
+                                                   const char* parentAttr) const
+{
+    xmlNodePtr e = writeCommonAttributes(parent, elementName);
+    setIntAttr(e, parentAttr, parentId);
+    setBoolAttr(e, "show", shown);
+    return e;
+}
+
+void CompanionItem::readCompanionAttributes(xmlNodePtr e, const char* parentAttr)
+{
+    readCommonAttributes(e);
+    parentId = getIntAttr(e, parentAttr, parentId);
+    shown = getBoolAttr(e, "show", shown);
+}
+
+} // namespace zentrova

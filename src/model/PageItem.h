@@ -1,0 +1,87 @@
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <array>
+#include <string>
+
+#include "drawing/DrawingContext.h"
+#include "foundation/Length.h"
+#include "foundation/ViewTransform.h"
+
+namespace zentrova {
+
+class DocumentModel;
+
+// Command codes asked of supportsCommand.
+enum ItemCommand : int { CmdEdit = 0, CmdProperties = 1, CmdDesign = 2, CmdRecalc = 6 };
+
+// Base of everything placed on a page. Items link to one another by id only,
+// resolved through the owning model each time.
+class PageItem {
+public:
+    PageItem(DocumentModel* owner, int id) : owner(owner), id(id) {}
+    virtual ~PageItem() = default;
+    PageItem(const PageItem&) = delete;
+    PageItem& operator=(const PageItem&) = delete;
+
+    virtual void setDefaults();
+    virtual void update() {}
+    virtual void draw(DrawingContext& dc, const ViewTransform& transform) = 0;
+    virtual void setRect(const LengthRect& r) { rect = r; }
+    virtual LengthRect getRect() const { return rect; }
+    virtual void writeXml(xmlDocPtr, xmlNodePtr) {}
+    virtual void readXml(xmlDocPtr, xmlNodePtr) {}
+    virtual void setSelected(bool s) { selected = s; }
+    virtual bool isSelected() const { return selected; }
+    virtual void setShown(bool s) { shown = s; }
+    virtual bool isShown() const { return shown; }
+    virtual void setParentId(int p) { parentId = p; }
+    virtual int getParentId() const { return parentId; }
+    virtual PageItem* getParent() const;
+    virtual void setChildId(int index, int childId);
+    virtual int getChildId(int index) const;
+    virtual PageItem* getChild(int index) const;
+    virtual int getId() const { return id; }
+    virtual void setId(int i) { id = i; }
+    virtual bool edit() { return false; }
+    virtual bool properties() { return false; }
+    virtual bool design() { return false; }
+    virtual bool recalc() { return false; }
+    virtual bool supportsCommand(int command) const = 0;
+    virtual std::string typeName() const = 0;
+
+    DocumentModel* getOwner() const { return owner; }
+
+protected:
+    // The attributes every item element starts with: "l", "r", "t", "b", "sel", "id".
+    xmlNodePtr writeCommonAttributes(xmlNodePtr parent, const char* elementName) const;
+    // Reads "l", "r", "t", "b", "sel", "id" with the current values as defaults.
+    void readCommonAttributes(xmlNodePtr element);
+
+    DocumentModel* owner;
+    LengthRect rect;
+    int id;
+    bool selected = false;
+    bool shown = true;
+    int parentId = 0;
+    std::array<int, 4> childIds{};
+};
+
+// Companion items (answer grids, word and clue lists) hand every item command
+// to their puzzle.
+class CompanionItem : public PageItem {
+public:
+    using PageItem::PageItem;
+    bool edit() override;
+    bool properties() override;
+    bool design() override;
+    bool recalc() override;
+
+protected:
+    // Common attributes, then the parent link under the puzzle's element name, then "show".
+    xmlNodePtr writeCompanionAttributes(xmlNodePtr parent, const char* elementName, const char* parentAttr) const;
+    void readCompanionAttributes(xmlNodePtr element, const char* parentAttr);
+};
+
+} // namespace zentrova

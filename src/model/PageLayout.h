@@ -1,0 +1,45 @@
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <string>
+
+#include "drawing/DrawingContext.h"
+#include "foundation/Length.h"
+#include "foundation/ViewTransform.h"
+
+namespace zentrova {
+
+// A column of equal pages, the first page's top-left corner at the origin.
+class PageLayout {
+public:
+    PageLayout() { reset(); }
+    virtual ~PageLayout() = default;
+
+    virtual void reset();
+    virtual void setLayout(const std::string& name, const LengthPoint& size, int pages);
+    virtual LengthPoint getPageSize() const { return LengthPoint(width, height); }
+    virtual std::string getPageSizeName() const { return sizeName; }
+    virtual LengthPoint getExtent() const;
+    virtual int getPageCount() const { return pages; }
+    virtual void draw(DrawingContext& dc, const ViewTransform& transform, bool paper, bool outline) const;
+    virtual void writeXml(xmlDocPtr doc, xmlNodePtr parent) const;
+    virtual void readXml(xmlDocPtr doc, xmlNodePtr element);
+
+private:
+    Length width;
+    Length height;
+    std::string sizeName;
+    int pages = 1;
+};
+
+struct NamedPaperSize {
+    const char* name;
+    float widthMm;
+    float heightMm;
+};
+// The sizes offered by Page Setup, in their order.
+inline constexpr NamedPaperSize kPaperSizes[] = {
+    {"Custom", 100.0f, 75.0f}, {"A4", 210.0f, 297.0f}, {"Letter", 215.9f, 279.4f}, {"Legal", 215.9f, 355.6f}};
+
+} // namespace zentrova
