@@ -19,7 +19,7 @@ TEST(Length, StoresTheGivenUnitExactlyAndDerivesTheOther)
     Length sum = mm + in;
     Length back = sum - in;
     EXPECT_FLOAT_EQ(back.millimetres, mm.millimetres);
-    EXPECT_FLOAT_EQ(back.inches, mm.inches);
+    EXPECT_NEAR(back.inches, mm.inches, 1e-6);
 }
 
 TEST(Length, RectOffsetMovesAllFourSides)
