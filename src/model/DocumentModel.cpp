@@ -1,0 +1,334 @@
+#include "model/DocumentModel.h"
+
+#include <algorithm>
+
+#include "foundation/XmlAttributes.h"
+#include "foundation/XmlDocument.h"
+#include "model/Clipboard.h"
+#include "model/ItemFactory.h"
+#include "model/Ui.h"
+
+namespace zentrova {
+
+namespace {
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+xmlNodePtr firstElement(xmlNodePtr n)
+{
+    while (n && n->type != XML_ELEMENT_NODE)
+        n = n->next;
+    return n;
+}
+
+std::string nameOf(xmlNodePtr e) { return reinterpret_cast<const char*>(e->name); }
+} // namespace
+
+DocumentModel::DocumentModel()
+    : ownUi(std::make_unique<SilentUi>()), ownClipboard(std::make_unique<MemoryClipboard>()), uiSeam(ownUi.get()),
+      clipboardSeam(ownClipboard.get())
+{
+    reset();
+}
+
+DocumentModel::~DocumentModel() = default;
+
+void DocumentModel::setUi(Ui* ui) { uiSeam = ui ? ui : ownUi.get(); }
+void DocumentModel::setClipboard(Clipboard* clipboard) { clipboardSeam = clipboard ? clipboard : ownClipboard.get(); }
+
+int DocumentModel::selectedIndex() const
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]->isSelected())
+            return static_cast<int>(i);
+    return -1;
+}
+
+PageItem* DocumentModel::selectedItem() const
+{
+    const int i = selectedIndex();
+    return i < 0 ? nullptr : itemAt(i);
+}
+
+void DocumentModel::bringForward()
+{
+    const int i = selectedIndex();
+    if (i >= 0 && i < itemCount() - 1)
+        std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(i + 1)]);
+}
+
+void DocumentModel::sendBackward()
+{
+    const int i = selectedIndex();
+    if (i >= 1)
+        std::swap(items[static_cast<std::size_t>(i - 1)], items[static_cast<std::size_t>(i)]);
+}
+
+void DocumentModel::bringToFront()
+{
+    const int i = selectedIndex();
+    if (i >= 0 && i < itemCount() - 1)
+        std::rotate(items.begin() + i, items.begin() + i + 1, items.end());
+}
+
+void DocumentModel::sendToBack()
+{
+    const int i = selectedIndex();
+    if (i >= 1)
+        std::rotate(items.begin(), items.begin() + i, items.begin() + i + 1);
+}
+
+PageItem* DocumentModel::findItemById(int id) const
+{
+    for (const auto& item : items)
+        if (item->getId() == id)
+            return item.get();
+    return nullptr;
+}
+
+void DocumentModel::selectOnly(int index)
+{
+    for (int i = 0; i < itemCount(); ++i)
+        itemAt(i)->setSelected(i == index);
+}
+
+int DocumentModel::nextId()
+{
+    for (;;) {
+        const int id = rng.rand15();
+        if (id != 0 && !findItemById(id))
+            return id;
+    }
+}
+
+void DocumentModel::reset()
+{
+    clearItems();
+    grid = Length::mm(2.0f);
+    layout.reset();
+}
+
+void DocumentModel::clearItems() { items.clear(); }
+
+LengthRect DocumentModel::boundingBox() const
+{
+    if (items.empty())
+        return LengthRect::mm(0, 100, 0, 100);
+    LengthRect r = items.front()->getRect();
+    float top = r.top.millimetres, bottom = r.bottom.millimetres, left = r.left.millimetres,
+          right = r.right.millimetres;
+    for (const auto& item : items) {
+        const LengthRect ir = item->getRect();
+        top = std::min(top, ir.top.millimetres);
+        left = std::min(left, ir.left.millimetres);
+        bottom = std::max(bottom, ir.bottom.millimetres);
+        right = std::max(right, ir.right.millimetres);
+    }
+    return LengthRect::mm(top, bottom, left, right);
+}
+
+LengthPoint DocumentModel::extent() const
+{
+    const LengthPoint pages = layout.getExtent();
+    const LengthRect box = boundingBox();
+    return LengthPoint(Length::mm(std::max(pages.x.millimetres, box.right.millimetres)),
+                       Length::mm(std::max(pages.y.millimetres, box.bottom.millimetres)));
+}
+
+void DocumentModel::draw(DrawingContext& dc, int context)
+{
+    if (context < 0 || context > 3)
+        return;
+    const ViewTransform& t = transforms[static_cast<std::size_t>(context)];
+    if (context == ScreenContext || context == ExportContext)
+        layout.draw(dc, t, context == ExportContext, context == ScreenContext);
+    for (const auto& item : items)
+        if (item->isShown())
+            item->draw(dc, t);
+    if (context == ScreenContext) {
+        if (PageItem* sel = selectedItem()) {
+            DeviceRect r = t.toDeviceRect(sel->getRect());
+            r.left -= 4;
+            r.right += 4;
+            r.top += 4;
+            r.bottom -= 4;
+            ScopedPen pen(dc, Pen::dotted(1, kBlack));
+            ScopedBrush brush(dc, Brush::none());
+            dc.rectangle(r);
+        }
+    }
+}
+
+void DocumentModel::writeXml(xmlDocPtr doc, xmlNodePtr parent) const
+{
+    xmlNodePtr d = xmlNewChild(parent, nullptr, X("document"), nullptr);
+    xmlNodePtr g = xmlNewChild(d, nullptr, X("grid"), nullptr);
+    setLengthAttr(g, "size", grid);
+    layout.writeXml(doc, d);
+    xmlNodePtr list = xmlNewChild(d, nullptr, X("items"), nullptr);
+    for (const auto& item : items)
+        item->writeXml(doc, list);
+}
+
+void DocumentModel::readXml(xmlDocPtr doc, xmlNodePtr documentElement)
+{
+    for (xmlNodePtr c = documentElement->children; c; c = c->next) {
+        if (hasName(c, "grid")) {
+            grid = getLengthAttr(c, "size", grid);
+        } else if (hasName(c, "pagelayout")) {
+            layout.readXml(doc, c);
+        } else if (hasName(c, "items")) {
+            for (xmlNodePtr e = firstElement(c->children); e; e = firstElement(e->next))
+                if (PageItem* item = createItem(nameOf(e), LengthRect(), 0))
+                    item->readXml(doc, e);
+        }
+    }
+}
+
+PageItem* DocumentModel::createItem(const std::string& elementName, const LengthRect& rect, int id)
+{
+    if (id == 0)
+        id = nextId();
+    std::unique_ptr<PageItem> item = makeItem(elementName, this, id);
+    if (!item)
+        return nullptr;
+    item->setRect(rect);
+    items.push_back(std::move(item));
+    return items.back().get();
+}
+
+PageItem* DocumentModel::createPuzzle(const std::string& name, const LengthRect& r)
+{
+    const float top = r.top.millimetres, bottom = r.bottom.millimetres, left = r.left.millimetres,
+                right = r.right.millimetres;
+    const float h = bottom - top, w = right - left;
+    auto link = [](PageItem* puzzle, int slot, PageItem* companion) {
+        puzzle->setChildId(slot, companion->getId());
+        companion->setParentId(puzzle->getId());
+    };
+
+    if (name == "textbox")
+        return createItem("textbox", r, nextId());
+    if (name == "wordsearch") {
+        PageItem* p = createItem("wordsearch", r, nextId());
+        if (!p)
+            return nullptr;
+        PageItem* list = createItem("wordsearchclue", LengthRect::mm(bottom, bottom + h / 2, left, right), nextId());
+        if (list)
+            link(p, 0, list);
+        PageItem* answer =
+            createItem("wordsearchanswer", LengthRect::mm(top, top + h / 2, right, right + w / 2), nextId());
+        if (answer) {
+            link(p, 1, answer);
+            answer->setShown(false);
+        }
+        p->update();
+        return p;
+    }
+    if (name == "xword") {
+        PageItem* p = createItem("xword", r, nextId());
+        if (!p)
+            return nullptr;
+        if (PageItem* across = createItem("xwordclue", LengthRect::mm(bottom, bottom + h / 2, left, right), nextId()))
+            link(p, 0, across);
+        if (PageItem* down = createItem("xwordclue", LengthRect::mm(bottom + h / 2, bottom + h, left, right), nextId()))
+            link(p, 1, down);
+        if (PageItem* answer =
+                createItem("xwordanswer", LengthRect::mm(top, top + h / 2, right, right + w / 2), nextId())) {
+            link(p, 2, answer);
+            answer->setShown(false);
+        }
+        p->update();
+        return p;
+    }
+    return nullptr;
+}
+
+void DocumentModel::deleteSelection()
+{
+    PageItem* sel = selectedItem();
+    if (!sel)
+        return;
+    if (PageItem* parent = sel->getParent())
+        sel = parent;
+    const int k = sel->getId();
+    std::erase_if(items, [k](const std::unique_ptr<PageItem>& item) {
+        return item->getId() == k || item->getParentId() == k;
+    });
+}
+
+void DocumentModel::copySelection()
+{
+    PageItem* sel = selectedItem();
+    if (!sel)
+        return;
+    if (PageItem* parent = sel->getParent())
+        sel = parent;
+    XmlDocPtr doc = newXmlDocument("zentrovaitem");
+    xmlNodePtr root = xmlDocGetRootElement(doc.get());
+    sel->writeXml(doc.get(), root);
+    for (int i = 0; i < 4; ++i)
+        if (PageItem* child = sel->getChild(i))
+            child->writeXml(doc.get(), root);
+    std::string text = dumpXml(doc.get());
+    text.push_back('\0');
+    clipboardSeam->put({{kItemClipboardFormat, text}});
+}
+
+PageItem* DocumentModel::paste(const LengthRect& at)
+{
+    std::optional<std::string> data = clipboardSeam->get(kItemClipboardFormat);
+    if (!data)
+        return nullptr;
+    // The stored text ends with a zero byte; parse only what comes before it.
+    std::string_view text(*data);
+    if (auto nul = text.find('\0'); nul != std::string_view::npos)
+        text = text.substr(0, nul);
+    XmlDocPtr doc = parseXml(text);
+    xmlNodePtr root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    xmlNodePtr e = root ? firstElement(root->children) : nullptr;
+    if (!e)
+        return nullptr;
+
+    const int k = nextId();
+    PageItem* p = createItem(nameOf(e), at, k);
+    if (!p)
+        return nullptr;
+    p->readXml(doc.get(), e);
+    const LengthRect read = p->getRect();
+    p->setId(k);
+    p->setRect(LengthRect::mm(at.top.millimetres, at.top.millimetres + read.heightMm(), at.left.millimetres,
+                              at.left.millimetres + read.widthMm()));
+    const LengthPoint offset(Length::mm(at.left.millimetres - read.left.millimetres),
+                             Length::mm(at.top.millimetres - read.top.millimetres));
+
+    xmlNodePtr used = e;
+    for (int index = 0; index < 4; ++index) {
+        if (p->getChildId(index) == 0)
+            continue;
+        xmlNodePtr next = used ? firstElement(used->next) : nullptr;
+        used = next;
+        PageItem* m = nullptr;
+        if (next) {
+            const int mid = nextId();
+            m = createItem(nameOf(next), at, mid);
+            if (m) {
+                m->readXml(doc.get(), next);
+                m->setId(mid);
+                LengthRect mr = m->getRect();
+                mr.offset(offset);
+                m->setRect(LengthRect::mm(mr.top.millimetres, mr.bottom.millimetres, mr.left.millimetres,
+                                          mr.right.millimetres));
+                m->setParentId(k);
+                p->setChildId(index, mid);
+            }
+        }
+        // A slot without a pasted companion must not keep the copied id: in this
+        // document that id may belong to an unrelated item.
+        if (!m)
+            p->setChildId(index, 0);
+    }
+    p->update();
+    return p;
+}
+
+} // namespace zentrova

@@ -1,0 +1,32 @@
+#include "model/ItemFactory.h"
+
+#include <functional>
+#include <map>
+
+namespace zentrova {
+
+namespace {
+using Maker = std::function<std::unique_ptr<PageItem>(DocumentModel*, int)>;
+
+template <class T>
+Maker maker()
+{
+    return [](DocumentModel* owner, int id) { return std::make_unique<T>(owner, id); };
+}
+
+const std::map<std::string, Maker>& makers()
+{
+    static const std::map<std::string, Maker> table = {
+    };
+    return table;
+}
+} // namespace
+
+std::unique_ptr<PageItem> makeItem(const std::string& elementName, DocumentModel* owner, int id)
+{
+    const auto& table = makers();
+    auto it = table.find(elementName);
+    return it == table.end() ? nullptr : it->second(owner, id);
+}
+
+} // namespace zentrova

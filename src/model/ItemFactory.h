@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "model/PageItem.h"
+
+namespace zentrova {
+
+// The item type whose element name this is, constructed with owner and id;
+// null for a name no item type has.
+std::unique_ptr<PageItem> makeItem(const std::string& elementName, DocumentModel* owner, int id);
+
+} // namespace zentrova

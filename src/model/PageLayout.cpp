@@ -1,0 +1,75 @@
+#include "model/PageLayout.h"
+
+#include "foundation/XmlAttributes.h"
+
+namespace zentrova {
+
+void PageLayout::reset()
+{
+    width = Length::mm(210.0f);
+    height = Length::mm(297.0f);
+    sizeName = "A4";
+    pages = 1;
+}
+
+void PageLayout::setLayout(const std::string& name, const LengthPoint& size, int pageCount)
+{
+    sizeName = name;
+    width = size.x;
+    height = size.y;
+    pages = pageCount;
+}
+
+LengthPoint PageLayout::getExtent() const
+{
+    return LengthPoint(width, Length::mm(height.millimetres * static_cast<float>(pages)));
+}
+
+void PageLayout::draw(DrawingContext& dc, const ViewTransform& transform, bool paper, bool outline) const
+{
+    const int w = transform.toDeviceX(width);
+    const int h = transform.toDeviceY(height);
+    const int bottom = saturatingTrunc(static_cast<double>(pages) * h);
+    if (paper) {
+        ScopedBrush brush(dc, Brush::solid(kWhite));
+        ScopedPen pen(dc, Pen::none());
+        dc.rectangle({0, 0, w, bottom});
+    }
+    if (outline) {
+        {
+            ScopedPen pen(dc, Pen::solid(1, kBlack));
+            dc.moveTo({0, 0});
+            dc.lineTo({w, 0});
+            dc.lineTo({w, bottom});
+            dc.lineTo({0, bottom});
+            dc.lineTo({0, 0});
+        }
+        ScopedPen pen(dc, Pen::dotted(1, rgb(192, 192, 192)));
+        for (int i = 1; i < pages; ++i) {
+            const int y = saturatingTrunc(static_cast<double>(i) * h);
+            if (y == bottom && i < pages - 1)
+                break; // saturated: an absurd page count from a file draws no further breaks
+            dc.moveTo({0, y});
+            dc.lineTo({w, y});
+        }
+    }
+}
+
+void PageLayout::writeXml(xmlDocPtr, xmlNodePtr parent) const
+{
+    xmlNodePtr e = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>("pagelayout"), nullptr);
+    setLengthAttr(e, "xsize", width);
+    setLengthAttr(e, "ysize", height);
+    setIntAttr(e, "pages", pages);
+    setStringAttr(e, "pagesizename", sizeName);
+}
+
+void PageLayout::readXml(xmlDocPtr, xmlNodePtr e)
+{
+    width = getLengthAttr(e, "xsize", width);
+    height = getLengthAttr(e, "ysize", height);
+    pages = getIntAttr(e, "pages", pages);
+    sizeName = getStringAttr(e, "pagesizename", sizeName);
+}
+
+} // namespace zentrova
