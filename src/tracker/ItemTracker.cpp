@@ -1,0 +1,253 @@
+#include "tracker/ItemTracker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/DocumentModel.h"
+
+namespace zentrova {
+
+namespace {
+// Nearest grid line; a grid that is not a positive finite number disables snapping.
+float snapToGrid(float mm, float grid)
+{
+    if (!(grid > 0.0f) || !std::isfinite(grid))
+        return mm;
+    return static_cast<float>(std::floor(mm / grid + 0.5f) * grid);
+}
+
+Length snapped(const Length& l, float grid)
+{
+    Length r;
+    r.millimetres = snapToGrid(l.millimetres, grid);
+    r.inches = r.millimetres * kMmToInches;
+    return r;
+}
+} // namespace
+
+DeviceRect ItemTracker::toDeviceRect(TrackerSurface& s, const DeviceRect& logical) const
+{
+    const DevicePoint a = s.toDevice({logical.left, logical.top});
+    const DevicePoint b = s.toDevice({logical.right, logical.bottom});
+    return {a.x, a.y, b.x, b.y};
+}
+
+DeviceRect ItemTracker::toLogicalRect(TrackerSurface& s, const DeviceRect& device) const
+{
+    const DevicePoint a = s.toLogical({device.left, device.top});
+    const DevicePoint b = s.toLogical({device.right, device.bottom});
+    return {a.x, a.y, b.x, b.y};
+}
+
+int ItemTracker::hitTest(TrackerSurface& s, const ViewTransform& t, int x, int y)
+{
+    hitKind = HitNothing;
+    edges = 0;
+    const DevicePoint p = s.toLogical({x, y});
+    DocumentModel& m = model();
+    for (int i = m.itemCount() - 1; i >= 0; --i) {
+        PageItem* item = m.itemAt(i);
+        if (!item->isShown())
+            continue;
+        const DeviceRect r = t.toDeviceRect(item->getRect());
+        if (!(r.left - kBand < p.x && p.x < r.right + kBand && r.bottom - kBand < p.y && p.y < r.top + kBand))
+            continue;
+        if (p.x < r.left + kBand)
+            edges |= EdgeLeft;
+        else if (p.x > r.right - kBand)
+            edges |= EdgeRight;
+        if (p.y > r.top - kBand)
+            edges |= EdgeTop;
+        else if (p.y < r.bottom + kBand)
+            edges |= EdgeBottom;
+        hitKind = edges ? HitResize : HitMove;
+        return i;
+    }
+    return -1;
+}
+
+void ItemTracker::snapRect(LengthRect& out, DeviceRect& rect, TrackerSurface& s, const ViewTransform& t,
+                           bool keepSize)
+{
+    const DeviceRect before = toLogicalRect(s, rect);
+    const LengthRect mm = t.fromDeviceRect(before);
+    const float g = model().gridSize().millimetres;
+    out.left = snapped(mm.left, g);
+    out.top = snapped(mm.top, g);
+    out.right = snapped(mm.right, g);
+    out.bottom = snapped(mm.bottom, g);
+    DeviceRect logical = t.toDeviceRect(out);
+    if (keepSize) {
+        logical.right = logical.left + (before.right - before.left);
+        logical.bottom = logical.top + (before.bottom - before.top);
+    }
+    rect = toDeviceRect(s, logical);
+}
+
+void ItemTracker::drawBand(TrackerSurface& s, const DeviceRect& r, bool first)
+{
+    s.drawDragRect(r, first ? nullptr : &lastRect);
+    lastRect = r;
+}
+
+void ItemTracker::onLeftButtonDown(TrackerSurface& s, const ViewTransform& t, int x, int y)
+{
+    s.captureMouse();
+    if (mode == Idle) {
+        DocumentModel& m = model();
+        const int i = hitTest(s, t, x, y);
+        if (i != m.selectedIndex())
+            m.selectOnly(i);
+        if (hitKind == HitMove || hitKind == HitResize) {
+            mode = hitKind == HitMove ? Moving : Resizing;
+            moved = false;
+            updateCursor(s);
+            anchor = {x, y};
+            startRect = toDeviceRect(s, t.toDeviceRect(m.itemAt(i)->getRect()));
+            drawBand(s, startRect, true);
+        }
+    } else if (mode == PlacementArmed) {
+        mode = Placing;
+        updateCursor(s);
+        anchor = {x, y};
+        startRect = {x, y, x + 10, y + 10};
+        LengthRect ignored;
+        snapRect(ignored, startRect, s, t, false);
+        drawBand(s, startRect, true);
+    }
+}
+
+void ItemTracker::onMouseMove(TrackerSurface& s, const ViewTransform& t, int x, int y)
+{
+    const int dx = x - anchor.x;
+    const int dy = y - anchor.y;
+    LengthRect ignored;
+    switch (mode) {
+    case Moving: {
+        DeviceRect r{startRect.left + dx, startRect.top + dy, startRect.right + dx, startRect.bottom + dy};
+        snapRect(ignored, r, s, t, true);
+        if (r.left < 0) {
+            r.right -= r.left;
+            r.left = 0;
+        }
+        if (r.top < 0) {
+            r.bottom -= r.top;
+            r.top = 0;
+        }
+        if (!moved && !(r == lastRect))
+            moved = true;
+        drawBand(s, r, false);
+        break;
+    }
+    case Resizing: {
+        if (!moved) {
+            moved = true;
+            snapRect(ignored, startRect, s, t, false);
+        }
+        DeviceRect r = startRect;
+        if (edges & EdgeLeft)
+            r.left = std::min(r.left + dx, r.right - kMinimumPixels);
+        else if (edges & EdgeRight)
+            r.right = std::max(r.right + dx, r.left + kMinimumPixels);
+        if (edges & EdgeTop)
+            r.top = std::min(r.top + dy, r.bottom - kMinimumPixels);
+        else if (edges & EdgeBottom)
+            r.bottom = std::max(r.bottom + dy, r.top + kMinimumPixels);
+        snapRect(ignored, r, s, t, false);
+        drawBand(s, r, false);
+        break;
+    }
+    case Placing: {
+        DeviceRect r{startRect.left, startRect.top, std::max(startRect.right + dx, startRect.left + kMinimumPixels),
+                     std::max(startRect.bottom + dy, startRect.top + kMinimumPixels)};
+        snapRect(ignored, r, s, t, true);
+        drawBand(s, r, false);
+        break;
+    }
+    case PlacementArmed:
+        updateCursor(s);
+        break;
+    case Idle: {
+        const int i = hitTest(s, t, x, y);
+        if (i >= 0 && i == model().selectedIndex())
+            updateCursor(s);
+        break;
+    }
+    }
+}
+
+LengthRect ItemTracker::finalRect(TrackerSurface& s, const ViewTransform& t, bool keepSize)
+{
+    LengthRect out;
+    DeviceRect r = lastRect;
+    snapRect(out, r, s, t, keepSize);
+    return out;
+}
+
+void ItemTracker::onLeftButtonUp(TrackerSurface& s, const ViewTransform& t, int, int)
+{
+    DocumentModel& m = model();
+    if ((mode == Moving || mode == Resizing) && moved) {
+        const bool moving = mode == Moving;
+        if (PageItem* item = m.selectedItem()) {
+            item->setRect(finalRect(s, t, moving));
+            document.commit(moving ? "Move" : "Resize");
+        }
+    } else if (mode == Placing) {
+        const LengthRect r = finalRect(s, t, false);
+        mode = Idle; // placeItem may re-arm or reset the tracker
+        document.placeItem(r);
+    }
+    mode = Idle;
+    s.releaseMouse();
+    document.updateAllViews();
+}
+
+void ItemTracker::onLeftButtonDoubleClick(TrackerSurface& s, const ViewTransform& t, int x, int y)
+{
+    const int i = hitTest(s, t, x, y);
+    if (i < 0)
+        return;
+    PageItem* item = model().itemAt(i);
+    if (item->supportsCommand(CmdEdit) && item->edit())
+        document.commit("Edit");
+}
+
+void ItemTracker::onRightButtonDown(TrackerSurface& s, const ViewTransform& t, int x, int y)
+{
+    s.captureMouse();
+    DocumentModel& m = model();
+    const int i = hitTest(s, t, x, y);
+    if (i != m.selectedIndex())
+        m.selectOnly(i);
+}
+
+void ItemTracker::onRightButtonUp(TrackerSurface& s, const ViewTransform&, int, int)
+{
+    s.releaseMouse();
+    document.updateAllViews();
+}
+
+void ItemTracker::updateCursor(TrackerSurface& s)
+{
+    if (mode == PlacementArmed || mode == Placing) {
+        s.setCursor(CursorShape::Placement);
+        return;
+    }
+    if (hitKind == HitMove) {
+        s.setCursor(CursorShape::SizeAll);
+        return;
+    }
+    if (hitKind != HitResize)
+        return;
+    const bool horizontal = edges & (EdgeLeft | EdgeRight);
+    const bool vertical = edges & (EdgeTop | EdgeBottom);
+    if (horizontal && vertical) {
+        const bool nwse = (edges & EdgeLeft && edges & EdgeTop) || (edges & EdgeRight && edges & EdgeBottom);
+        s.setCursor(nwse ? CursorShape::SizeNWSE : CursorShape::SizeNESW);
+    } else {
+        s.setCursor(horizontal ? CursorShape::SizeWE : CursorShape::SizeNS);
+    }
+}
+
+} // namespace zentrova

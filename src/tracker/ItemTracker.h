@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/DeviceGeometry.h"
+#include "foundation/Length.h"
+#include "foundation/ViewTransform.h"
+
+namespace zentrova {
+
+class DocumentModel;
+
+enum class CursorShape { Unchanged, Placement, SizeAll, SizeWE, SizeNS, SizeNWSE, SizeNESW };
+
+// What the tracker needs of the window it tracks in. Device units are window
+// pixels with y downward; logical units are those of the drawing context.
+class TrackerSurface {
+public:
+    virtual ~TrackerSurface() = default;
+    virtual DevicePoint toLogical(DevicePoint device) const = 0;
+    virtual DevicePoint toDevice(DevicePoint logical) const = 0;
+    // Erases the band drawn last (when given) and draws the new one.
+    virtual void drawDragRect(const DeviceRect& band, const DeviceRect* last) = 0;
+    virtual void setCursor(CursorShape shape) = 0;
+    virtual void captureMouse() = 0;
+    virtual void releaseMouse() = 0;
+};
+
+// What the tracker needs of the document.
+class TrackerDocument {
+public:
+    virtual ~TrackerDocument() = default;
+    virtual DocumentModel& trackedModel() = 0;
+    // Marks the document modified, repaints and records the named undo step.
+    virtual void commit(const std::string& action) = 0;
+    virtual void updateAllViews() = 0;
+    virtual void placeItem(const LengthRect& rect) = 0;
+};
+
+// Turns the view's mouse events into selection, moving, resizing and placement.
+class ItemTracker {
+public:
+    enum Mode { Idle = 0, Moving = 1, Resizing = 2, PlacementArmed = 3, Placing = 4 };
+    enum HitKind { HitNothing = 0, HitMove = 1, HitResize = 2 };
+    enum Edge { EdgeLeft = 1, EdgeRight = 2, EdgeTop = 4, EdgeBottom = 8 };
+    static constexpr int kBand = 5;       // logical units either side of an edge
+    static constexpr int kMinimumPixels = 20;
+
+    explicit ItemTracker(TrackerDocument& document) : document(document) {}
+    virtual ~ItemTracker() = default;
+
+    virtual void reset() { mode = Idle; }
+    virtual int hitTest(TrackerSurface& s, const ViewTransform& t, int x, int y);
+    virtual void onLeftButtonDown(TrackerSurface& s, const ViewTransform& t, int x, int y);
+    virtual void onLeftButtonUp(TrackerSurface& s, const ViewTransform& t, int x, int y);
+    virtual void onMouseMove(TrackerSurface& s, const ViewTransform& t, int x, int y);
+    virtual void onLeftButtonDoubleClick(TrackerSurface& s, const ViewTransform& t, int x, int y);
+    virtual void onRightButtonDown(TrackerSurface& s, const ViewTransform& t, int x, int y);
+    virtual void onRightButtonUp(TrackerSurface& s, const ViewTransform& t, int x, int y);
+    virtual void beginPlacement() { mode = PlacementArmed; }
+    virtual void cancelPlacement() { mode = Idle; }
+    virtual bool isPlacementArmed() const { return mode == PlacementArmed; }
+    virtual void updateCursor(TrackerSurface& s);
+    // Snaps a rectangle in device pixels (changed in place) to the grid and
+    // returns all four snapped edges in millimetres through `out`.
+    virtual void snapRect(LengthRect& out, DeviceRect& rect, TrackerSurface& s, const ViewTransform& t,
+                          bool keepSize);
+
+    Mode currentMode() const { return mode; }
+    int lastHitKind() const { return hitKind; }
+    int lastEdges() const { return edges; }
+
+private:
+    DocumentModel& model() { return document.trackedModel(); }
+    DeviceRect toDeviceRect(TrackerSurface& s, const DeviceRect& logical) const;
+    DeviceRect toLogicalRect(TrackerSurface& s, const DeviceRect& device) const;
+    void drawBand(TrackerSurface& s, const DeviceRect& r, bool first);
+    LengthRect finalRect(TrackerSurface& s, const ViewTransform& t, bool keepSize);
+
+    TrackerDocument& document;
+    Mode mode = Idle;
+    int hitKind = HitNothing;
+    int edges = 0;
+    DevicePoint anchor;
+    DeviceRect startRect;
+    DeviceRect lastRect;
+    bool moved = false;
+};
+
+} // namespace zentrova
