@@ -3,6 +3,10 @@
 #include <functional>
 #include <map>
 
+#include "wordsearch/WordSearch.h"
+#include "wordsearch/WordSearchAnswer.h"
+#include "wordsearch/WordSearchClue.h"
+
 namespace zentrova {
 
 namespace {
@@ -17,6 +21,9 @@ Maker maker()
 const std::map<std::string, Maker>& makers()
 {
     static const std::map<std::string, Maker> table = {
+        {"wordsearch", maker<WordSearch>()},
+        {"wordsearchclue", maker<WordSearchClue>()},
+        {"wordsearchanswer", maker<WordSearchAnswer>()},
     };
     return table;
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zentrova {
+
+// Grid cells hold one character each, so words and cell texts are handled as
+// code points. Malformed bytes decode to U+FFFD, one per byte.
+std::u32string decodeUtf8(std::string_view text);
+void appendUtf8(std::string& out, char32_t c);
+std::string encodeUtf8(char32_t c);
+
+// Case mapping of the ASCII letters only; every other character is unchanged.
+inline char32_t asciiUpper(char32_t c) { return c >= U'a' && c <= U'z' ? c - 32 : c; }
+inline char32_t asciiLower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + 32 : c; }
+std::string asciiUpper(std::string_view text);
+std::string asciiLower(std::string_view text);
+
+} // namespace zentrova

@@ -1,0 +1,130 @@
+#include "wordsearch/WordSearch.h"
+
+#include <algorithm>
+
+#include "foundation/XmlAttributes.h"
+#include "model/DocumentModel.h"
+#include "tracker/Preferences.h"
+#include "wordsearch/GridPainter.h"
+#include "wordsearch/StyleXml.h"
+#include "wordsearch/Utf8.h"
+
+namespace zentrova {
+
+namespace {
+int clampSize(int n) { return std::clamp(n, 1, kMaxGridCells); }
+} // namespace
+
+WordSearch::WordSearch(DocumentModel* owner, int id) : PageItem(owner, id) { WordSearch::setDefaults(); }
+
+void WordSearch::setDefaults()
+{
+    PageItem::setDefaults();
+    rect = LengthRect::mm(0.0f, 25.4f, 0.0f, 25.4f);
+    style = GridStyle{};
+    charwidth = 10;
+    charheight = 10;
+    difficulty = Medium;
+    forcelowercase = false;
+    autofont = true;
+    for (auto& column : letters)
+        column.fill(U'a');
+    for (auto& column : inPuzzle)
+        column.fill(true);
+    words.clear();
+    generate();
+}
+
+void WordSearch::setSize(int columns, int rows)
+{
+    charwidth = clampSize(columns);
+    charheight = clampSize(rows);
+}
+
+bool WordSearch::recalc()
+{
+    generate();
+    return true;
+}
+
+bool WordSearch::supportsCommand(int command) const { return command >= 0 && command <= 6; }
+
+void WordSearch::draw(DrawingContext& dc, const ViewTransform& transform)
+{
+    drawLetterGrid(dc, transform, rect, style, this, Preferences::instance().showSolution());
+}
+
+void WordSearch::writeXml(xmlDocPtr, xmlNodePtr parent)
+{
+    xmlNodePtr e = writeCommonAttributes(parent, "wordsearch");
+    setIntAttr(e, "charwidth", charwidth);
+    setIntAttr(e, "charheight", charheight);
+    setIntAttr(e, "difficulty", difficulty);
+    setBoolAttr(e, "forcelowercase", forcelowercase);
+    setBoolAttr(e, "autofont", autofont);
+    setIntAttr(e, "wordsearchclue", childIds[0]);
+    setIntAttr(e, "wordsearchanswer", childIds[1]);
+    setBoolAttr(e, "show", shown);
+
+    writeGridStyle(e, style);
+    for (const PlacedWord& w : words) {
+        xmlNodePtr we = xmlNewChild(e, nullptr, reinterpret_cast<const xmlChar*>("word"), nullptr);
+        setStringAttr(we, "text", w.text);
+        setIntAttr(we, "x", w.x);
+        setIntAttr(we, "y", w.y);
+        setIntAttr(we, "xdir", w.xdir);
+        setIntAttr(we, "ydir", w.ydir);
+    }
+
+    // Column by column, each cell as its letter then '1' or '0' for the shape.
+    std::string content;
+    content.reserve(static_cast<std::size_t>(2 * charwidth * charheight));
+    for (int x = 0; x < charwidth; ++x)
+        for (int y = 0; y < charheight; ++y) {
+            appendUtf8(content, letters[x][y]);
+            content.push_back(inPuzzle[x][y] ? '1' : '0');
+        }
+    newTextChild(e, "content", content);
+}
+
+void WordSearch::readXml(xmlDocPtr doc, xmlNodePtr e)
+{
+    setDefaults();
+    readCommonAttributes(e);
+    // The store holds 50 x 50 cells; a size beyond it in a file is brought into range.
+    charwidth = clampSize(getIntAttr(e, "charwidth", charwidth));
+    charheight = clampSize(getIntAttr(e, "charheight", charheight));
+    difficulty = getIntAttr(e, "difficulty", difficulty);
+    forcelowercase = getBoolAttr(e, "forcelowercase", forcelowercase);
+    autofont = getBoolAttr(e, "autofont", autofont);
+    childIds[0] = getIntAttr(e, "wordsearchclue", childIds[0]);
+    childIds[1] = getIntAttr(e, "wordsearchanswer", childIds[1]);
+    shown = getBoolAttr(e, "show", shown);
+
+    for (xmlNodePtr child = e->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE || readGridStyleChild(child, style))
+            continue;
+        if (hasName(child, "word")) {
+            PlacedWord w;
+            w.text = getStringAttr(child, "text", "");
+            w.x = getIntAttr(child, "x", 0);
+            w.y = getIntAttr(child, "y", 0);
+            w.xdir = getIntAttr(child, "xdir", 0);
+            w.ydir = getIntAttr(child, "ydir", 0);
+            words.push_back(std::move(w));
+        } else if (hasName(child, "content")) {
+            const std::u32string cells = decodeUtf8(elementText(doc, child));
+            // A text too short for the grid is ignored as a whole.
+            if (cells.size() < static_cast<std::size_t>(2 * charwidth * charheight))
+                continue;
+            std::size_t i = 0;
+            for (int x = 0; x < charwidth; ++x)
+                for (int y = 0; y < charheight; ++y) {
+                    letters[x][y] = cells[i++];
+                    inPuzzle[x][y] = cells[i++] != U'0';
+                }
+        }
+    }
+}
+
+} // namespace zentrova

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/PageItem.h"
+#include "wordsearch/GridStyle.h"
+#include "wordsearch/PlacedWord.h"
+
+namespace zentrova {
+
+class Random;
+
+// A store of 50 x 50 cells indexed [column][row]; only the size in use is
+// shown, the rest keeps its content for when the grid grows again.
+inline constexpr int kMaxGridCells = 50;
+template <class T>
+using CellStore = std::array<std::array<T, kMaxGridCells>, kMaxGridCells>;
+
+// Difficulty levels; any other stored value lays out as Easy.
+enum Difficulty : int { Easy = 0, Medium = 1, Hard = 2 };
+
+struct Direction {
+    int xdir = 0;
+    int ydir = 0;
+    friend bool operator==(const Direction&, const Direction&) = default;
+};
+
+// The word search puzzle: the letter grid, its shape, the hidden words and
+// their layout. Its word list and solution (children 0 and 1) read all of
+// this from here whenever they draw.
+class WordSearch : public PageItem {
+public:
+    WordSearch(DocumentModel* owner, int id);
+
+    void setDefaults() override;
+    void draw(DrawingContext& dc, const ViewTransform& transform) override;
+    void writeXml(xmlDocPtr doc, xmlNodePtr parent) override;
+    void readXml(xmlDocPtr doc, xmlNodePtr element) override;
+    bool recalc() override;
+    bool supportsCommand(int command) const override;
+    std::string typeName() const override { return "WordSearch"; }
+
+    // Lays the words out afresh and fills the rest with random letters; true
+    // when every word found a place. Tells the user when it cannot.
+    bool generate();
+    // One layout attempt; sets abort when a word can never fit the grid.
+    bool tryLayout(bool& abort);
+    Direction chooseDirection();
+    // lo..hi inclusive; draws nothing when lo == hi.
+    int randomInt(int lo, int hi);
+
+    int charWidth() const { return charwidth; }
+    int charHeight() const { return charheight; }
+    // Both clamped into 1..50; letters, shape and words are kept.
+    void setSize(int columns, int rows);
+    // Whether cell (x, y) lies in the grid in use.
+    bool inGrid(int x, int y) const { return x >= 0 && x < charwidth && y >= 0 && y < charheight; }
+
+    GridStyle style;
+    CellStore<char32_t> letters{};
+    CellStore<bool> inPuzzle{};
+    std::vector<PlacedWord> words;
+    int difficulty = Medium;
+    bool forcelowercase = false;
+    bool autofont = true;
+
+private:
+    Random& random();
+
+    int charwidth = 10;
+    int charheight = 10;
+};
+
+} // namespace zentrova

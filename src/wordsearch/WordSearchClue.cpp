@@ -1,0 +1,121 @@
+#include "wordsearch/WordSearchClue.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "drawing/TextPainter.h"
+#include "foundation/XmlAttributes.h"
+#include "wordsearch/GridPainter.h"
+#include "wordsearch/StyleXml.h"
+#include "wordsearch/Utf8.h"
+#include "wordsearch/WordSearch.h"
+
+namespace zentrova {
+
+namespace {
+constexpr float kMmPerPoint = 0.35277778f;
+
+int saturate(long long v) { return saturatingTrunc(static_cast<double>(v)); }
+} // namespace
+
+WordSearchClue::WordSearchClue(DocumentModel* owner, int id) : CompanionItem(owner, id)
+{
+    WordSearchClue::setDefaults();
+}
+
+void WordSearchClue::setDefaults()
+{
+    PageItem::setDefaults();
+    rect = LengthRect::mm(0.0f, 25.4f, 0.0f, 25.4f);
+    borderWidth = Length::mm(0.5f);
+    borderColour = kBlack;
+    borderShown = true;
+    fillColour = kWhite;
+    fillShown = true;
+    justify = 0;
+    textColour = kBlack;
+    font = defaultArialFont(-10);
+}
+
+const WordSearch* WordSearchClue::puzzle() const { return dynamic_cast<const WordSearch*>(getParent()); }
+
+void WordSearchClue::draw(DrawingContext& dc, const ViewTransform& t)
+{
+    const DeviceRect frame = t.toDeviceRect(rect);
+    const int b = t.toDeviceLength(borderWidth.millimetres);
+    FontSpec sized = font;
+    const int h = -t.toDeviceLength(static_cast<float>(font.lfHeight) * kMmPerPoint);
+    sized.lfHeight = h;
+
+    ScopedFont selectedFont(dc, sized);
+    drawFrameAndFill(dc, frame, b, borderColour, borderShown, fillColour, fillShown);
+    const WordSearch* parent = puzzle();
+    if (!parent)
+        return;
+
+    std::vector<std::string> texts;
+    texts.reserve(parent->words.size());
+    for (const PlacedWord& w : parent->words)
+        texts.push_back(parent->forcelowercase ? asciiLower(w.text) : asciiUpper(w.text));
+
+    int widest = 1;
+    for (const std::string& text : texts)
+        widest = std::max(widest, dc.textExtent(text).width);
+    const TextMetrics metrics = dc.textMetrics();
+    const long long step = 5LL * metrics.height / 4;
+    const long long columnWidth = static_cast<long long>(widest) + metrics.averageCharWidth;
+
+    const long long margin = static_cast<long long>(b) + (std::abs(static_cast<long long>(h)) + 4) / 5;
+    const DeviceRect area{saturate(frame.left + margin), saturate(frame.top - margin), saturate(frame.right - margin),
+                          saturate(frame.bottom + margin)};
+    const long long areaWidth = static_cast<long long>(area.right) - area.left;
+    const long long columns = std::max(1LL, columnWidth > 0 ? areaWidth / columnWidth : 1LL);
+    const long long pitch = areaWidth / columns;
+
+    dc.setTransparentBackground(true);
+    const Colour previousText = dc.setTextColour(textColour);
+    TextPainter painter;
+    const int flags = DT_WORDBREAK | DT_NOPREFIX;
+    if (texts.empty())
+        painter.drawTextBlock(dc, "<<Words>>", area, flags);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const long long column = static_cast<long long>(i) % columns;
+        const long long down = (static_cast<long long>(i) / columns) * step;
+        const long long left = area.left + column * pitch;
+        const DeviceRect cell{saturate(left), saturate(area.top - down), saturate(left + pitch),
+                              saturate(area.bottom - down)};
+        painter.drawTextBlock(dc, texts[i], cell, flags);
+    }
+    dc.setTextColour(previousText);
+}
+
+void WordSearchClue::writeXml(xmlDocPtr, xmlNodePtr parent)
+{
+    xmlNodePtr e = writeCompanionAttributes(parent, "wordsearchclue", "wordsearch");
+    xmlNodePtr text = xmlNewChild(e, nullptr, reinterpret_cast<const xmlChar*>("text"), nullptr);
+    setColourAttr(text, "color", textColour);
+    setIntAttr(text, "justify", justify);
+    writeLineElement(e, "border", borderColour, borderWidth, borderShown);
+    writeFillElement(e, fillColour, fillShown);
+    writeFontElement(e, font);
+}
+
+void WordSearchClue::readXml(xmlDocPtr, xmlNodePtr e)
+{
+    setDefaults();
+    readCompanionAttributes(e, "wordsearch");
+    for (xmlNodePtr child = e->children; child; child = child->next) {
+        if (hasName(child, "text")) {
+            textColour = getColourAttr(child, "color", textColour);
+            justify = getIntAttr(child, "justify", justify);
+        } else if (hasName(child, "border")) {
+            readLineElement(child, borderColour, borderWidth, borderShown);
+        } else if (hasName(child, "fill")) {
+            readFillElement(child, fillColour, fillShown);
+        } else if (hasName(child, "font")) {
+            readFont(child, font);
+        }
+    }
+}
+
+} // namespace zentrova
