@@ -20,9 +20,21 @@ bool attributeText(xmlNodePtr node, const char* name, std::string& out)
 }
 } // namespace
 
+std::string xmlSafeText(const std::string& text)
+{
+    // XML 1.0 cannot carry control characters other than tab, LF and CR: one
+    // written raw makes the whole file unreadable, so they are dropped.
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text)
+        if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            out.push_back(static_cast<char>(c));
+    return out;
+}
+
 void setStringAttr(xmlNodePtr node, const char* name, const std::string& text)
 {
-    xmlSetProp(node, X(name), X(text.c_str()));
+    xmlSetProp(node, X(name), X(xmlSafeText(text).c_str()));
 }
 
 void setFloatAttr(xmlNodePtr node, const char* name, float value)
@@ -112,7 +124,8 @@ std::string elementText(xmlDocPtr doc, xmlNodePtr node)
 
 xmlNodePtr newTextChild(xmlNodePtr parent, const char* name, const std::string& text)
 {
-    return xmlNewTextChild(parent, nullptr, X(name), text.empty() ? nullptr : X(text.c_str()));
+    const std::string safe = xmlSafeText(text);
+    return xmlNewTextChild(parent, nullptr, X(name), safe.empty() ? nullptr : X(safe.c_str()));
 }
 
 } // namespace zentrova

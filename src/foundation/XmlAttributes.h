@@ -39,6 +39,9 @@ inline Colour getColourAttr(xmlNodePtr node, const char* name, Colour def)
 void writeFont(xmlNodePtr node, const FontSpec& font);
 void readFont(xmlNodePtr node, FontSpec& font);
 
+// The text without the characters XML 1.0 cannot carry (controls other than tab, LF, CR).
+std::string xmlSafeText(const std::string& text);
+
 // Element helpers: the name test and the whole text content of an element.
 bool hasName(xmlNodePtr node, const char* name);
 std::string elementText(xmlDocPtr doc, xmlNodePtr node);

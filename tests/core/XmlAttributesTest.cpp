@@ -148,3 +148,14 @@ TEST_F(XmlAttributes, ReadFontKeepsLowBytesAndCutsLongFaces)
     readFont(node, f);
     EXPECT_EQ(f.faceName(), std::string(30, 'y'));
 }
+
+TEST_F(XmlAttributes, ControlCharactersAreDroppedSoTheDocumentStaysReadable)
+{
+    setStringAttr(node, "text", "a\x01" "b\tc\r\n");
+    newTextChild(node, "content", "x\x02y\x1f");
+    XmlDocPtr back = parseXml(dumpXml(doc.get()));
+    ASSERT_TRUE(back) << "the written text must parse again";
+    xmlNodePtr root = xmlDocGetRootElement(back.get());
+    EXPECT_EQ(getStringAttr(root, "text", ""), "ab\tc\r\n");
+    EXPECT_EQ(elementText(back.get(), root->children), "xy");
+}
