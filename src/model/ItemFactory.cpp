@@ -1,5 +1,9 @@
 #include "model/ItemFactory.h"
 
+#include "crossword/XWord.h"
+#include "crossword/XWordAnswer.h"
+#include "crossword/XWordClue.h"
+
 #include <functional>
 #include <map>
 
@@ -17,6 +21,9 @@ Maker maker()
 const std::map<std::string, Maker>& makers()
 {
     static const std::map<std::string, Maker> table = {
+        {"xword", maker<XWord>()},
+        {"xwordclue", maker<XWordClue>()},
+        {"xwordanswer", maker<XWordAnswer>()},
     };
     return table;
 }
