@@ -125,8 +125,9 @@ TEST_F(CrosswordDrawing, ClashSquaresAreRedInPuzzleAndSolution)
     for (PageItem* item : std::vector<PageItem*>{x, answer}) {
         const auto red = fillsIn(drawn(*item), kClashColour);
         ASSERT_EQ(red.size(), 1u) << item->typeName();
-        if (item == x)
+        if (item == x) {
             EXPECT_EQ(red[0].rect, clashCell);
+        }
     }
 }
 
@@ -181,8 +182,9 @@ TEST_F(CrosswordDrawing, WordsPastTheGridAreDrawnOnlyInside)
     RecordingContext dc = drawn(*x);
     EXPECT_EQ(dc.texts(), (std::vector<std::string>{"Y", "A", "1"})); // word 2 starts outside: no number
     for (const auto& c : dc.calls)
-        if (c.kind == DrawCall::LineTo)
+        if (c.kind == DrawCall::LineTo) {
             EXPECT_LE(c.point.x, 800);
+        }
 }
 
 TEST_F(CrosswordDrawing, ClueListWrapsItsTextInsideTheMargin)

@@ -106,7 +106,7 @@ TEST(XWordGroup, SaveAndReloadKeepsTheGroupAndRefillsTheLists)
     EXPECT_EQ(y->model.words, x->model.words); // same order, same numbers
     EXPECT_FALSE(y->model.inPuzzle[4][0]);
     EXPECT_EQ(list(y, 0)->words, list(x, 0)->words);
-    EXPECT_EQ(list(y, 1)->listText(), kDefaultDown);
+    EXPECT_EQ(list(y, 1)->listText(), "Down\n\r2.  (6)\n\r3.  (4)\n\r4.  (6)\n\r6. Zèbre & <co> (4)");
 }
 
 TEST(XWordGroup, CopyAndPasteMakesAnIndependentGroup)
