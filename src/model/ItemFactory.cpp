@@ -3,6 +3,9 @@
 #include <functional>
 #include <map>
 
+#include "crossword/XWord.h"
+#include "crossword/XWordAnswer.h"
+#include "crossword/XWordClue.h"
 #include "wordsearch/WordSearch.h"
 #include "wordsearch/WordSearchAnswer.h"
 #include "wordsearch/WordSearchClue.h"
@@ -24,6 +27,9 @@ const std::map<std::string, Maker>& makers()
         {"wordsearch", maker<WordSearch>()},
         {"wordsearchclue", maker<WordSearchClue>()},
         {"wordsearchanswer", maker<WordSearchAnswer>()},
+        {"xword", maker<XWord>()},
+        {"xwordclue", maker<XWordClue>()},
+        {"xwordanswer", maker<XWordAnswer>()},
     };
     return table;
 }

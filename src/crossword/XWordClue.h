@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "crossword/CrosswordWord.h"
+#include "model/PageItem.h"
+
+namespace zentrova {
+
+// A crossword's across or down clue list. It stores no content of its own:
+// the crossword hands it its words and heading (updateClueLists), and it
+// draws with the crossword's clue style.
+class XWordClue : public CompanionItem {
+public:
+    XWordClue(DocumentModel* owner, int id);
+
+    void setDefaults() override;
+    void draw(DrawingContext& dc, const ViewTransform& transform) override;
+    void writeXml(xmlDocPtr doc, xmlNodePtr parent) override;
+    void readXml(xmlDocPtr doc, xmlNodePtr element) override;
+    bool supportsCommand(int command) const override { return command >= 0 && command <= 5; }
+    std::string typeName() const override { return "XWordClue"; }
+
+    // The text drawn: the heading, then one line per clue, "N. clue (length)".
+    std::string listText() const;
+
+    std::vector<CrosswordWord> words; // one direction, by number
+    std::string heading;              // "Across" or "Down"
+};
+
+} // namespace zentrova
