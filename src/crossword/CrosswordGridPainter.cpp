@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "crossword/Utf8.h"
+#include "foundation/Utf8.h"
 #include "drawing/CellGrid.h"
 #include "drawing/FillAndOutline.h"
 #include "drawing/TextPainter.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "crossword/Utf8.h"
+#include "foundation/Utf8.h"
 
 namespace zentrova {
 

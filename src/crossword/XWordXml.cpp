@@ -1,7 +1,7 @@
 #include <string>
 
 #include "crossword/CrosswordStyleXml.h"
-#include "crossword/Utf8.h"
+#include "foundation/Utf8.h"
 #include "crossword/XWord.h"
 #include "foundation/XmlAttributes.h"
 

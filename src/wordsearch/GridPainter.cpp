@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "drawing/TextPainter.h"
-#include "wordsearch/Utf8.h"
+#include "foundation/Utf8.h"
 #include "wordsearch/WordSearch.h"
 
 namespace zentrova {

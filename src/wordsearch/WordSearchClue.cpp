@@ -7,7 +7,7 @@
 #include "foundation/XmlAttributes.h"
 #include "wordsearch/GridPainter.h"
 #include "wordsearch/StyleXml.h"
-#include "wordsearch/Utf8.h"
+#include "foundation/Utf8.h"
 #include "wordsearch/WordSearch.h"
 
 namespace zentrova {

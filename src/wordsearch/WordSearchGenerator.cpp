@@ -6,7 +6,7 @@
 #include "foundation/Random.h"
 #include "model/DocumentModel.h"
 #include "model/Ui.h"
-#include "wordsearch/Utf8.h"
+#include "foundation/Utf8.h"
 #include "wordsearch/WordSearch.h"
 
 namespace zentrova {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "crossword/CrosswordModel.h"
-#include "crossword/Utf8.h"
+#include "foundation/Utf8.h"
 
 using namespace zentrova;
 

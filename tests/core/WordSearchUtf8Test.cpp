@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "wordsearch/Utf8.h"
+#include "foundation/Utf8.h"
 
 using namespace zentrova;
 

@@ -5,11 +5,13 @@
 
 namespace zentrova {
 
-// Grid cells hold one character each, so words and cell texts are handled as
+// Puzzle cells hold one character each, so words and cell texts are handled as
 // code points. Malformed bytes decode to U+FFFD, one per byte.
 std::u32string decodeUtf8(std::string_view text);
 void appendUtf8(std::string& out, char32_t c);
 std::string encodeUtf8(char32_t c);
+// The number of characters (code points) in the text, as decodeUtf8 counts them.
+int characterCount(std::string_view text);
 
 // Case mapping of the ASCII letters only; every other character is unchanged.
 inline char32_t asciiUpper(char32_t c) { return c >= U'a' && c <= U'z' ? c - 32 : c; }

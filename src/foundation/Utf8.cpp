@@ -1,4 +1,4 @@
-#include "wordsearch/Utf8.h"
+#include "foundation/Utf8.h"
 
 namespace zentrova {
 
@@ -99,5 +99,7 @@ std::string asciiLower(std::string_view text)
             c = static_cast<char>(c + 32);
     return out;
 }
+
+int characterCount(std::string_view text) { return static_cast<int>(decodeUtf8(text).size()); }
 
 } // namespace zentrova
