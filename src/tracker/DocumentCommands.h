@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "foundation/Length.h"
+
+namespace zentrova {
+
+class CZentrovaDoc;
+
+// How a menu entry or toolbar button shows a command right now.
+struct CommandState {
+    bool enabled = true;
+    bool checked = false;
+    std::optional<std::string> text; // replaces the entry's text when set
+};
+
+// What the document commands need besides the document: repainting, the
+// settings dialogs and the desktop's file opener.
+class CommandHost {
+public:
+    virtual ~CommandHost() = default;
+    // New scroll sizes and a full repaint of every view.
+    virtual void updateAllViews() = 0;
+    // Runs the grid settings dialog with the value in the named unit; true on OK.
+    virtual bool runGridSettings(float& value, const std::string& unitName) = 0;
+    // Runs the page setup dialog (lengths in the user's unit); true on OK.
+    virtual bool runPageSetup(std::string& sizeName, float& width, float& height, int& pages) = 0;
+    // Runs the units dialog (0 mm, 1 inches); true on OK.
+    virtual bool runUnits(int& unitIndex) = 0;
+    // Asks the desktop to open a file with its registered application.
+    enum class OpenResult { Opened, NoApplication, Failed };
+    virtual OpenResult openWithDesktop(const std::string& file) = 0;
+    // Export and Copy Image live with the exporter.
+    virtual void exportPages() = 0;
+    virtual void copyImage() = 0;
+};
+
+// The document's command handlers and their update handlers, by command id.
+class DocumentCommands {
+public:
+    DocumentCommands(CZentrovaDoc& doc, CommandHost& host) : doc(doc), host(host) {}
+
+    // Whether this object handles the command.
+    static bool handles(int id);
+    // Carries out the command; returns false when it is not one of these.
+    bool execute(int id);
+    CommandState state(int id) const;
+
+    // Ends a placement: pastes or creates in the rectangle, selects the
+    // result and records "Add Item".
+    void placeItem(const LengthRect& rect);
+    // Marks the document modified, repaints and records the named undo step.
+    void commit(const std::string& action);
+
+private:
+    void itemCommand(int id);
+    void arm(int kind, const std::string& type);
+    void gridSettings();
+    void pageSetup();
+    void units();
+    void help();
+
+    CZentrovaDoc& doc;
+    CommandHost& host;
+};
+
+} // namespace zentrova
