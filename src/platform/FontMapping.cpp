@@ -19,14 +19,14 @@ constexpr double kDefaultEm = 35.0;
 constexpr int kFamilyRoman = 0x10;
 constexpr int kFamilyModern = 0x30;
 
-QString faceFor(const FontSpec& spec)
+QString faceFor(const FontSpec& logFont)
 {
-    QString face = QString::fromUtf8(spec.lfFaceName, int(qstrnlen(spec.lfFaceName, sizeof spec.lfFaceName)));
+    QString face = QString::fromUtf8(logFont.lfFaceName, int(qstrnlen(logFont.lfFaceName, sizeof logFont.lfFaceName)));
     if (!face.isEmpty())
         return face;
     // No face: choose by family, as the classic font mapper does. fontconfig's
     // metric aliases turn these into the Liberation families.
-    switch (spec.lfPitchAndFamily & 0xF0) {
+    switch (logFont.lfPitchAndFamily & 0xF0) {
     case kFamilyRoman:
         return QStringLiteral("Times New Roman");
     case kFamilyModern:
@@ -36,13 +36,13 @@ QString faceFor(const FontSpec& spec)
     }
 }
 
-QFont styledFont(const FontSpec& spec)
+QFont styledFont(const FontSpec& logFont)
 {
-    QFont font(faceFor(spec));
-    font.setWeight(QFont::Weight(spec.lfWeight <= 0 ? 400 : std::min(spec.lfWeight, 1000)));
-    font.setItalic(spec.lfItalic != 0);
-    font.setUnderline(spec.lfUnderline != 0);
-    font.setStrikeOut(spec.lfStrikeOut != 0);
+    QFont font(faceFor(logFont));
+    font.setWeight(QFont::Weight(logFont.lfWeight <= 0 ? 400 : std::min(logFont.lfWeight, 1000)));
+    font.setItalic(logFont.lfItalic != 0);
+    font.setUnderline(logFont.lfUnderline != 0);
+    font.setStrikeOut(logFont.lfStrikeOut != 0);
     // Extents add up glyph advances as the classic platform does: no kerning,
     // no hinting that would round advances to whole pixels.
     font.setKerning(false);
@@ -87,22 +87,22 @@ double cellPerEm(const QFont& font)
 }
 
 namespace {
-double emHeightIn(const FontSpec& spec, const QFont& font)
+double emHeightIn(const FontSpec& logFont, const QFont& font)
 {
-    if (spec.lfHeight < 0)
-        return -double(spec.lfHeight);
-    if (spec.lfHeight > 0)
-        return spec.lfHeight / cellPerEm(font);
+    if (logFont.lfHeight < 0)
+        return -double(logFont.lfHeight);
+    if (logFont.lfHeight > 0)
+        return logFont.lfHeight / cellPerEm(font);
     return kDefaultEm;
 }
 } // namespace
 
-double emHeight(const FontSpec& spec) { return emHeightIn(spec, styledFont(spec)); }
+double emHeight(const FontSpec& logFont) { return emHeightIn(logFont, styledFont(logFont)); }
 
-QFont mapFont(const FontSpec& spec, double pixelsPerLogical)
+QFont mapFont(const FontSpec& logFont, double pixelsPerLogical)
 {
-    QFont font = styledFont(spec);
-    const double em = emHeightIn(spec, font);
+    QFont font = styledFont(logFont);
+    const double em = emHeightIn(logFont, font);
     const double pixels = std::round(em * pixelsPerLogical);
     // QFont refuses sizes below one pixel; font engines refuse huge ones.
     font.setPixelSize(int(std::clamp(pixels, 1.0, 32767.0)));

@@ -129,8 +129,15 @@ void QPainterContext::textOut(DevicePoint p, std::string_view text)
     painter_.save();
     painter_.setWorldTransform(QTransform(k, 0, 0, k, at.x(), at.y()) * base_);
     painter_.setFont(qfont_);
+    const QFontMetricsF m(qfont_);
+    const QString s = toQString(text);
+    // Filled here rather than through the painter's background mode, which
+    // not every paint engine honours for text.
+    if (!transparent_)
+        painter_.fillRect(QRectF(0, 0, m.horizontalAdvance(s), m.ascent() + m.descent()), painter_.background());
+    painter_.setBackgroundMode(Qt::TransparentMode);
     painter_.setPen(toQColor(textColour_));
-    painter_.drawText(QPointF(0, QFontMetricsF(qfont_).ascent()), toQString(text));
+    painter_.drawText(QPointF(0, m.ascent()), s);
     painter_.restore();
 }
 

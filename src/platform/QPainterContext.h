@@ -38,10 +38,6 @@ public:
     void save() override;
     void restore() override;
 
-    // The font in use, sized in 1 / fontUnitsPerLogical() logical units.
-    const QFont& currentFont() const { return qfont_; }
-    double fontUnitsPerLogical() const { return fontUnits_; }
-
 private:
     struct State {
         Pen pen;
@@ -65,7 +61,7 @@ private:
     Pen pen_;
     Brush brush_;
     FontSpec font_;
-    QFont qfont_;
+    QFont qfont_;         // sized in 1 / fontUnits_ logical units
     double fontUnits_ = 16;
     Colour textColour_ = kBlack;
     bool transparent_ = false;
