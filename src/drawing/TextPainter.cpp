@@ -1,0 +1,150 @@
+#include "drawing/TextPainter.h"
+
+namespace zentrova {
+
+namespace {
+
+constexpr char CR = 13;
+constexpr char LF = 10;
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+bool isWordEnd(char c) { return c == ' ' || c == '\0' || c == CR || c == LF; }
+
+std::unique_ptr<LineSplitter> makeSplitter(int flags)
+{
+    if (flags & DT_SINGLELINE)
+        return std::make_unique<SingleLineSplitter>();
+    if (flags & DT_WORDBREAK)
+        return std::make_unique<WrapLineSplitter>();
+    return std::make_unique<BreakLineSplitter>();
+}
+
+} // namespace
+
+void LineSplitter::setText(DrawingContext& dc_, std::string_view source, int length_, const DeviceRect& rect_)
+{
+    // A negative length means the whole text, as with the classic call.
+    std::size_t n = length_ < 0 ? source.size() : std::min<std::size_t>(source.size(), std::size_t(length_));
+    // The text ends at a NUL: bytes after it would otherwise be split into
+    // endless empty lines by the wrapping splitter.
+    n = std::min(n, source.substr(0, n).find('\0'));
+    // A length that cuts a character in two drops the incomplete character.
+    if (n < source.size())
+        while (n > 0 && isContinuationByte(source[n]))
+            --n;
+    text.assign(source.substr(0, n));
+    length = static_cast<int>(n);
+    dc = &dc_;
+    rect = rect_;
+    line.clear();
+    position = 0;
+}
+
+std::optional<std::string> SingleLineSplitter::nextLine()
+{
+    if (position >= length)
+        return std::nullopt;
+    line = text.substr(0, std::size_t(length));
+    position = length;
+    return line;
+}
+
+std::optional<std::string> BreakLineSplitter::nextLine()
+{
+    if (position >= length)
+        return std::nullopt;
+    int p = position;
+    while (p < length && text[p] != CR && text[p] != LF)
+        ++p;
+    line = text.substr(std::size_t(position), std::size_t(p - position));
+    if (p < length) {
+        const char brk = text[p++];
+        // CR LF and LF CR are one break; CR CR and LF LF are two.
+        if (p < length && (text[p] == CR || text[p] == LF) && text[p] != brk)
+            ++p;
+    }
+    position = p;
+    return line;
+}
+
+std::optional<std::string> WrapLineSplitter::nextLine()
+{
+    if (position >= length)
+        return std::nullopt;
+
+    auto at = [this](int i) { return i < length ? text[std::size_t(i)] : '\0'; };
+    auto endOfWord = [&](int p) {
+        while (at(p) == ' ')
+            ++p;
+        while (!isWordEnd(at(p)))
+            ++p;
+        return p;
+    };
+    auto skipBreak = [&](int p) {
+        switch (at(p)) {
+        case ' ':
+            while (at(p) == ' ')
+                ++p;
+            break;
+        case CR:
+            ++p;
+            if (at(p) == LF)
+                ++p;
+            break;
+        case LF:
+            ++p;
+            if (at(p) == CR)
+                ++p;
+            break;
+        default:
+            break;
+        }
+        return p;
+    };
+
+    if (at(position) == CR || at(position) == LF) {
+        line.clear();
+        position = skipBreak(position);
+        return line;
+    }
+
+    // The first word is taken whole, however wide.
+    int end = endOfWord(position);
+    const int width = rect.right - rect.left;
+    for (;;) {
+        const bool stop = at(end) != ' ';
+        const int next = endOfWord(end);
+        const std::string_view candidate(text.data() + position, std::size_t(next - position));
+        if (dc->textExtent(candidate).width > width)
+            break;
+        end = next;
+        if (stop)
+            break;
+    }
+    line = text.substr(std::size_t(position), std::size_t(end - position));
+    position = skipBreak(end);
+    return line;
+}
+
+int TextPainter::drawTextBlock(DrawingContext& dc, std::string_view text, int length, const DeviceRect& rect, int flags)
+{
+    std::unique_ptr<LineSplitter> splitter = makeSplitter(flags);
+    splitter->setText(dc, text, length, rect);
+    const int width = rect.right - rect.left;
+    int y = rect.top;
+    while (std::optional<std::string> line = splitter->nextLine()) {
+        // An empty line still takes a line's height.
+        const DeviceSize extent = dc.textExtent(line->empty() ? std::string_view(" ") : std::string_view(*line));
+        int x = rect.left;
+        if (flags & DT_RIGHT)
+            x = rect.left + (width - extent.width);
+        else if (flags & DT_CENTER)
+            x = rect.left + (width - extent.width) / 2;
+        dc.textOut({x, y}, *line);
+        y -= extent.height;
+    }
+    return 1;
+}
+
+} // namespace zentrova
