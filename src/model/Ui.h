@@ -15,8 +15,9 @@ class Ui {
 public:
     virtual ~Ui() = default;
     virtual MessageChoice messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) = 0;
-    // Runs the dialog modally until OK (true) or Cancel (false).
-    virtual bool runDialog(TreePropertyDialog& dialog) = 0;
+    // Runs the dialog modally until OK (true) or Cancel (false). A Ui that
+    // cannot show dialogs (headless commands, message-only fakes) cancels them.
+    virtual bool runDialog(TreePropertyDialog&) { return false; }
 };
 
 // Says nothing, answers the first button and cancels dialogs; used where no user is present.
