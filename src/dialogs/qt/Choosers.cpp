@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -30,9 +31,22 @@ int screenPixelsPerInch()
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
 }
 
+namespace {
+
+// The installed family that draws `face`: the chooser lists installed
+// families only, and substitutes such as "Arial" resolve to one of them.
+QString installedFamily(const QString& face)
+{
+    if (face.isEmpty() || QFontDatabase::hasFamily(face))
+        return face;
+    return QFontInfo(QFont(face)).family();
+}
+
+} // namespace
+
 QFont chooserFont(const FontSpec& record, int pixelsPerInch)
 {
-    QFont font(QString::fromUtf8(record.faceName()));
+    QFont font(installedFamily(QString::fromUtf8(record.faceName())));
     if (record.lfHeight != 0 && pixelsPerInch > 0)
         font.setPointSizeF(std::abs(static_cast<double>(record.lfHeight)) * 72.0 / pixelsPerInch);
     int weight = record.lfWeight == FW_DONTCARE ? FW_NORMAL : record.lfWeight;
@@ -47,7 +61,7 @@ FontSpec chosenRecord(const QFont& font, const FontSpec& offered, int pixelsPerI
 {
     FontSpec record = offered;
     QString offeredFace = QString::fromUtf8(offered.faceName());
-    if (font.family() != QFontInfo(QFont(offeredFace)).family() && font.family() != offeredFace)
+    if (font.family() != installedFamily(offeredFace))
         record.setFaceName(font.family().toStdString());
     if (font.pointSizeF() > 0)
         record.lfHeight = -static_cast<std::int32_t>(std::lround(font.pointSizeF() * pixelsPerInch / 72.0));

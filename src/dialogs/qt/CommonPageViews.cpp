@@ -49,7 +49,9 @@ public:
         QCheckBox* fill = checkBox(this, CFillPage::kCheckText, page.fillChecked);
         bindControl(CFillPage::kFillCheck, fill);
         addHelpRow(fill, CFillPage::kCheckHelp);
-        addHelpRow(colourButton(this, CFillPage::kColourButtonText, page.fillColour), CFillPage::kColourHelp);
+        QPushButton* colour = colourButton(this, CFillPage::kColourButtonText, page.fillColour);
+        bindControl(CFillPage::kColourButton, colour);
+        addHelpRow(colour, CFillPage::kColourHelp);
         alignRows();
     }
 };
@@ -62,7 +64,9 @@ public:
         QCheckBox* shown = checkBox(this, texts.check, controls.shownChecked);
         bindControl(LineControls::kShowCheck, shown);
         addHelpRow(shown, texts.checkHelp);
-        addHelpRow(colourButton(this, texts.colourButton, colour), texts.colourHelp);
+        QPushButton* button = colourButton(this, texts.colourButton, colour);
+        bindControl(LineControls::kColourButton, button);
+        addHelpRow(button, texts.colourHelp);
 
         auto* field = makeChild<QWidget>(this);
         auto* row = makeChild<QHBoxLayout>(field);
@@ -120,7 +124,9 @@ public:
         bindControl(TextStylePage::kFontButton, font);
         addHelpRow(font, TextStylePage::kFontHelp);
 
-        addHelpRow(colourButton(this, TextStylePage::kColourButtonText, page.textColour), TextStylePage::kColourHelp);
+        QPushButton* colour = colourButton(this, TextStylePage::kColourButtonText, page.textColour);
+        bindControl(TextStylePage::kColourButton, colour);
+        addHelpRow(colour, TextStylePage::kColourHelp);
         alignRows();
     }
 };

@@ -43,9 +43,12 @@ void PageView::addHelpRow(QWidget* control, const char* help)
 
 void PageView::alignRows()
 {
-    int width = 0;
-    for (QWidget* w : rowControls)
+    // A common floor keeps the texts of all pages starting at about the same place.
+    int width = 130;
+    for (QWidget* w : rowControls) {
+        w->ensurePolished();
         width = std::max(width, w->sizeHint().width());
+    }
     for (QWidget* w : rowControls)
         w->setFixedWidth(width);
     pageLayout->addStretch(1);

@@ -27,7 +27,11 @@ TreePropertyDialogView::TreePropertyDialogView(TreePropertyDialog& d, QWidget* p
 
     treeWidget->setHeaderHidden(true);
     treeWidget->setColumnCount(1);
-    treeWidget->setRootIsDecorated(true);
+    bool nested = false;
+    for (int i = 0; i < dialog.pageCount(); ++i)
+        nested = nested || dialog.parentIndex(i) >= 0;
+    // Expander room only where some page has children.
+    treeWidget->setRootIsDecorated(nested);
     treeWidget->setExpandsOnDoubleClick(true);
     treeWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     treeWidget->setMouseTracking(true);
@@ -38,6 +42,7 @@ TreePropertyDialogView::TreePropertyDialogView(TreePropertyDialog& d, QWidget* p
                                                  : makeChild<QTreeWidgetItem>(treeWidget);
         item->setText(0, QString::fromStdString(dialog.entry(i).caption));
         item->setData(0, Qt::UserRole, i);
+        item->setSizeHint(0, QSize(0, treeWidget->fontMetrics().height() + 8));
         treeItems.push_back(item);
     }
     treeWidget->expandAll();
@@ -49,7 +54,7 @@ TreePropertyDialogView::TreePropertyDialogView(TreePropertyDialog& d, QWidget* p
     auto* frameLayout = makeChild<QVBoxLayout>(frame);
     frameLayout->setContentsMargins(2, 2, 2, 2);
     frameLayout->addWidget(pages);
-    frame->setMinimumSize(460, 340);
+    frame->setMinimumSize(520, 340);
 
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TreePropertyDialogView::pressOk);

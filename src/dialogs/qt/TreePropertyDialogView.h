@@ -18,6 +18,8 @@ class TreePropertyDialog;
 // current page's view on the right, OK and Cancel below. Page views are made
 // when their page is first shown. Escape does not close it.
 class TreePropertyDialogView : public QDialog {
+    Q_OBJECT
+
 public:
     // Opens `dialog` (it must outlive the view); cancels it if the view goes
     // away while the dialog is still open.
