@@ -8,11 +8,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "dialogs/TextStylePage.h"
+#include "platform/FontMapping.h"
 
 namespace zentrova {
 
@@ -46,14 +45,11 @@ QString installedFamily(const QString& face)
 
 QFont chooserFont(const FontSpec& record, int pixelsPerInch)
 {
-    QFont font(installedFamily(QString::fromUtf8(record.faceName())));
+    // One logical unit per pixel: the record's heights are screen pixels already.
+    QFont font = mapFont(record, 1.0);
+    font.setFamily(installedFamily(font.family()));
     if (record.lfHeight != 0 && pixelsPerInch > 0)
-        font.setPointSizeF(std::abs(static_cast<double>(record.lfHeight)) * 72.0 / pixelsPerInch);
-    int weight = record.lfWeight == FW_DONTCARE ? FW_NORMAL : record.lfWeight;
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
-    font.setItalic(record.lfItalic != 0);
-    font.setUnderline(record.lfUnderline != 0);
-    font.setStrikeOut(record.lfStrikeOut != 0);
+        font.setPointSizeF(emHeight(record) * 72.0 / pixelsPerInch);
     return font;
 }
 
