@@ -6,6 +6,7 @@
 #include "crossword/XWord.h"
 #include "crossword/XWordAnswer.h"
 #include "crossword/XWordClue.h"
+#include "model/TextBox.h"
 #include "wordsearch/WordSearch.h"
 #include "wordsearch/WordSearchAnswer.h"
 #include "wordsearch/WordSearchClue.h"
@@ -24,6 +25,7 @@ Maker maker()
 const std::map<std::string, Maker>& makers()
 {
     static const std::map<std::string, Maker> table = {
+        {"textbox", maker<TextBox>()},
         {"wordsearch", maker<WordSearch>()},
         {"wordsearchclue", maker<WordSearchClue>()},
         {"wordsearchanswer", maker<WordSearchAnswer>()},

@@ -192,8 +192,8 @@ TEST(WordSearchGenerator, TooLongWordStopsAtOnceWithOneMessage)
         f.ws->words = {{"CAT"}, {c.word}, {"DOG"}};
         EXPECT_FALSE(f.ws->generate());
         ASSERT_EQ(f.ui.messages.size(), 1u);
-        EXPECT_EQ(f.ui.messages[0], c.message);
-        EXPECT_EQ(f.ui.buttons[0], MessageButtons::Ok);
+        EXPECT_EQ(f.ui.messages[0].text, c.message);
+        EXPECT_EQ(f.ui.messages[0].buttons, MessageButtons::Ok);
         for (const PlacedWord& w : f.ws->words)
             EXPECT_EQ(w, (PlacedWord{w.text, 0, 0, 0, 0}));
     }
@@ -218,7 +218,7 @@ TEST(WordSearchGenerator, ShapeWithoutALongEnoughRunFailsAfterAllAttempts)
     f.model.random().seed(11);
     EXPECT_FALSE(f.ws->generate());
     ASSERT_EQ(f.ui.messages.size(), 1u);
-    EXPECT_EQ(f.ui.messages[0], "Failed to fit this puzzle into the grid Try Redo again, or make the puzzle larger");
+    EXPECT_EQ(f.ui.messages[0].text, "Failed to fit this puzzle into the grid Try Redo again, or make the puzzle larger");
     EXPECT_EQ(f.ws->words[0], (PlacedWord{"SIXSIX", 0, 0, 0, 0}));
 
     // Each attempt: 100 tries of three draws (direction, column, row), then
