@@ -21,9 +21,9 @@ public:
     void draw(DrawingContext& dc, const ViewTransform& transform) override;
     void writeXml(xmlDocPtr doc, xmlNodePtr parent) override;
     void readXml(xmlDocPtr doc, xmlNodePtr element) override;
-    // The text box's dialogs are not built yet: nothing changes.
-    bool edit() override { return false; }
-    bool properties() override { return false; }
+    // The text box's dialogs (TextBoxDialogs.cpp): true when confirmed with OK.
+    bool edit() override;
+    bool properties() override;
     bool supportsCommand(int command) const override;
     std::string typeName() const override { return "TextBox"; }
 

@@ -4,6 +4,8 @@
 
 namespace zentrova {
 
+class TreePropertyDialog;
+
 enum class MessageIcon { None, Information, Warning, Stop, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageChoice { Ok, Cancel, Yes, No };
@@ -13,9 +15,12 @@ class Ui {
 public:
     virtual ~Ui() = default;
     virtual MessageChoice messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) = 0;
+    // Runs the dialog modally until OK (true) or Cancel (false). A Ui that
+    // cannot show dialogs (headless commands, message-only fakes) cancels them.
+    virtual bool runDialog(TreePropertyDialog&) { return false; }
 };
 
-// Says nothing and answers the first button; used where no user is present.
+// Says nothing, answers the first button and cancels dialogs; used where no user is present.
 class SilentUi : public Ui {
 public:
     MessageChoice messageBox(const std::string&, MessageIcon, MessageButtons buttons) override
@@ -23,6 +28,7 @@ public:
         return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageChoice::Yes
                                                                                             : MessageChoice::Ok;
     }
+    bool runDialog(TreePropertyDialog&) override { return false; }
 };
 
 } // namespace zentrova

@@ -1,0 +1,177 @@
+#include "dialogs/qt/CommonPageViews.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <type_traits>
+
+#include "dialogs/CFillPage.h"
+#include "dialogs/LineStylePages.h"
+#include "dialogs/TextPage.h"
+#include "dialogs/TextStylePage.h"
+#include "dialogs/qt/Choosers.h"
+#include "dialogs/qt/QtMake.h"
+
+namespace zentrova {
+
+namespace {
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QCheckBox* checkBox(QWidget* parent, const char* caption, bool& state)
+{
+    auto* box = makeChild<QCheckBox>(text(caption), parent);
+    box->setChecked(state);
+    QObject::connect(box, &QCheckBox::toggled, parent, [&state](bool on) { state = on; });
+    return box;
+}
+
+QPushButton* colourButton(QWidget* parent, const char* caption, Colour& colour)
+{
+    auto* button = makeChild<QPushButton>(text(caption), parent);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, parent, [parent, &colour] { chooseColour(parent, colour); });
+    return button;
+}
+
+class FillPageView : public PageView {
+public:
+    explicit FillPageView(CFillPage& page)
+    {
+        QCheckBox* fill = checkBox(this, CFillPage::kCheckText, page.fillChecked);
+        bindControl(CFillPage::kFillCheck, fill);
+        addHelpRow(fill, CFillPage::kCheckHelp);
+        QPushButton* colour = colourButton(this, CFillPage::kColourButtonText, page.fillColour);
+        bindControl(CFillPage::kColourButton, colour);
+        addHelpRow(colour, CFillPage::kColourHelp);
+        alignRows();
+    }
+};
+
+// The border and grid pages differ only in their texts and members.
+class LinePageView : public PageView {
+public:
+    LinePageView(const LinePageTexts& texts, Colour& colour, LineControls& controls, int units)
+    {
+        QCheckBox* shown = checkBox(this, texts.check, controls.shownChecked);
+        bindControl(LineControls::kShowCheck, shown);
+        addHelpRow(shown, texts.checkHelp);
+        QPushButton* button = colourButton(this, texts.colourButton, colour);
+        bindControl(LineControls::kColourButton, button);
+        addHelpRow(button, texts.colourHelp);
+
+        auto* field = makeChild<QWidget>(this);
+        auto* row = makeChild<QHBoxLayout>(field);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* width = makeChild<QLineEdit>(QString::fromStdString(controls.widthText), field);
+        width->setMaxLength(32);
+        width->setFixedWidth(width->fontMetrics().horizontalAdvance(QStringLiteral("0.000000")) + 16);
+        connect(width, &QLineEdit::textChanged, this,
+                [&controls](const QString& t) { controls.widthText = t.toStdString(); });
+        row->addWidget(width);
+        if (units == 0 || units == 1)
+            row->addWidget(makeChild<QLabel>(units == 1 ? QStringLiteral("inches") : QStringLiteral("mm"), field));
+        row->addStretch(1);
+        bindControl(LineControls::kWidthEdit, width);
+        addHelpRow(field, texts.widthHelp);
+        alignRows();
+    }
+};
+
+class BorderPageView : public LinePageView {
+public:
+    explicit BorderPageView(BorderPage& p) : LinePageView(BorderPage::kTexts, p.borderColour, p.controls, p.units) {}
+};
+
+class GridPageView : public LinePageView {
+public:
+    explicit GridPageView(GridPage& p) : LinePageView(GridPage::kTexts, p.gridColour, p.controls, p.units) {}
+};
+
+class TextStylePageView : public PageView {
+public:
+    explicit TextStylePageView(TextStylePage& page)
+    {
+        auto* radios = makeChild<QWidget>(this);
+        auto* column = makeChild<QVBoxLayout>(radios);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(2);
+        auto* group = makeChild<QButtonGroup>(radios);
+        const std::pair<int, const char*> buttons[] = {{TextStylePage::kLeft, TextStylePage::kLeftText},
+                                                       {TextStylePage::kCentre, TextStylePage::kCentreText},
+                                                       {TextStylePage::kRight, TextStylePage::kRightText}};
+        for (int i = 0; i < 3; ++i) {
+            auto* radio = makeChild<QRadioButton>(text(buttons[i].second), radios);
+            radio->setChecked(page.justificationChoice == i);
+            group->addButton(radio, i);
+            column->addWidget(radio);
+            bindControl(buttons[i].first, radio);
+        }
+        connect(group, &QButtonGroup::idClicked, this, [&page](int id) { page.justificationChoice = id; });
+        addHelpRow(radios, TextStylePage::kJustifyHelp);
+
+        auto* font = makeChild<QPushButton>(text(TextStylePage::kFontButtonText), this);
+        font->setAutoDefault(false);
+        connect(font, &QPushButton::clicked, this, [this, &page] { chooseFont(this, page); });
+        bindControl(TextStylePage::kFontButton, font);
+        addHelpRow(font, TextStylePage::kFontHelp);
+
+        QPushButton* colour = colourButton(this, TextStylePage::kColourButtonText, page.textColour);
+        bindControl(TextStylePage::kColourButton, colour);
+        addHelpRow(colour, TextStylePage::kColourHelp);
+        alignRows();
+    }
+};
+
+class TextPageView : public PageView {
+public:
+    explicit TextPageView(TextPage& page)
+    {
+        auto* label = makeChild<QLabel>(text(TextPage::kHelp), this);
+        auto* edit = makeChild<QPlainTextEdit>(this);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setTabChangesFocus(true);
+        edit->setPlainText(QString::fromStdString(TextPage::toEditorText(page.editText)));
+        label->setBuddy(edit);
+        connect(edit, &QPlainTextEdit::textChanged, this, [edit, &page] {
+            // Raw text keeps non-breaking spaces; blocks are separated by U+2029.
+            QString raw = edit->document()->toRawText();
+            raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+            page.editText = TextPage::fromEditorText(raw.toStdString());
+        });
+        pageLayout->addWidget(label);
+        pageLayout->addWidget(edit, 1);
+        bindControl(TextPage::kTextEdit, edit);
+    }
+};
+
+template <class Page, class View>
+std::unique_ptr<PageView> viewOf([[maybe_unused]] CSAPrefsSubDlg& page)
+{
+    if constexpr (std::is_constructible_v<View, Page&>)
+        return std::make_unique<View>(static_cast<Page&>(page));
+    else
+        return std::make_unique<View>();
+}
+
+} // namespace
+
+void registerCommonPageViews(const std::function<void(std::type_index, PageViewFactory)>& add)
+{
+    add(typeid(CFillPage), viewOf<CFillPage, FillPageView>);
+    add(typeid(BorderPage), viewOf<BorderPage, BorderPageView>);
+    add(typeid(GridPage), viewOf<GridPage, GridPageView>);
+    add(typeid(TextStylePage), viewOf<TextStylePage, TextStylePageView>);
+    add(typeid(TextPage), viewOf<TextPage, TextPageView>);
+    add(typeid(BlankPage), viewOf<BlankPage, PageView>);
+}
+
+} // namespace zentrova

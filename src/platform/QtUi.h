@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "model/Ui.h"
+
+namespace zentrova {
+
+// The Ui seam on Qt Widgets: message boxes and dialogs modal to `window`.
+class QtUi : public Ui {
+public:
+    explicit QtUi(QWidget* window = nullptr) : owner(window) {}
+    void setWindow(QWidget* window) { owner = window; }
+
+    MessageChoice messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
+    bool runDialog(TreePropertyDialog& dialog) override;
+
+private:
+    QPointer<QWidget> owner;
+};
+
+} // namespace zentrova

@@ -1,0 +1,77 @@
+#include "support/ScriptedUi.h"
+
+#include <stdexcept>
+
+namespace zentrova::test {
+
+int DialogSession::find(const std::string& captionPath) const
+{
+    std::string parent;
+    std::string caption = captionPath;
+    if (auto slash = captionPath.rfind('/'); slash != std::string::npos) {
+        parent = captionPath.substr(0, slash);
+        caption = captionPath.substr(slash + 1);
+    }
+    for (int i = 0; i < dialog.pageCount(); ++i) {
+        if (dialog.entry(i).caption != caption)
+            continue;
+        int p = dialog.parentIndex(i);
+        if (parent.empty() ? p < 0 : p >= 0 && dialog.entry(p).caption == parent)
+            return i;
+    }
+    throw std::runtime_error("no page \"" + captionPath + "\" in dialog \"" + dialog.title() + "\"");
+}
+
+void DialogSession::throwWrongType(int index) const
+{
+    throw std::runtime_error("page \"" + dialog.entry(index).caption + "\" is of another type");
+}
+
+bool DialogSession::pressOk()
+{
+    if (closed)
+        return true;
+    if (auto refusal = dialog.ok()) {
+        refusals.push_back(*refusal);
+        return false;
+    }
+    closed = accepted = true;
+    return true;
+}
+
+void DialogSession::pressCancel()
+{
+    if (closed)
+        return;
+    dialog.cancel();
+    closed = true;
+}
+
+MessageChoice ScriptedUi::messageBox(const std::string& text, MessageIcon, MessageButtons buttons)
+{
+    messages.push_back(text);
+    if (!answers.empty()) {
+        MessageChoice c = answers.front();
+        answers.pop_front();
+        return c;
+    }
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageChoice::Yes
+                                                                                        : MessageChoice::Ok;
+}
+
+bool ScriptedUi::runDialog(TreePropertyDialog& dialog)
+{
+    dialogTitles.push_back(dialog.title());
+    DialogSession session(dialog);
+    dialog.open();
+    if (!scripts.empty()) {
+        Script script = std::move(scripts.front());
+        scripts.pop_front();
+        script(session);
+    }
+    session.pressCancel();
+    refusals.insert(refusals.end(), session.refusals.begin(), session.refusals.end());
+    return session.accepted;
+}
+
+} // namespace zentrova::test

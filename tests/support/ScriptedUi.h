@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogs/TreePropertyDialog.h"
+#include "model/Ui.h"
+
+namespace zentrova::test {
+
+// The user's hands on a running dialog.
+class DialogSession {
+public:
+    explicit DialogSession(TreePropertyDialog& d) : dialog(d) {}
+
+    // Clicks the page with this caption in the tree; "Parent/Child" names a
+    // page under another. Fails the test when there is none of that type.
+    template <class Page>
+    Page& show(const std::string& captionPath)
+    {
+        int index = find(captionPath);
+        dialog.selectPage(index);
+        return *static_cast<Page*>(checkedPage<Page>(index));
+    }
+
+    // True when the dialog closed; a refusal is recorded and the dialog stays.
+    bool pressOk();
+    void pressCancel();
+
+    TreePropertyDialog& dialog;
+    std::vector<PageRefusal> refusals;
+    bool closed = false;
+    bool accepted = false;
+
+private:
+    int find(const std::string& captionPath) const;
+    template <class Page>
+    CSAPrefsSubDlg* checkedPage(int index)
+    {
+        CSAPrefsSubDlg* page = dialog.entry(index).page;
+        if (!dynamic_cast<Page*>(page))
+            throwWrongType(index);
+        return page;
+    }
+    [[noreturn]] void throwWrongType(int index) const;
+};
+
+// A Ui whose user follows scripts: each dialog run takes the next queued
+// script, and a dialog the script leaves open is cancelled. Message boxes are
+// recorded and answered from a queue (the first button when it is empty).
+class ScriptedUi : public Ui {
+public:
+    using Script = std::function<void(DialogSession&)>;
+
+    void onNextDialog(Script script) { scripts.push_back(std::move(script)); }
+    void answerNextMessage(MessageChoice choice) { answers.push_back(choice); }
+
+    MessageChoice messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
+    bool runDialog(TreePropertyDialog& dialog) override;
+
+    std::vector<std::string> messages;
+    std::vector<std::string> dialogTitles;
+    // Refusals met in every dialog run so far.
+    std::vector<PageRefusal> refusals;
+
+private:
+    std::deque<Script> scripts;
+    std::deque<MessageChoice> answers;
+};
+
+} // namespace zentrova::test
