@@ -93,11 +93,22 @@ void DocumentModel::selectOnly(int index)
 
 int DocumentModel::nextId()
 {
-    for (;;) {
+    constexpr int kMaxId = 32767;
+    // Drawing stops after many misses: a list holding nearly every id is
+    // searched instead, and a full one yields 0 rather than looping forever.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
         const int id = rng.rand15();
         if (id != 0 && !findItemById(id))
             return id;
     }
+    std::vector<bool> used(kMaxId + 1);
+    for (const auto& item : items)
+        if (item->getId() >= 1 && item->getId() <= kMaxId)
+            used[static_cast<std::size_t>(item->getId())] = true;
+    for (int id = 1; id <= kMaxId; ++id)
+        if (!used[static_cast<std::size_t>(id)])
+            return id;
+    return 0;
 }
 
 void DocumentModel::reset()
@@ -188,6 +199,8 @@ PageItem* DocumentModel::createItem(const std::string& elementName, const Length
 {
     if (id == 0)
         id = nextId();
+    if (id == 0)
+        return nullptr; // every id is taken
     std::unique_ptr<PageItem> item = makeItem(elementName, this, id);
     if (!item)
         return nullptr;
@@ -296,6 +309,9 @@ PageItem* DocumentModel::paste(const LengthRect& at)
     p->readXml(doc.get(), e);
     const LengthRect read = p->getRect();
     p->setId(k);
+    // A parent link read from the clipboard names an item of another
+    // document; here it could name an unrelated item.
+    p->setParentId(0);
     p->setRect(LengthRect::mm(at.top.millimetres, at.top.millimetres + read.heightMm(), at.left.millimetres,
                               at.left.millimetres + read.widthMm()));
     const LengthPoint offset(Length::mm(at.left.millimetres - read.left.millimetres),

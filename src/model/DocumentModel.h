@@ -37,6 +37,7 @@ public:
     virtual PageItem* findItemById(int id) const;
     virtual PageItem* paste(const LengthRect& at);
     virtual void selectOnly(int index);
+    // An id no item has, 1..32767; 0 only when every id is taken.
     virtual int nextId();
     virtual void reset();
     virtual LengthPoint extent() const;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "model/TextBox.h"
+
 namespace zentrova {
 
 namespace {
@@ -17,6 +19,7 @@ Maker maker()
 const std::map<std::string, Maker>& makers()
 {
     static const std::map<std::string, Maker> table = {
+        {"textbox", maker<TextBox>()},
     };
     return table;
 }

@@ -1,0 +1,66 @@
+#include "app/HeadlessCommands.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/StderrUi.h"
+#include "model/CZentrovaDoc.h"
+#include "model/Clipboard.h"
+
+namespace zentrova {
+
+namespace {
+constexpr const char* kUsage =
+    "Usage: zentrova [FILE]\n"
+    "       zentrova --convert IN OUT\n"
+    "       zentrova --help\n"
+    "\n"
+    "  FILE               open a document in the window\n"
+    "  --convert IN OUT   read the document IN (a .zvd file or its XML text) and write OUT:\n"
+    "                     the XML text when OUT ends in .xml, a .zvd file otherwise\n"
+    "  --help             show this text\n";
+
+bool endsWithXml(const std::string& path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return ext == ".xml";
+}
+
+int convert(const std::string& in, const std::string& out)
+{
+    StderrUi ui;
+    MemoryClipboard clipboard;
+    CZentrovaDoc doc(ui, clipboard);
+    if (!doc.load(in))
+        return 1;
+    const bool saved = endsWithXml(out) ? doc.saveText(out) : doc.save(out);
+    return saved ? 0 : 1;
+}
+} // namespace
+
+std::optional<int> runHeadlessCommand(int argc, char** argv)
+{
+    if (argc < 2)
+        return std::nullopt;
+    const std::string_view command = argv[1];
+    if (command == "--help" || command == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (command == "--convert") {
+        if (argc != 4) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        return convert(argv[2], argv[3]);
+    }
+    return std::nullopt;
+}
+
+} // namespace zentrova

@@ -1,0 +1,108 @@
+#include "model/CZentrovaDoc.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "model/Clipboard.h"
+#include "model/CompoundFile.h"
+#include "model/DocumentText.h"
+#include "model/Ui.h"
+#include "tracker/Preferences.h"
+
+namespace zentrova {
+
+CZentrovaDoc::CZentrovaDoc(Ui& ui, Clipboard& clipboard)
+    : userInterface(ui), clipboardSeam(clipboard), undoHistory(content), wizard(&blankWizard)
+{
+    content.setUi(&ui);
+    content.setClipboard(&clipboard);
+    undoHistory.reset();
+    content.random().seedFromClock();
+}
+
+void CZentrovaDoc::setNewDocumentWizard(NewDocumentWizard* w) { wizard = w ? w : &blankWizard; }
+
+bool CZentrovaDoc::onNewDocument()
+{
+    // The model is cleared before the history takes its base entry, so that
+    // undo can never bring back the previous document.
+    content.reset();
+    if (embedded)
+        content.pageLayout().setLayout("Custom", LengthPoint(100.0f, 75.0f, Millimetres), 1);
+    else if (Preferences::instance().showWizard())
+        wizard->run(*this);
+    undoHistory.reset();
+    modified = false;
+    return true;
+}
+
+std::string CZentrovaDoc::contents() const { return documentText(content); }
+
+bool CZentrovaDoc::save(const std::string& path)
+{
+    std::string error;
+    if (!compound_file::writeContents(path, contents(), error)) {
+        reportSaveFailure(path, error);
+        return false;
+    }
+    modified = false;
+    return true;
+}
+
+bool CZentrovaDoc::saveText(const std::string& path)
+{
+    std::string error;
+    if (!compound_file::writePlain(path, contents(), error)) {
+        reportSaveFailure(path, error);
+        return false;
+    }
+    return true;
+}
+
+bool CZentrovaDoc::load(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        userInterface.messageBox("The file " + path + " could not be opened.\n" + std::strerror(errno),
+                                 MessageIcon::Stop, MessageButtons::Ok);
+        return false;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        reportInvalidFile();
+        return false;
+    }
+    return loadBytes(bytes);
+}
+
+bool CZentrovaDoc::loadBytes(std::string_view fileBytes)
+{
+    // Everything that can reject the file is checked before the open
+    // document is touched.
+    std::optional<std::string> text = compound_file::readContents(fileBytes);
+    XmlDocPtr doc = text ? parseDocumentText(*text) : nullptr;
+    if (!doc) {
+        reportInvalidFile();
+        return false;
+    }
+    content.reset();
+    readDocumentElements(content, doc.get());
+    undoHistory.reset();
+    modified = false;
+    return true;
+}
+
+void CZentrovaDoc::reportInvalidFile()
+{
+    userInterface.messageBox(kNotValidFileMessage, MessageIcon::Stop, MessageButtons::Ok);
+}
+
+void CZentrovaDoc::reportSaveFailure(const std::string& path, const std::string& reason)
+{
+    userInterface.messageBox("The document could not be saved as " + path + ".\n" + reason, MessageIcon::Stop,
+                             MessageButtons::Ok);
+}
+
+} // namespace zentrova

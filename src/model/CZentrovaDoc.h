@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/DocumentModel.h"
+#include "model/NewDocumentWizard.h"
+#include "model/UndoHistory.h"
+
+namespace zentrova {
+
+class Clipboard;
+class Ui;
+
+inline constexpr const char* kNotValidFileMessage = "This is not a valid Zentrova file";
+
+// The document: its content, its undo history and its files. One instance is
+// reused for every new or opened document.
+class CZentrovaDoc {
+public:
+    CZentrovaDoc(Ui& ui, Clipboard& clipboard);
+    virtual ~CZentrovaDoc() = default;
+    CZentrovaDoc(const CZentrovaDoc&) = delete;
+    CZentrovaDoc& operator=(const CZentrovaDoc&) = delete;
+
+    // Starts a blank document (the wizard may fill it); the result is the
+    // history's base entry and the document is unmodified.
+    virtual bool onNewDocument();
+
+    // Writes a compound file. A failure is told to the user and leaves any
+    // existing file as it was.
+    virtual bool save(const std::string& path);
+    // Writes the plain document text instead, with the same guarantees.
+    bool saveText(const std::string& path);
+    // Opens a compound file or a plain document text. A failure is told to
+    // the user and leaves the open document exactly as it was.
+    virtual bool load(const std::string& path);
+    // The load step for bytes already read from a file or a container.
+    virtual bool loadBytes(std::string_view fileBytes);
+    // The document text written into files.
+    std::string contents() const;
+
+    bool isModified() const { return modified; }
+    void setModifiedFlag(bool value = true) { modified = value; }
+
+    // Embedded in another application: new documents get a small custom page and no wizard.
+    bool isEmbedded() const { return embedded; }
+    void setEmbedded(bool value) { embedded = value; }
+    // Null restores the default, which leaves new documents blank.
+    void setNewDocumentWizard(NewDocumentWizard* wizard);
+
+    DocumentModel& model() { return content; }
+    const DocumentModel& model() const { return content; }
+    UndoHistory& history() { return undoHistory; }
+    Ui& ui() const { return userInterface; }
+    Clipboard& clipboard() const { return clipboardSeam; }
+
+    // What the next placement creates: 0 paste, 1 a new item of pendingType.
+    int pendingKind = 0;
+    std::string pendingType;
+
+private:
+    void reportInvalidFile();
+    void reportSaveFailure(const std::string& path, const std::string& reason);
+
+    Ui& userInterface;
+    Clipboard& clipboardSeam;
+    DocumentModel content;
+    // The item tracker joins here, between the content and the history.
+    UndoHistory undoHistory;
+    BlankDocumentWizard blankWizard;
+    NewDocumentWizard* wizard;
+    bool modified = false;
+    bool embedded = false;
+};
+
+} // namespace zentrova

@@ -1,0 +1,126 @@
+#include "model/TextBox.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+#include "drawing/TextPainter.h"
+#include "foundation/XmlAttributes.h"
+
+namespace zentrova {
+
+namespace {
+constexpr float kMmPerPoint = 0.35277778f;
+
+int clampToInt(std::int64_t v)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+}
+
+xmlNodePtr newChild(xmlNodePtr parent, const char* name)
+{
+    return xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
+}
+} // namespace
+
+TextBox::TextBox(DocumentModel* owner, int id) : PageItem(owner, id) { setDefaults(); }
+
+void TextBox::setDefaults()
+{
+    PageItem::setDefaults();
+    borderWidth = Length::mm(0.5f);
+    borderColour = kBlack;
+    borderShown = true;
+    fillColour = kWhite;
+    fillShown = true;
+    text = "Text Box";
+    justify = Left;
+    textColour = kBlack;
+    font = defaultArialFont(-10);
+}
+
+bool TextBox::supportsCommand(int command) const
+{
+    return command == 0 || command == 1 || command == 3 || command == 4 || command == 5;
+}
+
+void TextBox::draw(DrawingContext& dc, const ViewTransform& transform)
+{
+    const DeviceRect r = transform.toDeviceRect(rect);
+    const int penWidth = transform.toDeviceLength(borderWidth.millimetres);
+
+    // The stored height is in points; the context wants a cell height in its own units.
+    FontSpec scaled = font;
+    scaled.lfHeight = clampToInt(-static_cast<std::int64_t>(
+        transform.toDeviceLength(static_cast<float>(font.lfHeight) * kMmPerPoint)));
+
+    ScopedFont selectedFont(dc, scaled);
+    ScopedPen pen(dc, borderShown ? Pen::solid(penWidth, borderColour) : Pen::none());
+    ScopedBrush brush(dc, fillShown ? Brush::solid(fillColour) : Brush::none());
+    if (borderShown || fillShown)
+        dc.rectangle(r);
+
+    // The margin is the same whether or not the border is drawn. Wide math:
+    // sizes from a file may be absurd.
+    const std::int64_t m =
+        static_cast<std::int64_t>(penWidth) + (std::llabs(static_cast<std::int64_t>(scaled.lfHeight)) + 4) / 5;
+    const DeviceRect area{clampToInt(r.left + m), clampToInt(r.top - m), clampToInt(r.right - m),
+                          clampToInt(r.bottom + m)};
+
+    int flags = DT_WORDBREAK | DT_NOPREFIX;
+    if (justify == Centre)
+        flags |= DT_CENTER;
+    else if (justify == Right)
+        flags |= DT_RIGHT;
+
+    dc.setTransparentBackground(true);
+    const Colour oldColour = dc.setTextColour(textColour);
+    TextPainter().drawTextBlock(dc, text, area, flags);
+    dc.setTextColour(oldColour);
+}
+
+void TextBox::writeXml(xmlDocPtr, xmlNodePtr parent)
+{
+    xmlNodePtr e = writeCommonAttributes(parent, "textbox");
+
+    xmlNodePtr t = newTextChild(e, "text", text);
+    setColourAttr(t, "color", textColour);
+    setIntAttr(t, "justify", justify);
+
+    xmlNodePtr b = newChild(e, "border");
+    setColourAttr(b, "color", borderColour);
+    setLengthAttr(b, "width", borderWidth);
+    setBoolAttr(b, "show", borderShown);
+
+    xmlNodePtr f = newChild(e, "fill");
+    setColourAttr(f, "color", fillColour);
+    setBoolAttr(f, "show", fillShown);
+
+    writeFont(newChild(e, "font"), font);
+}
+
+void TextBox::readXml(xmlDocPtr doc, xmlNodePtr e)
+{
+    setDefaults();
+    readCommonAttributes(e);
+    for (xmlNodePtr c = e->children; c; c = c->next) {
+        if (hasName(c, "text")) {
+            text = elementText(doc, c);
+            textColour = getColourAttr(c, "color", textColour);
+            justify = getIntAttr(c, "justify", justify);
+        } else if (hasName(c, "border")) {
+            borderColour = getColourAttr(c, "color", borderColour);
+            borderWidth = getLengthAttr(c, "width", borderWidth);
+            borderShown = getBoolAttr(c, "show", borderShown);
+        } else if (hasName(c, "fill")) {
+            fillColour = getColourAttr(c, "color", fillColour);
+            fillShown = getBoolAttr(c, "show", fillShown);
+        } else if (hasName(c, "font")) {
+            readFont(c, font);
+        }
+    }
+}
+
+} // namespace zentrova

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/Colour.h"
+#include "foundation/FontSpec.h"
+#include "foundation/Length.h"
+#include "model/PageItem.h"
+
+namespace zentrova {
+
+// Free text in one font, word-wrapped to the rectangle, with optional fill
+// and border. Always shown.
+class TextBox : public PageItem {
+public:
+    enum Justify : int { Left = 0, Centre = 1, Right = 2 };
+
+    TextBox(DocumentModel* owner, int id);
+
+    void setDefaults() override;
+    void draw(DrawingContext& dc, const ViewTransform& transform) override;
+    void writeXml(xmlDocPtr doc, xmlNodePtr parent) override;
+    void readXml(xmlDocPtr doc, xmlNodePtr element) override;
+    // The text box's dialogs are not built yet: nothing changes.
+    bool edit() override { return false; }
+    bool properties() override { return false; }
+    bool supportsCommand(int command) const override;
+    std::string typeName() const override { return "TextBox"; }
+
+    Length borderWidth;
+    Colour borderColour = kBlack;
+    bool borderShown = true;
+    Colour fillColour = kWhite;
+    bool fillShown = true;
+    std::string text; // UTF-8; line breaks are CR LF as typed
+    int justify = Left;
+    Colour textColour = kBlack;
+    FontSpec font;
+};
+
+} // namespace zentrova
