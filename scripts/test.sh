@@ -1,11 +1,30 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with the sanitizers and runs every test.
+# Installs what is missing, builds everything with the sanitizers and runs every test,
+# then builds the fuzz targets with clang and runs each for a bounded number of inputs.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+root="$here/.."
 bash "$here/install-deps.sh"
 bash "$here/build.sh" test
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
-cd "$here/../build/test"
-ctest --output-on-failure -j "$(nproc)"
+(cd "$root/build/test" && ctest --output-on-failure -j "$(nproc)")
+
+# Fuzzing: the core alone, clang with libFuzzer, AddressSanitizer and UBSan.
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DZENTROVA_UI=OFF -DZENTROVA_TESTS=OFF -DZENTROVA_SANITIZE=ON \
+  -DZENTROVA_FUZZ=ON >/dev/null
+cmake --build "$root/build/fuzz" -j "$(nproc)"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for pair in LoadDocumentFuzzer:load PasteFuzzer:paste; do
+  target=${pair%%:*}
+  corpus=${pair#*:}
+  mkdir -p "$scratch/$corpus"
+  # New inputs go to the scratch folder; the committed seeds are only read.
+  "$root/build/fuzz/fuzz/$target" -runs=10000 -seed=1 -max_len=8192 -timeout=10 \
+    "$scratch/$corpus" "$root/fuzz/corpus/$corpus" 2>"$scratch/$target.log" \
+    || { tail -n 60 "$scratch/$target.log"; echo "$target failed" >&2; exit 1; }
+  echo "$target: $(grep -E "^Done" "$scratch/$target.log")"
+done

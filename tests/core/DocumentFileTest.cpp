@@ -189,6 +189,10 @@ TEST_F(DocumentFileTest, PlainTextFilesOpenToo)
          "<document><items><textbox><text>b</text></textbox></items></document></zentrova>",
          {"a", "b"}},
         {"no document", "<zentrova/>", {}},
+        {"external entity left unread",
+         "<!DOCTYPE zentrova [<!ENTITY x SYSTEM \"/etc/hostname\">]><zentrova><document><items><textbox>"
+         "<text>&x;</text></textbox></items></document></zentrova>",
+         {""}},
     };
     for (const auto& c : cases) {
         fillDocument();
@@ -228,7 +232,6 @@ TEST_F(DocumentFileTest, InvalidFilesAreRejectedAndTheOpenDocumentStaysAsItWas)
         {"foreign root", "<?xml version=\"1.0\"?>\n<document><items/></document>\n"},
         {"root differs in case", "<Zentrova><document/></Zentrova>"},
         {"malformed", "<zentrova><document>"},
-        {"external entity", "<!DOCTYPE zentrova [<!ENTITY x SYSTEM \"/etc/passwd\">]><zentrova>&x;</zentrova>"},
         {"signature only", signature},
         {"truncated under a sector", good.substr(0, 300)},
         {"truncated to half", good.substr(0, good.size() / 2)},
@@ -287,6 +290,24 @@ namespace {
     const bool told = ui.messages.size() == 1 && ui.messages[0].text.find(target.string()) != std::string::npos;
     std::_Exit(!saved && told ? 0 : 1);
 }
+
+[[noreturn]] void saveAsOrdinaryUser(CZentrovaDoc& doc, RecordingUi& ui, const fs::path& target)
+{
+    // Permissions do not bind the superuser.
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        std::_Exit(2);
+    saveExpectingFailure(doc, ui, target);
+}
+
+[[noreturn]] void saveOntoFullDisk(CZentrovaDoc& doc, RecordingUi& ui, const fs::path& target)
+{
+    // A file size limit fails writes the way a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{8192, 8192};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        std::_Exit(2);
+    saveExpectingFailure(doc, ui, target);
+}
 } // namespace
 
 TEST_F(DocumentFileTest, SaveIntoAnUnwritableFolderKeepsTheOldFile)
@@ -296,14 +317,7 @@ TEST_F(DocumentFileTest, SaveIntoAnUnwritableFolderKeepsTheOldFile)
     const std::string old = readFile(target);
     fillDocument();
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
-    EXPECT_EXIT(
-        {
-            // Permissions do not bind the superuser: drop to an ordinary user first.
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                std::_Exit(2);
-            saveExpectingFailure(doc, ui, target);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(saveAsOrdinaryUser(doc, ui, target), ::testing::ExitedWithCode(0), "");
     chmod(dir.c_str(), 0700);
     EXPECT_EQ(readFile(target), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no stray temporary file";
@@ -316,16 +330,7 @@ TEST_F(DocumentFileTest, SaveOntoAFullDiskKeepsTheOldFile)
     const std::string old = readFile(target);
     for (int i = 0; i < 200; ++i)
         addTextBox(LengthRect::mm(float(i), float(i) + 10, 0, 50), "a text long enough to need some room on disk");
-    EXPECT_EXIT(
-        {
-            // A file size limit fails writes the way a full disk does.
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{8192, 8192};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                std::_Exit(2);
-            saveExpectingFailure(doc, ui, target);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(saveOntoFullDisk(doc, ui, target), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(readFile(target), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no stray temporary file";
 }

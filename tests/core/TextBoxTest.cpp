@@ -89,10 +89,10 @@ TEST_F(TextBoxTest, AnyTextSurvivesTheElement)
         box().text = text;
         box().justify = 2;
         const std::string xml = xmlOf(box());
-        if (text.empty())
+        if (text.empty()) {
             EXPECT_NE(xml.find("<text color=\"0\" justify=\"2\"/>"), std::string::npos);
-        if (text.find('\r') != std::string::npos)
-            EXPECT_NE(xml.find("&#13;"), std::string::npos);
+        }
+        EXPECT_EQ(xml.find('\r'), std::string::npos) << "a raw CR would read back as LF";
 
         XmlDocPtr doc = parseXml(xml);
         ASSERT_TRUE(doc) << xml;
