@@ -189,24 +189,26 @@ std::optional<std::string> PageExporter::renderPng(DocumentModel& model)
 
 std::optional<std::string> PageExporter::renderSvg(DocumentModel& model)
 {
-    // The generator takes a whole resolution; draw at exactly that one.
-    const int dpi = std::max(1, int(std::lround(dpi_)));
-    const DeviceSize size = pagePixelSize(model, dpi);
-    if (!usableSize(size))
+    // The picture's size in tenths of a millimetre is exact at 254 dots per
+    // inch; inside it, draw at our resolution so lines one pixel wide look
+    // as they do in the bitmap.
+    const DeviceSize hundredths = pageHundredthsMm(model);
+    const DeviceSize pixels = pagePixelSize(model, dpi_);
+    if (!usableSize(pixels) || hundredths.width < 10 || hundredths.height < 10)
         return std::nullopt;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setResolution(dpi);
-    generator.setSize(QSize(size.width, size.height));
-    generator.setViewBox(QRect(0, 0, size.width, size.height));
+    generator.setResolution(254);
+    generator.setSize(QSize(hundredths.width / 10, hundredths.height / 10));
+    generator.setViewBox(QRectF(0, 0, hundredths.width * dpi_ / 2540.0, hundredths.height * dpi_ / 2540.0));
     QPainter painter;
     if (!painter.begin(&generator))
         return std::nullopt;
     {
-        QPainterContext dc(painter, dpi);
+        QPainterContext dc(painter, dpi_);
         drawPage(model, dc, ExportContext, 0);
     }
     painter.end();
