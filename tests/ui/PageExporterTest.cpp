@@ -18,6 +18,7 @@
 #include "model/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "model/Ui.h"
+#include "platform/FontMeasure.h"
 #include "platform/PageExporter.h"
 #include "platform/QPainterContext.h"
 #include "platform/QtClipboard.h"
@@ -67,7 +68,7 @@ std::vector<Record> records(const std::string& emf)
 
 enum : std::uint32_t {
     kHeader = 1, kEof = 14, kSetMapMode = 17, kIntersectClip = 30, kSaveDc = 33, kRestoreDc = 34,
-    kRectangle = 43, kCreateFont = 82, kTextOutW = 84
+    kCreatePen = 38, kRectangle = 43, kCreateFont = 82, kTextOutW = 84
 };
 
 std::u16string utf16At(const std::string& b, std::size_t at, std::size_t n)
@@ -178,6 +179,13 @@ TEST_F(PageExporterTest, MetafileHoldsThePageInMetricUnitsWithScreenAdvances)
                                          i32(recs[i].bytes, 20)}),
               (std::vector<std::int32_t>{0, 0, 2100, -2970}));
 
+    // Pens keep their widths in logical units: the first box's 0.5 mm border.
+    bool borderPen = false;
+    for (const Record& r : recs)
+        borderPen = borderPen || (r.type == kCreatePen && u32(r.bytes, 12) == 0 && i32(r.bytes, 16) == 5 &&
+                                  u32(r.bytes, 24) == 0);
+    EXPECT_TRUE(borderPen);
+
     // The first text: its characters, its font, and advances that add up to
     // the width the screen measures in the same font.
     FontSpec font;
@@ -214,6 +222,20 @@ TEST_F(PageExporterTest, MetafileHoldsThePageInMetricUnitsWithScreenAdvances)
     // Text stands with its top-left corner inside the box's top-left corner.
     EXPECT_GT(i32(textRecord, 36), 200);
     EXPECT_LT(i32(textRecord, 40), -200);
+}
+
+TEST(FontMeasureTest, AdvancesAddUpToTheWidthAndPairsAdvanceOnce)
+{
+    const FontMeasure measure(defaultArialFont(-100));
+    const QString text = QString::fromUtf8("W\xF0\x9F\x98\x80i.");
+    const std::vector<int> advances = measure.advances(text);
+    ASSERT_EQ(advances.size(), 5u);
+    EXPECT_EQ(advances[2], 0); // the second half of the surrogate pair
+    EXPECT_GT(advances[0], advances[3]);
+    int sum = 0;
+    for (int a : advances)
+        sum += a;
+    EXPECT_EQ(sum, measure.extent(text).width);
 }
 
 TEST_F(PageExporterTest, CopyImageOffersMetafilePngAndSvg)
