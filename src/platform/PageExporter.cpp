@@ -70,7 +70,7 @@ void PageExporter::exportWithDialog(DocumentModel& model)
         return;
     const ExportFormat format = formatForFilter(selected.toStdString()).value_or(ExportFormat::Bitmap);
     std::string error;
-    if (!exportToFile(model, path.toStdString(), format, error))
+    if (!exportToFile(model, QFile::encodeName(path).toStdString(), format, error))
         model.ui().messageBox("The picture could not be written to " + path.toStdString() + ".\n" + error,
                               MessageIcon::Warning, MessageButtons::Ok);
 }
