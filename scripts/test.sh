@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with the sanitizers and runs every test,
-# then builds the fuzz targets with clang and runs each for a bounded number of inputs.
+# Installs what is missing, builds everything with the sanitizers, builds the fuzz targets
+# with clang and runs each for a bounded number of inputs, then runs every test.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$here/.."
@@ -9,7 +9,6 @@ bash "$here/build.sh" test
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
-(cd "$root/build/test" && ctest --output-on-failure -j "$(nproc)")
 
 # Fuzzing: the core alone, clang with libFuzzer, AddressSanitizer and UBSan.
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
@@ -28,3 +27,7 @@ for pair in LoadDocumentFuzzer:load PasteFuzzer:paste; do
     || { tail -n 60 "$scratch/$target.log"; echo "$target failed" >&2; exit 1; }
   echo "$target: $(grep -E "^Done" "$scratch/$target.log")"
 done
+
+# The test suite last, so its summary closes the output.
+cd "$root/build/test"
+ctest --output-on-failure -j "$(nproc)"

@@ -1,9 +1,9 @@
 #include "model/CZentrovaDoc.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <memory>
 
 #include "model/Clipboard.h"
 #include "model/CompoundFile.h"
@@ -61,17 +61,30 @@ bool CZentrovaDoc::saveText(const std::string& path)
     return true;
 }
 
+namespace {
+// The whole file, or false with errno's reason.
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& reason)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (f) {
+        char buffer[64 * 1024];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0)
+            bytes.append(buffer, n);
+        if (!std::ferror(f.get()))
+            return true;
+    }
+    reason = std::strerror(errno);
+    return false;
+}
+} // namespace
+
 bool CZentrovaDoc::load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        userInterface.messageBox("The file " + path + " could not be opened.\n" + std::strerror(errno),
-                                 MessageIcon::Stop, MessageButtons::Ok);
-        return false;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        reportInvalidFile();
+    std::string bytes, reason;
+    if (!readWholeFile(path, bytes, reason)) {
+        userInterface.messageBox("The file " + path + " could not be opened.\n" + reason, MessageIcon::Stop,
+                                 MessageButtons::Ok);
         return false;
     }
     return loadBytes(bytes);

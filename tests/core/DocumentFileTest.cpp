@@ -250,15 +250,20 @@ TEST_F(DocumentFileTest, InvalidFilesAreRejectedAndTheOpenDocumentStaysAsItWas)
     }
 }
 
-TEST_F(DocumentFileTest, MissingFileIsReportedAndChangesNothing)
+TEST_F(DocumentFileTest, UnreadablePathsAreReportedAndChangeNothing)
 {
     fillDocument();
     const std::string before = doc.contents();
-    EXPECT_FALSE(doc.load(dir / "nowhere.zvd"));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].text.find("nowhere.zvd"), std::string::npos);
-    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Stop);
-    expectUntouched(before);
+    fs::create_directory(dir / "folder.zvd");
+    for (const fs::path& p : {dir / "nowhere.zvd", dir / "folder.zvd"}) {
+        EXPECT_FALSE(doc.load(p)) << p;
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text.rfind("The file " + p.string() + " could not be opened.\n", 0), 0u)
+            << ui.messages[0].text;
+        EXPECT_EQ(ui.messages[0].icon, MessageIcon::Stop);
+        ui.messages.clear();
+        expectUntouched(before);
+    }
 }
 
 TEST_F(DocumentFileTest, FailedSaveTellsWhyAndKeepsTheOldFile)
