@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/HeadlessExport.h"
 #include "app/StderrUi.h"
 #include "model/CZentrovaDoc.h"
 #include "model/Clipboard.h"
@@ -14,11 +15,15 @@ namespace {
 constexpr const char* kUsage =
     "Usage: zentrova [FILE]\n"
     "       zentrova --convert IN OUT\n"
+    "       zentrova --export OUT IN\n"
     "       zentrova --help\n"
     "\n"
     "  FILE               open a document in the window\n"
     "  --convert IN OUT   read the document IN (a .zvd file or its XML text) and write OUT:\n"
     "                     the XML text when OUT ends in .xml, a .zvd file otherwise\n"
+    "  --export OUT IN    write the first page of the document IN as a picture OUT, in the\n"
+    "                     format its extension names: .bmp, .emf, .png, .svg, or .pdf\n"
+    "                     (every page)\n"
     "  --help             show this text\n";
 
 bool endsWithXml(const std::string& path)
@@ -59,6 +64,13 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
             return 2;
         }
         return convert(argv[2], argv[3]);
+    }
+    if (command == "--export") {
+        if (argc != 4) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        return exportDocument(argv[2], argv[3], argv[0]);
     }
     return std::nullopt;
 }

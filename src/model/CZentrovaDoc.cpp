@@ -28,6 +28,7 @@ bool CZentrovaDoc::onNewDocument()
 {
     // The model is cleared before the history takes its base entry, so that
     // undo can never bring back the previous document.
+    itemTracker.reset();
     content.reset();
     if (embedded)
         content.pageLayout().setLayout("Custom", LengthPoint(100.0f, 75.0f, Millimetres), 1);
@@ -36,6 +37,29 @@ bool CZentrovaDoc::onNewDocument()
     undoHistory.reset();
     modified = false;
     return true;
+}
+
+void CZentrovaDoc::placeItem(const LengthRect& rect)
+{
+    PageItem* item = pendingKind == 0 ? content.paste(rect) : content.createPuzzle(pendingType, rect);
+    if (item)
+        for (int i = 0; i < content.itemCount(); ++i)
+            if (content.itemAt(i) == item)
+                content.selectOnly(i);
+    commit("Add Item");
+}
+
+void CZentrovaDoc::commit(const std::string& action)
+{
+    modified = true;
+    updateAllViews();
+    undoHistory.record(action);
+}
+
+void CZentrovaDoc::updateAllViews()
+{
+    if (viewUpdater)
+        viewUpdater();
 }
 
 std::string CZentrovaDoc::contents() const { return documentText(content); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "model/DocumentModel.h"
 #include "model/NewDocumentWizard.h"
 #include "model/UndoHistory.h"
+#include "tracker/ItemTracker.h"
 
 namespace zentrova {
 
@@ -16,10 +18,10 @@ inline constexpr const char* kNotValidFileMessage = "This is not a valid Zentrov
 
 // The document: its content, its undo history and its files. One instance is
 // reused for every new or opened document.
-class CZentrovaDoc {
+class CZentrovaDoc : public TrackerDocument {
 public:
     CZentrovaDoc(Ui& ui, Clipboard& clipboard);
-    virtual ~CZentrovaDoc() = default;
+    ~CZentrovaDoc() override = default;
     CZentrovaDoc(const CZentrovaDoc&) = delete;
     CZentrovaDoc& operator=(const CZentrovaDoc&) = delete;
 
@@ -52,6 +54,19 @@ public:
     DocumentModel& model() { return content; }
     const DocumentModel& model() const { return content; }
     UndoHistory& history() { return undoHistory; }
+    const UndoHistory& history() const { return undoHistory; }
+    ItemTracker& tracker() { return itemTracker; }
+    const ItemTracker& tracker() const { return itemTracker; }
+
+    // Ends a placement: pastes or creates in the rectangle, selects the
+    // result and records "Add Item" (also when nothing was created).
+    virtual void placeItem(const LengthRect& rect) override;
+    // Marks the document modified, repaints and records the named undo step.
+    void commit(const std::string& action) override;
+    // Repaints every view through the installed updater (none by default).
+    void updateAllViews() override;
+    void setViewUpdater(std::function<void()> updater) { viewUpdater = std::move(updater); }
+    DocumentModel& trackedModel() override { return content; }
     Ui& ui() const { return userInterface; }
     Clipboard& clipboard() const { return clipboardSeam; }
 
@@ -66,10 +81,11 @@ private:
     Ui& userInterface;
     Clipboard& clipboardSeam;
     DocumentModel content;
-    // The item tracker joins here, between the content and the history.
+    ItemTracker itemTracker{*this};
     UndoHistory undoHistory;
     BlankDocumentWizard blankWizard;
     NewDocumentWizard* wizard;
+    std::function<void()> viewUpdater;
     bool modified = false;
     bool embedded = false;
 };

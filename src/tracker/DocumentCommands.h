@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "foundation/Length.h"
 
 namespace zentrova {
 
@@ -40,19 +39,14 @@ public:
 // The document's command handlers and their update handlers, by command id.
 class DocumentCommands {
 public:
-    DocumentCommands(CZentrovaDoc& doc, CommandHost& host) : doc(doc), host(host) {}
+    // Installs the host's repaint as the document's view updater.
+    DocumentCommands(CZentrovaDoc& doc, CommandHost& host);
 
     // Whether this object handles the command.
     static bool handles(int id);
     // Carries out the command; returns false when it is not one of these.
     bool execute(int id);
     CommandState state(int id) const;
-
-    // Ends a placement: pastes or creates in the rectangle, selects the
-    // result and records "Add Item".
-    void placeItem(const LengthRect& rect);
-    // Marks the document modified, repaints and records the named undo step.
-    void commit(const std::string& action);
 
 private:
     void itemCommand(int id);

@@ -1,0 +1,264 @@
+#include "platform/PageExporter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QStringList>
+#include <QSvgGenerator>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Clipboard.h"
+#include "model/CompoundFile.h"
+#include "model/Ui.h"
+#include "platform/BitmapFile.h"
+#include "platform/EmfContext.h"
+#include "platform/PagePrinter.h"
+#include "platform/QPainterContext.h"
+
+namespace zentrova {
+
+namespace {
+// Bitmaps beyond this many pixels a side are refused rather than allocated.
+constexpr int kMaxPicturePixels = 32767;
+constexpr const char* kTooLarge = "The page is too large or too small to be drawn as a picture.";
+
+bool usableSize(const DeviceSize& s)
+{
+    return s.width > 0 && s.height > 0 && s.width <= kMaxPicturePixels && s.height <= kMaxPicturePixels;
+}
+
+std::string toBytes(const QByteArray& a) { return std::string(a.constData(), std::size_t(a.size())); }
+
+// The screen serves as the metafile's reference device, as it does for bitmaps.
+DeviceSize referencePixels()
+{
+    if (qGuiApp)
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            return {screen->geometry().width(), screen->geometry().height()};
+    return {1920, 1080};
+}
+} // namespace
+
+PageExporter::PageExporter(double dpi, QWidget* dialogParent) : dpi_(dpi), parent_(dialogParent) {}
+
+double PageExporter::screenDpi()
+{
+    if (qGuiApp)
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            return screen->logicalDotsPerInch();
+    return 96.0;
+}
+
+void PageExporter::exportWithDialog(DocumentModel& model)
+{
+    QStringList filters;
+    for (const ExportFilter& f : kExportFilters)
+        filters << QString::fromUtf8(f.label);
+    QString selected = filters.front();
+    const QString path = QFileDialog::getSaveFileName(parent_, QString(), QString(), filters.join(QStringLiteral(";;")),
+                                                      &selected);
+    if (path.isEmpty())
+        return;
+    const ExportFormat format = formatForFilter(selected.toStdString()).value_or(ExportFormat::Bitmap);
+    std::string error;
+    if (!exportToFile(model, QFile::encodeName(path).toStdString(), format, error))
+        model.ui().messageBox("The picture could not be written to " + path.toStdString() + ".\n" + error,
+                              MessageIcon::Warning, MessageButtons::Ok);
+}
+
+bool PageExporter::exportToFile(DocumentModel& model, const std::string& path, ExportFormat format,
+                                std::string& error)
+{
+    std::optional<std::string> bytes;
+    switch (format) {
+    case ExportFormat::Bitmap:
+        return writeBitmapFile(model, path, error);
+    case ExportFormat::EnhancedMetafile:
+        return writeEnhancedMetafile(model, path, error);
+    case ExportFormat::Pdf:
+        bytes = renderPdf(model, error);
+        break;
+    case ExportFormat::Png:
+        bytes = renderPng(model);
+        break;
+    case ExportFormat::Svg:
+        bytes = renderSvg(model);
+        break;
+    }
+    if (!bytes) {
+        if (error.empty())
+            error = kTooLarge;
+        return false;
+    }
+    return compound_file::writePlain(path, *bytes, error);
+}
+
+bool PageExporter::writeBitmapFile(DocumentModel& model, const std::string& path, std::string& error)
+{
+    const std::optional<Dib> dib = bitmapToDib(renderPageImage(model), 0);
+    if (!dib) {
+        error = kTooLarge;
+        return false;
+    }
+    return writeDibFile(path, *dib, error);
+}
+
+bool PageExporter::writeEnhancedMetafile(DocumentModel& model, const std::string& path, std::string& error)
+{
+    const std::optional<std::string> bytes = renderEnhancedMetafile(model);
+    if (!bytes) {
+        error = "The metafile could not be made.";
+        return false;
+    }
+    return compound_file::writePlain(path, *bytes, error);
+}
+
+bool PageExporter::writeDibFile(const std::string& path, const Dib& dib, std::string& error)
+{
+    return compound_file::writePlain(path, bitmapFileBytes(dib), error);
+}
+
+std::optional<Dib> PageExporter::bitmapToDib(const QImage& bitmap, std::uint32_t compression)
+{
+    return zentrova::bitmapToDib(bitmap, compression);
+}
+
+std::optional<std::string> PageExporter::renderEnhancedMetafile(DocumentModel& model)
+{
+    EmfContext dc(pageHundredthsMm(model), referencePixels(), dpi_);
+    drawPage(model, dc, ExportContext, 0);
+    return dc.finish();
+}
+
+bool PageExporter::copyImageToClipboard(DocumentModel& model)
+{
+    const std::optional<std::string> emf = renderEnhancedMetafile(model);
+    if (!emf)
+        return false;
+    std::map<std::string, std::string> formats{{"image/emf", *emf}};
+    if (std::optional<std::string> png = renderPng(model))
+        formats.emplace("image/png", std::move(*png));
+    if (std::optional<std::string> svg = renderSvg(model))
+        formats.emplace("image/svg+xml", std::move(*svg));
+    model.clipboard().put(formats);
+    return true;
+}
+
+QImage PageExporter::renderPageImage(DocumentModel& model)
+{
+    const DeviceSize size = pagePixelSize(model, dpi_);
+    if (!usableSize(size))
+        return {};
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::white);
+    const int dotsPerMetre = int(std::lround(dpi_ / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&image);
+    {
+        QPainterContext dc(painter, dpi_);
+        drawPage(model, dc, ExportContext, 0);
+    }
+    painter.end();
+    return image;
+}
+
+std::optional<std::string> PageExporter::renderPng(DocumentModel& model)
+{
+    const QImage image = renderPageImage(model);
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return std::nullopt;
+    return toBytes(bytes);
+}
+
+std::optional<std::string> PageExporter::renderSvg(DocumentModel& model)
+{
+    // The picture's size in tenths of a millimetre is exact at 254 dots per
+    // inch; inside it, draw at our resolution so lines one pixel wide look
+    // as they do in the bitmap.
+    const DeviceSize hundredths = pageHundredthsMm(model);
+    const DeviceSize pixels = pagePixelSize(model, dpi_);
+    if (!usableSize(pixels) || hundredths.width < 10 || hundredths.height < 10)
+        return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(254);
+    generator.setSize(QSize(hundredths.width / 10, hundredths.height / 10));
+    generator.setViewBox(QRectF(0, 0, hundredths.width * dpi_ / 2540.0, hundredths.height * dpi_ / 2540.0));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return std::nullopt;
+    {
+        QPainterContext dc(painter, dpi_);
+        drawPage(model, dc, ExportContext, 0);
+    }
+    painter.end();
+    return toBytes(bytes);
+}
+
+std::optional<std::string> PageExporter::renderPdf(DocumentModel& model, std::string& error)
+{
+    // The printer writes only to a named file; it goes to a private one first.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/zentrova-XXXXXX.pdf"));
+    if (!file.open()) {
+        error = file.errorString().toStdString();
+        return std::nullopt;
+    }
+    file.close();
+
+    const LengthPoint page = model.pageLayout().getPageSize();
+    const QSizeF mm(page.x.millimetres, page.y.millimetres);
+    if (!(mm.width() > 0 && mm.height() > 0)) {
+        error = kTooLarge;
+        return std::nullopt;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file.fileName());
+    printer.setFullPage(true);
+    const bool landscape = mm.width() > mm.height();
+    printer.setPageLayout(QPageLayout(QPageSize(landscape ? mm.transposed() : mm, QPageSize::Millimeter, QString(),
+                                                QPageSize::ExactMatch),
+                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                                      QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        error = "The PDF file could not be started.";
+        return std::nullopt;
+    }
+    const int pages = std::max(1, model.pageLayout().getPageCount());
+    for (int n = 0; n < pages; ++n) {
+        if (n > 0)
+            printer.newPage();
+        printPage(model, painter, printer.resolution(), n);
+    }
+    painter.end();
+
+    QFile written(file.fileName());
+    if (!written.open(QIODevice::ReadOnly)) {
+        error = written.errorString().toStdString();
+        return std::nullopt;
+    }
+    return toBytes(written.readAll());
+}
+
+} // namespace zentrova

@@ -1,0 +1,16 @@
+#include "platform/PagePrinter.h"
+
+#include "platform/QPainterContext.h"
+#include "tracker/PageExport.h"
+
+namespace zentrova {
+
+void printPage(DocumentModel& model, QPainter& painter, double dpi, int page, int context)
+{
+    // Shift the page's top edge, in the context's own units, to the device's top.
+    const DeviceRect band = pageBand(model, context, page);
+    QPainterContext dc(painter, dpi, QPointF(0.0, band.top * dpi / 254.0));
+    drawPage(model, dc, context, page);
+}
+
+} // namespace zentrova

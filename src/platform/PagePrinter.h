@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPainter>
+
+#include "model/DocumentModel.h"
+
+namespace zentrova {
+
+// Draws page `page` (0 for the first) of a document onto a painter whose
+// device shows one page from its top-left corner at `dpi` pixels per inch,
+// clipped to that page. Printing, print preview and PDF export share it.
+void printPage(DocumentModel& model, QPainter& painter, double dpi, int page,
+               int context = PrintContext);
+
+} // namespace zentrova

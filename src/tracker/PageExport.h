@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "drawing/DrawingContext.h"
+#include "foundation/DeviceGeometry.h"
+
+// What exporting, copying and printing a page share, whatever the device.
+
+namespace zentrova {
+
+class DocumentModel;
+
+enum class ExportFormat { Bitmap, EnhancedMetafile, Pdf, Png, Svg };
+
+struct ExportFilter {
+    const char* label;
+    ExportFormat format;
+};
+
+// The save dialog's filters in the order offered; the first two are the classic ones.
+inline constexpr ExportFilter kExportFilters[] = {
+    {"Bitmap Files (*.bmp)", ExportFormat::Bitmap},
+    {"Enhanced Metafiles (*.emf)", ExportFormat::EnhancedMetafile},
+    {"PDF Files (*.pdf)", ExportFormat::Pdf},
+    {"PNG Images (*.png)", ExportFormat::Png},
+    {"SVG Images (*.svg)", ExportFormat::Svg},
+};
+
+// The format of a filter label from kExportFilters.
+std::optional<ExportFormat> formatForFilter(std::string_view label);
+
+// The format a file name's extension stands for, in any letter case.
+std::optional<ExportFormat> formatForPath(std::string_view path);
+
+// The first page from (0, 0) to (W x 100, H x 100) in hundredths of a
+// millimetre, truncated: the picture frame of exported images.
+DeviceSize pageHundredthsMm(const DocumentModel& model);
+
+// Hundredths of a millimetre to pixels at a resolution, rounded to nearest.
+int hundredthsMmToPixels(int hundredths, double dpi);
+
+// The first page's size in pixels at a resolution.
+DeviceSize pagePixelSize(const DocumentModel& model, double dpi);
+
+// Page `page` (0 for the first) in the logical units of a drawing context.
+DeviceRect pageBand(DocumentModel& model, int context, int page);
+
+// Draws the document as the context draws it, clipped to one page: nothing
+// of other pages or beyond the page edges shows.
+void drawPage(DocumentModel& model, DrawingContext& dc, int context, int page);
+
+} // namespace zentrova

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/CZentrovaDoc.h"
+#include "model/Clipboard.h"
+#include "support/RecordingUi.h"
+#include "tracker/CommandIds.h"
+#include "tracker/DocumentCommands.h"
+#include "tracker/Preferences.h"
+
+using namespace zentrova;
+
+namespace {
+
+class FakeHost : public CommandHost {
+public:
+    void updateAllViews() override { ++repaints; }
+    bool runGridSettings(float& value, const std::string& unitName) override
+    {
+        shownGrid = value;
+        shownUnit = unitName;
+        value = gridAnswer;
+        return true;
+    }
+    bool runPageSetup(std::string& name, float& width, float& height, int& pages) override
+    {
+        name = "Custom";
+        width = 100;
+        height = 75;
+        pages = 3;
+        return true;
+    }
+    bool runUnits(int& unitIndex) override
+    {
+        unitIndex = 1;
+        return true;
+    }
+    OpenResult openWithDesktop(const std::string& file) override
+    {
+        opened = file;
+        return openResult;
+    }
+    void exportPages() override {}
+    void copyImage() override {}
+
+    int repaints = 0;
+    float gridAnswer = 0;
+    float shownGrid = 0;
+    std::string shownUnit;
+    std::string opened;
+    OpenResult openResult = OpenResult::Opened;
+};
+
+struct CommandsFixture : ::testing::Test {
+    CommandsFixture()
+    {
+        Preferences::installStore(std::make_unique<MemoryProfileStore>());
+        Preferences::instance().setShowWizard(false);
+        doc.onNewDocument();
+    }
+    ~CommandsFixture() override { Preferences::installStore(nullptr); }
+
+    PageItem* place(int insertCommand, float t, float b, float l, float r)
+    {
+        commands.execute(insertCommand);
+        doc.placeItem(LengthRect::mm(t, b, l, r));
+        return doc.model().selectedItem();
+    }
+
+    test::RecordingUi ui;
+    MemoryClipboard clipboard;
+    CZentrovaDoc doc{ui, clipboard};
+    FakeHost host;
+    DocumentCommands commands{doc, host};
+};
+
+} // namespace
+
+TEST_F(CommandsFixture, UndoAndRedoLabelsFollowTheHistory)
+{
+    CommandState undo = commands.state(ID_EDIT_UNDO);
+    EXPECT_FALSE(undo.enabled);
+    EXPECT_EQ(undo.text, "Undo\tCtrl+Z");
+
+    PageItem* box = place(ID_INSERT_TEXTBOX, 10, 20, 10, 50);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_EQ(commands.state(ID_EDIT_UNDO).text, "Undo Add Item\tCtrl+Z");
+
+    commands.execute(ID_EDIT_UNDO);
+    EXPECT_EQ(doc.model().itemCount(), 0);
+    EXPECT_EQ(commands.state(ID_EDIT_REDO).text, "Redo Add Item\tCtrl+Y");
+    EXPECT_TRUE(commands.state(ID_EDIT_REDO).enabled);
+    commands.execute(ID_EDIT_REDO);
+    EXPECT_EQ(doc.model().itemCount(), 1);
+    EXPECT_GT(host.repaints, 0);
+}
+
+TEST_F(CommandsFixture, InsertCommandsArmPlacementAndSelectObjectsDisarmsIt)
+{
+    EXPECT_TRUE(commands.state(ID_SELECT_OBJECTS).checked);
+    commands.execute(ID_INSERT_TEXTBOX);
+    commands.execute(ID_INSERT_TEXTBOX);
+    EXPECT_TRUE(doc.tracker().isPlacementArmed());
+    EXPECT_TRUE(commands.state(ID_INSERT_TEXTBOX).checked);
+    EXPECT_FALSE(commands.state(ID_INSERT_WORDSEARCH).checked);
+    EXPECT_FALSE(commands.state(ID_SELECT_OBJECTS).checked);
+
+    commands.execute(ID_SELECT_OBJECTS);
+    EXPECT_FALSE(doc.tracker().isPlacementArmed());
+    EXPECT_FALSE(commands.state(ID_INSERT_TEXTBOX).checked);
+    EXPECT_TRUE(commands.state(ID_SELECT_OBJECTS).checked);
+}
+
+TEST_F(CommandsFixture, PasteIsEnabledByTheClipboardOrAnArmedPaste)
+{
+    EXPECT_FALSE(commands.state(ID_EDIT_PASTE).enabled);
+    commands.execute(ID_EDIT_PASTE);
+    EXPECT_TRUE(commands.state(ID_EDIT_PASTE).enabled);
+    EXPECT_TRUE(commands.state(ID_EDIT_PASTE).checked);
+
+    // A paste without usable data creates nothing but still commits.
+    doc.placeItem(LengthRect::mm(0, 10, 0, 10));
+    EXPECT_EQ(doc.model().itemCount(), 0);
+    EXPECT_EQ(doc.history().undoName(), "Add Item");
+}
+
+TEST_F(CommandsFixture, CutPasteAndDeleteWorkOnWholeGroups)
+{
+    PageItem* puzzle = place(ID_INSERT_WORDSEARCH, 20, 100, 20, 100);
+    ASSERT_NE(puzzle, nullptr);
+    ASSERT_EQ(doc.model().itemCount(), 3);
+    EXPECT_TRUE(commands.state(ID_EDIT_CUT).enabled);
+
+    commands.execute(ID_EDIT_CUT);
+    EXPECT_EQ(doc.model().itemCount(), 0);
+    EXPECT_EQ(doc.history().undoName(), "Cut");
+    EXPECT_FALSE(commands.state(ID_EDIT_CUT).enabled);
+
+    commands.execute(ID_EDIT_PASTE);
+    doc.placeItem(LengthRect::mm(50, 60, 50, 60));
+    ASSERT_EQ(doc.model().itemCount(), 3);
+    EXPECT_EQ(doc.model().selectedIndex(), 0);
+
+    doc.model().selectOnly(1); // the word list
+    commands.execute(ID_EDIT_CLEAR);
+    EXPECT_EQ(doc.model().itemCount(), 0);
+    EXPECT_EQ(doc.history().undoName(), "Delete");
+}
+
+TEST_F(CommandsFixture, StackingCommandsCommitEvenWhenNothingMoves)
+{
+    place(ID_INSERT_TEXTBOX, 0, 10, 0, 10);
+    place(ID_INSERT_TEXTBOX, 0, 10, 20, 30);
+    doc.setModifiedFlag(false);
+    const PageItem* topmost = doc.model().selectedItem();
+    commands.execute(ID_LAYOUT_FORWARD);
+    EXPECT_EQ(doc.model().itemAt(1), topmost);
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_EQ(doc.history().undoName(), "Forward");
+
+    const struct { int id; const char* name; int index; } cases[] = {
+        {ID_LAYOUT_BACK, "Back", 0}, {ID_LAYOUT_TOFRONT, "To Front", 1}, {ID_LAYOUT_TOBACK, "To Back", 0}};
+    for (const auto& c : cases) {
+        commands.execute(c.id);
+        EXPECT_EQ(doc.model().itemAt(c.index), topmost) << c.name;
+        EXPECT_EQ(doc.history().undoName(), c.name);
+    }
+}
+
+TEST_F(CommandsFixture, ItemCommandsFollowWhatTheSelectionSupports)
+{
+    for (int id : {ID_ITEM_EDIT, ID_ITEM_PROPERTIES, ID_ITEM_DESIGN, ID_ITEM_RECALC, ID_EDIT_COPY})
+        EXPECT_FALSE(commands.state(id).enabled) << id;
+    place(ID_INSERT_TEXTBOX, 0, 10, 0, 10);
+    EXPECT_TRUE(commands.state(ID_ITEM_EDIT).enabled);
+    EXPECT_TRUE(commands.state(ID_ITEM_PROPERTIES).enabled);
+    EXPECT_FALSE(commands.state(ID_ITEM_DESIGN).enabled);
+    EXPECT_FALSE(commands.state(ID_ITEM_RECALC).enabled);
+    place(ID_INSERT_WORDSEARCH, 20, 100, 20, 100);
+    EXPECT_TRUE(commands.state(ID_ITEM_RECALC).enabled);
+}
+
+TEST_F(CommandsFixture, GridSettingsWorkInTheUsersUnitWithoutMarkingTheDocument)
+{
+    Preferences::instance().setUnits(1);
+    host.gridAnswer = 0.1f;
+    commands.execute(ID_LAYOUT_GRID);
+    EXPECT_EQ(host.shownUnit, "inches");
+    EXPECT_NEAR(host.shownGrid, 2.0f * 0.03937008f, 1e-6);
+    EXPECT_EQ(doc.model().gridSize().inches, 0.1f);
+    EXPECT_NEAR(doc.model().gridSize().millimetres, 2.54f, 1e-5);
+    EXPECT_FALSE(doc.isModified());
+
+    commands.execute(ID_LAYOUT_PAGESETUP);
+    EXPECT_EQ(doc.model().pageLayout().getPageCount(), 3);
+    EXPECT_NEAR(doc.model().pageLayout().getPageSize().x.millimetres, 2540.0f, 1e-2); // 100 inches
+    EXPECT_FALSE(doc.isModified());
+}
+
+TEST_F(CommandsFixture, PreferenceTogglesSaveAllThreeValues)
+{
+    commands.execute(ID_VIEW_SOLUTION);
+    EXPECT_TRUE(commands.state(ID_VIEW_SOLUTION).checked);
+    ProfileStore& store = Preferences::store();
+    EXPECT_EQ(store.getInt("Prefs", "Solution", -1), 1);
+    EXPECT_EQ(store.getInt("Prefs", "Wizard", -1), 0);
+    EXPECT_EQ(store.getString("Prefs", "Units", ""), "mm");
+
+    commands.execute(ID_LAYOUT_UNITS);
+    EXPECT_EQ(store.getString("Prefs", "Units", ""), "inches");
+    commands.execute(ID_HELP_WIZARDS);
+    EXPECT_TRUE(commands.state(ID_HELP_WIZARDS).checked);
+}
+
+TEST_F(CommandsFixture, HelpFailuresTellTheUser)
+{
+    commands.execute(ID_HELP_HELP);
+    EXPECT_EQ(host.opened, "zentrova.pdf");
+    EXPECT_TRUE(ui.messages.empty());
+
+    host.openResult = CommandHost::OpenResult::NoApplication;
+    commands.execute(ID_HELP_HELP);
+    host.openResult = CommandHost::OpenResult::Failed;
+    commands.execute(ID_HELP_HELP);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text.rfind("You need to install Adobe Acrobat Reader to use the help file.", 0), 0u);
+    EXPECT_EQ(ui.messages[1].text,
+              "Could not open the help file. Please re-install the program, or contact the vendor");
+}
