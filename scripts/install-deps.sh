@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   python3-olefile python3-pil emf2svg poppler-utils
-  xvfb xauth
+  xvfb xauth imagemagick
 )
 
 missing=()

@@ -16,15 +16,26 @@ constexpr const char* kUsage =
     "Usage: zentrova [FILE]\n"
     "       zentrova --convert IN OUT\n"
     "       zentrova --export OUT IN\n"
+    "       zentrova --print FILE\n"
+    "       zentrova --print-to PRINTER FILE\n"
     "       zentrova --help\n"
     "\n"
     "  FILE               open a document in the window\n"
+    "  --print FILE       print every page of FILE on the default printer\n"
+    "  --print-to PRINTER FILE\n"
+    "                     print every page of FILE on the printer named PRINTER\n"
     "  --convert IN OUT   read the document IN (a .zvd file or its XML text) and write OUT:\n"
     "                     the XML text when OUT ends in .xml, a .zvd file otherwise\n"
     "  --export OUT IN    write the first page of the document IN as a picture OUT, in the\n"
     "                     format its extension names: .bmp, .emf, .png, .svg, or .pdf\n"
     "                     (every page)\n"
     "  --help             show this text\n";
+
+} // namespace
+
+const char* usageText() { return kUsage; }
+
+namespace {
 
 bool endsWithXml(const std::string& path)
 {

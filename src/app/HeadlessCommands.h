@@ -8,4 +8,7 @@ namespace zentrova {
 // Returns the exit status, or nothing when the command line is for the window.
 std::optional<int> runHeadlessCommand(int argc, char** argv);
 
+// What "--help" prints.
+const char* usageText();
+
 } // namespace zentrova

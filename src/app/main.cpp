@@ -1,6 +1,8 @@
 #include <QApplication>
-#include <QMainWindow>
 
+#include <clocale>
+
+#include "app/CZentrovaApp.h"
 #include "app/HeadlessCommands.h"
 
 int main(int argc, char** argv)
@@ -10,9 +12,12 @@ int main(int argc, char** argv)
         return *status;
 
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Untitled - Zentrova");
-    window.resize(1000, 800);
-    window.show();
+    // Qt takes the user's locale for the C library too; numbers in files and
+    // dialogs are written and read with a '.' whatever the language.
+    std::setlocale(LC_NUMERIC, "C");
+
+    zentrova::CZentrovaApp zentrova;
+    if (const auto status = zentrova.start(app.arguments().mid(1)))
+        return *status;
     return app.exec();
 }

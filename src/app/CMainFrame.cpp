@@ -1,0 +1,378 @@
+#include "app/CMainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/AboutBox.h"
+#include "app/CZentrovaView.h"
+#include "app/CommandTable.h"
+#include "app/RecentFileList.h"
+#include "dialogs/qt/QtMake.h"
+#include "model/CZentrovaDoc.h"
+#include "model/Ui.h"
+#include "tracker/CommandIds.h"
+
+namespace zentrova {
+
+namespace {
+
+QList<QKeySequence> shortcutsOf(const char* keys)
+{
+    QList<QKeySequence> list;
+    for (const QString& key : QString::fromLatin1(keys).split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        list.append(QKeySequence::fromString(key, QKeySequence::PortableText));
+    return list;
+}
+
+std::string fileSystemName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool isDocumentFile(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return false;
+    const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
+    return suffix == QLatin1String("zvd") || suffix == QLatin1String("xml");
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CZentrovaDoc& d, Ui& u, RecentFileList& r, QWidget* parent)
+    : QMainWindow(parent), doc(d), ui(u), recent(r), host(d.model(), *this), commands(d, host)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/zentrova.svg")));
+    viewWidget = makeChild<CZentrovaView>(doc, this);
+    setCentralWidget(viewWidget);
+    host.setRepaint([this] { viewWidget->onUpdate(); });
+
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    setAcceptDrops(true);
+
+    connect(viewWidget, &CZentrovaView::stateChanged, this, &CMainFrame::refreshCommandStates);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::refreshCommandStates);
+
+    resize(1000, 800);
+    setDocumentPath(QString());
+    refreshCommandStates();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The document outlives the window: it must not call back into it.
+    doc.setViewUpdater(nullptr);
+}
+
+QAction* CMainFrame::action(int id) const
+{
+    auto it = actions.find(id);
+    return it == actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::createActions()
+{
+    for (const CommandSpec& spec : commandSpecs()) {
+        auto* a = makeChild<QAction>(QString::fromUtf8(spec.text), this);
+        a->setShortcuts(shortcutsOf(spec.keys));
+        a->setStatusTip(QString::fromUtf8(spec.prompt));
+        a->setToolTip(QString::fromUtf8(spec.tip));
+        if (spec.icon)
+            a->setIcon(QIcon(QString::fromLatin1(spec.icon)));
+        a->setCheckable(spec.checkable);
+        const int id = spec.id;
+        connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
+        // Shortcuts work with the toolbar or menu hidden too.
+        addAction(a);
+        actions[id] = a;
+    }
+    // The next and previous pane keys move the focus around the window.
+    auto* next = makeChild<QAction>(this);
+    next->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(next, &QAction::triggered, this, [this] { focusNextChild(); });
+    addAction(next);
+    auto* previous = makeChild<QAction>(this);
+    previous->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    connect(previous, &QAction::triggered, this, [this] { focusPreviousChild(); });
+    addAction(previous);
+}
+
+QMenu* CMainFrame::buildMenu(const char* title, const std::vector<int>& entries, QWidget* parent)
+{
+    auto* menu = makeChild<QMenu>(QString::fromUtf8(title), parent);
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::refreshCommandStates);
+    for (int entry : entries) {
+        if (entry == kSeparator) {
+            menu->addSeparator();
+        } else if (entry == kZoomMenu) {
+            menu->addMenu(buildMenu(zoomMenuSpec().title, zoomMenuSpec().entries, menu));
+        } else if (entry == kRecentFiles) {
+            recentPlaceholder = menu->addAction(QStringLiteral("Recent File"));
+            recentPlaceholder->setEnabled(false);
+            fileMenu = menu;
+        } else if (QAction* a = action(entry)) {
+            menu->addAction(a);
+        }
+    }
+    return menu;
+}
+
+void CMainFrame::createMenus()
+{
+    for (const MenuSpec& spec : mainMenuSpec())
+        menuBar()->addMenu(buildMenu(spec.title, spec.entries, menuBar()));
+    rebuildRecentFiles();
+    context = buildMenu("", contextMenuSpec(), this);
+    viewWidget->setContextMenu(context);
+}
+
+void CMainFrame::createToolBar()
+{
+    toolbar = makeChild<QToolBar>(QStringLiteral("Standard"), this);
+    toolbar->setObjectName(QStringLiteral("StandardToolBar"));
+    toolbar->setMovable(true);
+    toolbar->setFloatable(true);
+    toolbar->setAllowedAreas(Qt::AllToolBarAreas);
+    toolbar->setIconSize(QSize(20, 20));
+    toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (int id : toolbarSpec()) {
+        if (id == kSeparator)
+            toolbar->addSeparator();
+        else if (QAction* a = action(id))
+            toolbar->addAction(a);
+    }
+    addToolBar(Qt::TopToolBarArea, toolbar);
+}
+
+void CMainFrame::createStatusBar()
+{
+    // A temporary message (a command's prompt) hides the normal widget.
+    auto* ready = makeChild<QLabel>(QStringLiteral("Ready"), statusBar());
+    ready->setObjectName(QStringLiteral("ready"));
+    statusBar()->addWidget(ready, 1);
+    statusBar()->setSizeGripEnabled(true);
+}
+
+void CMainFrame::rebuildRecentFiles()
+{
+    if (!fileMenu)
+        return;
+    for (QAction* a : recentActions) {
+        fileMenu->removeAction(a);
+        a->deleteLater();
+    }
+    recentActions.clear();
+    const auto& files = recent.files();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto* a = makeChild<QAction>(QString::fromStdString(recent.menuText(i)), fileMenu);
+        a->setStatusTip(QStringLiteral("Open this document"));
+        a->setToolTip(QString::fromStdString(files[i]));
+        connect(a, &QAction::triggered, this, [this, i] { openRecentFile(i); });
+        fileMenu->insertAction(recentPlaceholder, a);
+        recentActions.push_back(a);
+    }
+    recentPlaceholder->setVisible(files.empty());
+}
+
+void CMainFrame::openRecentFile(std::size_t index)
+{
+    if (index >= recent.files().size())
+        return;
+    const QString file = QString::fromStdString(recent.files()[index]);
+    if (!openDocument(file) && !QFileInfo::exists(file)) {
+        recent.remove(file.toStdString());
+        rebuildRecentFiles();
+    }
+}
+
+bool CMainFrame::executeCommand(int id)
+{
+    bool handled = true;
+    if (viewWidget->executeCommand(id)) {
+    } else if (DocumentCommands::handles(id)) {
+        commands.execute(id);
+        viewWidget->syncCursor();
+    } else if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + int(RecentFileList::kSize)) {
+        openRecentFile(std::size_t(id - ID_FILE_MRU_FILE1));
+    } else {
+        switch (id) {
+        case ID_FILE_NEW: newDocument(); break;
+        case ID_FILE_OPEN:
+            if (std::optional<QString> file = fileChooser->openFileName(this))
+                openDocument(*file);
+            break;
+        case ID_FILE_SAVE: saveDocument(); break;
+        case ID_FILE_SAVE_AS: saveDocumentAs(); break;
+        case ID_FILE_PRINT_SETUP: printSetup(); break;
+        case ID_APP_EXIT: close(); break;
+        case ID_APP_ABOUT: showAbout(); break;
+        case ID_VIEW_TOOLBAR: toolbar->setVisible(toolbar->isHidden()); break;
+        case ID_VIEW_STATUS_BAR: statusBar()->setVisible(statusBar()->isHidden()); break;
+        default: handled = false; break;
+        }
+    }
+    refreshCommandStates();
+    return handled;
+}
+
+void CMainFrame::refreshCommandStates()
+{
+    for (const auto& [id, a] : actions) {
+        if (DocumentCommands::handles(id)) {
+            const CommandState s = commands.state(id);
+            a->setEnabled(s.enabled);
+            if (a->isCheckable())
+                a->setChecked(s.checked);
+            if (s.text) {
+                // "Undo Move\tCtrl+Z": the name, then the key the menu shows.
+                const QString text = QString::fromStdString(*s.text);
+                const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+                a->setText(tab < 0 ? text : text.left(tab));
+                if (tab >= 0) {
+                    const QKeySequence key = QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText);
+                    QList<QKeySequence> keys = a->shortcuts();
+                    if (!key.isEmpty() && (keys.isEmpty() || keys.first() != key)) {
+                        keys.removeAll(key);
+                        keys.prepend(key);
+                        a->setShortcuts(keys);
+                    }
+                }
+            }
+        } else if (id == ID_VIEW_TOOLBAR) {
+            a->setChecked(!toolbar->isHidden());
+        } else if (id == ID_VIEW_STATUS_BAR) {
+            a->setChecked(!statusBar()->isHidden());
+        }
+    }
+}
+
+QString CMainFrame::documentTitle() const
+{
+    return path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
+}
+
+void CMainFrame::setDocumentPath(const QString& file)
+{
+    path = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    setWindowTitle(documentTitle() + QStringLiteral(" - Zentrova"));
+}
+
+bool CMainFrame::saveModified()
+{
+    if (!doc.isModified())
+        return true;
+    const std::string question = "Save changes to " + documentTitle().toStdString() + "?";
+    switch (ui.messageBox(question, MessageIcon::Warning, MessageButtons::YesNoCancel)) {
+    case MessageChoice::Yes: return saveDocument();
+    case MessageChoice::No: return true;
+    default: return false;
+    }
+}
+
+bool CMainFrame::newDocument()
+{
+    if (!saveModified())
+        return false;
+    doc.onNewDocument();
+    setDocumentPath(QString());
+    viewWidget->horizontalScrollBar()->setValue(0);
+    viewWidget->verticalScrollBar()->setValue(0);
+    doc.updateAllViews();
+    viewWidget->syncCursor();
+    return true;
+}
+
+bool CMainFrame::openDocument(const QString& file)
+{
+    if (!saveModified())
+        return false;
+    if (!doc.load(fileSystemName(file)))
+        return false;
+    setDocumentPath(file);
+    recent.add(path.toStdString());
+    rebuildRecentFiles();
+    viewWidget->horizontalScrollBar()->setValue(0);
+    viewWidget->verticalScrollBar()->setValue(0);
+    doc.updateAllViews();
+    viewWidget->syncCursor();
+    return true;
+}
+
+bool CMainFrame::saveTo(const QString& file) { return doc.save(fileSystemName(file)); }
+
+bool CMainFrame::saveDocument()
+{
+    if (path.isEmpty())
+        return saveDocumentAs();
+    return saveTo(path);
+}
+
+bool CMainFrame::saveDocumentAs()
+{
+    const QString suggested = path.isEmpty() ? QStringLiteral("Untitled.zvd") : path;
+    std::optional<QString> chosen = fileChooser->saveFileName(this, suggested);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    const QString file = withDocumentExtension(*chosen);
+    if (!saveTo(file))
+        return false;
+    setDocumentPath(file);
+    recent.add(path.toStdString());
+    rebuildRecentFiles();
+    return true;
+}
+
+void CMainFrame::showAbout()
+{
+    AboutBox box(this);
+    box.exec();
+}
+
+void CMainFrame::printSetup()
+{
+    QPageSetupDialog dialog(&viewWidget->printer(), this);
+    dialog.exec();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (saveModified())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (data->hasUrls() && std::any_of(data->urls().begin(), data->urls().end(), isDocumentFile))
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (isDocumentFile(url)) {
+            event->acceptProposedAction();
+            // The drop ends before the document opens, so the source is not left waiting.
+            const QString file = url.toLocalFile();
+            QMetaObject::invokeMethod(this, [this, file] { openDocument(file); }, Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+} // namespace zentrova

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <map>
+#include <vector>
+
+#include "app/FileChooser.h"
+#include "app/QtCommandHost.h"
+#include "tracker/DocumentCommands.h"
+
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace zentrova {
+
+class CZentrovaDoc;
+class CZentrovaView;
+class RecentFileList;
+class Ui;
+
+// The main window: menu, toolbar, status bar and the view, the document's
+// file commands and the routing of every command id.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    CMainFrame(CZentrovaDoc& doc, Ui& ui, RecentFileList& recent, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CZentrovaView* view() const { return viewWidget; }
+    QToolBar* toolBar() const { return toolbar; }
+    QMenu* contextMenu() const { return context; }
+    QAction* action(int id) const;
+    // The recent-file entries of the File menu, in order.
+    const std::vector<QAction*>& recentFileActions() const { return recentActions; }
+
+    // Carries out a command as the menu would: view, then document, then frame.
+    bool executeCommand(int id);
+    // Brings every action's enabled, checked and text state up to date.
+    void refreshCommandStates();
+
+    // The document's life cycle. Each asks to save a modified document first
+    // and changes nothing when the user cancels or a file cannot be read.
+    bool newDocument();
+    bool openDocument(const QString& path);
+    bool saveDocument();
+    bool saveDocumentAs();
+    // Yes / No / Cancel for a modified document; true when it may be discarded.
+    bool saveModified();
+
+    QString documentPath() const { return path; }
+    // "Untitled" or the file's name.
+    QString documentTitle() const;
+
+    // Null brings back the file dialogs.
+    void setFileChooser(FileChooser* chooser) { fileChooser = chooser ? chooser : &dialogs; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    QMenu* buildMenu(const char* title, const std::vector<int>& entries, QWidget* parent);
+    void rebuildRecentFiles();
+    void openRecentFile(std::size_t index);
+    bool saveTo(const QString& file);
+    void setDocumentPath(const QString& file);
+    void showAbout();
+    void printSetup();
+
+    CZentrovaDoc& doc;
+    Ui& ui;
+    RecentFileList& recent;
+    QtCommandHost host;
+    DocumentCommands commands;
+    QtFileChooser dialogs;
+    FileChooser* fileChooser = &dialogs;
+
+    CZentrovaView* viewWidget = nullptr;
+    QToolBar* toolbar = nullptr;
+    QMenu* context = nullptr;
+    QMenu* fileMenu = nullptr;
+    QAction* recentPlaceholder = nullptr;
+    std::map<int, QAction*> actions;
+    std::vector<QAction*> recentActions;
+    QString path;
+};
+
+} // namespace zentrova

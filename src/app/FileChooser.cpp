@@ -1,0 +1,50 @@
+#include "app/FileChooser.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace zentrova {
+
+namespace {
+std::optional<QString> run(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+} // namespace
+
+std::optional<QString> QtFileChooser::openFileName(QWidget* parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Open"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QString::fromLatin1(kDocumentFilter));
+    return run(dialog);
+}
+
+std::optional<QString> QtFileChooser::saveFileName(QWidget* parent, const QString& suggested)
+{
+    QFileDialog dialog(parent, QStringLiteral("Save As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QString::fromLatin1(kDocumentFilter));
+    // Added before the dialog asks about replacing a file, so it asks about the right one.
+    dialog.setDefaultSuffix(QStringLiteral("zvd"));
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
+    return run(dialog);
+}
+
+QString withDocumentExtension(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.suffix().isEmpty())
+        return path;
+    QString name = path;
+    while (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return name + QStringLiteral(".zvd");
+}
+
+} // namespace zentrova

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace zentrova {
+
+// Asks the user for a document file to open or to save to.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    virtual std::optional<QString> openFileName(QWidget* parent) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& suggested) = 0;
+};
+
+// The file dialogs, filtered to document files.
+class QtFileChooser : public FileChooser {
+public:
+    std::optional<QString> openFileName(QWidget* parent) override;
+    std::optional<QString> saveFileName(QWidget* parent, const QString& suggested) override;
+};
+
+// The name with ".zvd" added when it has no extension of its own.
+QString withDocumentExtension(const QString& path);
+
+inline constexpr const char* kDocumentFilter = "Zentrova Files (*.zvd)";
+
+} // namespace zentrova

@@ -1,0 +1,79 @@
+#include "app/Printing.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include <algorithm>
+
+#include "model/DocumentModel.h"
+#include "platform/PagePrinter.h"
+#include "platform/PlainMessageBox.h"
+
+namespace zentrova {
+
+void usePageSizeOf(const DocumentModel& model, QPrinter& printer)
+{
+    const LengthPoint size = model.pageLayout().getPageSize();
+    const double w = size.x.millimetres;
+    const double h = size.y.millimetres;
+    if (!(w > 0) || !(h > 0))
+        return;
+    const QPageSize page(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(),
+                         QPageSize::FuzzyMatch);
+    printer.setPageSize(page);
+    printer.setPageOrientation(w > h ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool printPages(DocumentModel& model, QPrinter& printer, int first, int last)
+{
+    const int pages = model.pageLayout().getPageCount();
+    first = std::max(first, 1);
+    last = std::min(last, pages);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double dpi = printer.resolution();
+    for (int n = first; n <= last; ++n) {
+        if (n > first)
+            printer.newPage();
+        printPage(model, painter, dpi, n - 1);
+    }
+    return painter.end();
+}
+
+void printWithDialog(DocumentModel& model, QPrinter& printer, QWidget* parent)
+{
+    const int pages = model.pageLayout().getPageCount();
+    usePageSizeOf(model, printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, pages);
+    dialog.setFromTo(1, pages);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    int first = 1;
+    int last = pages;
+    if (printer.printRange() == QPrinter::PageRange) {
+        first = printer.fromPage();
+        last = printer.toPage();
+    }
+    if (!printPages(model, printer, first, last))
+        plainMessageBox(parent, "The document could not be printed.", MessageIcon::Stop, MessageButtons::Ok);
+}
+
+void printPreview(DocumentModel& model, QPrinter& printer, QWidget* parent)
+{
+    usePageSizeOf(model, printer);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&model](QPrinter* p) {
+        printPages(model, *p, 1, model.pageLayout().getPageCount());
+    });
+    preview.exec();
+}
+
+} // namespace zentrova

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QPainter;
+
+namespace zentrova {
+
+class DocumentModel;
+class MeasuredTextCache;
+
+// Paints what the view shows in `area` (window pixels): the desk around the
+// pages, the paper, then the model in the screen context at `dpi` pixels per
+// inch, scrolled so that document pixel `scroll` is the window's corner.
+// Text measurements are kept in `cache`, which must only ever serve this
+// kind of painting.
+void paintDocumentView(DocumentModel& model, QPainter& painter, double dpi, QPoint scroll, const QRect& area,
+                       MeasuredTextCache& cache);
+
+} // namespace zentrova

@@ -1,0 +1,98 @@
+#include "dialogs/PageSetupModel.h"
+
+#include <charconv>
+#include <utility>
+
+#include "foundation/Length.h"
+
+namespace zentrova {
+
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string formatFixedFloat(double value)
+{
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
+    if (res.ec != std::errc())
+        return "0.000000";
+    return std::string(buf, res.ptr);
+}
+
+PageSetupModel::PageSetupModel(std::vector<PaperChoice> papers, int units)
+    : paperList(std::move(papers)), units(units == 1 ? 1 : 0), unit(units == 1 ? "inches" : "mm")
+{
+}
+
+void PageSetupModel::loadControls()
+{
+    controls.heightText = formatShortFloat(height);
+    controls.pagesText = std::to_string(pages);
+    controls.widthText = formatShortFloat(width);
+    int found = 0;
+    for (std::size_t i = 0; i < paperList.size(); ++i) {
+        if (equalsIgnoringCase(paperList[i].name, sizeName)) {
+            found = static_cast<int>(i);
+            break;
+        }
+    }
+    selectSize(paperList.empty() ? -1 : found);
+}
+
+void PageSetupModel::selectSize(int index)
+{
+    if (index < 0 || index >= static_cast<int>(paperList.size()))
+        return;
+    controls.selected = index;
+    const PaperChoice& paper = paperList[static_cast<std::size_t>(index)];
+    sizeName = paper.name;
+    if (index >= 1) {
+        const float k = units == 1 ? kMmToInches : 1.0f;
+        controls.widthText = formatFixedFloat(paper.widthMm * k);
+        controls.heightText = formatFixedFloat(paper.heightMm * k);
+    }
+    controls.lengthsEnabled = index == 0;
+}
+
+std::optional<Refusal> PageSetupModel::validate() const
+{
+    auto h = parseFloatField(controls.heightText, kMinLength, kMaxLength, kHeightEdit);
+    if (auto* refusal = std::get_if<Refusal>(&h))
+        return *refusal;
+    auto p = parseIntField(controls.pagesText, kMinPages, kMaxPages, kPagesEdit);
+    if (auto* refusal = std::get_if<Refusal>(&p))
+        return *refusal;
+    auto w = parseFloatField(controls.widthText, kMinLength, kMaxLength, kWidthEdit);
+    if (auto* refusal = std::get_if<Refusal>(&w))
+        return *refusal;
+    return std::nullopt;
+}
+
+void PageSetupModel::storeControls()
+{
+    const auto h = parseFloatField(controls.heightText, kMinLength, kMaxLength, kHeightEdit);
+    const auto p = parseIntField(controls.pagesText, kMinPages, kMaxPages, kPagesEdit);
+    const auto w = parseFloatField(controls.widthText, kMinLength, kMaxLength, kWidthEdit);
+    if (auto* v = std::get_if<float>(&h))
+        height = *v;
+    if (auto* v = std::get_if<int>(&p))
+        pages = *v;
+    if (auto* v = std::get_if<float>(&w))
+        width = *v;
+    sizeIndex = controls.selected;
+}
+
+} // namespace zentrova

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace zentrova {
+
+// The Units of Measure dialog: unitIndex 0 millimetres, 1 inches.
+class UnitsModel {
+public:
+    enum Control : int { kUnitList = 1005 };
+    static constexpr const char* kUnitNames[] = {"mm", "inches"};
+
+    int unitIndex = -1;
+
+    struct Controls {
+        int selected = -1;
+    } controls;
+
+    void loadControls() { controls.selected = unitIndex == 0 || unitIndex == 1 ? unitIndex : -1; }
+    void storeControls() { unitIndex = controls.selected; }
+};
+
+} // namespace zentrova
