@@ -3,7 +3,6 @@
 #include <charconv>
 #include <utility>
 
-#include "foundation/Length.h"
 
 namespace zentrova {
 
@@ -60,9 +59,10 @@ void PageSetupModel::selectSize(int index)
     const PaperChoice& paper = paperList[static_cast<std::size_t>(index)];
     sizeName = paper.name;
     if (index >= 1) {
-        const float k = units == 1 ? kMmToInches : 1.0f;
-        controls.widthText = formatFixedFloat(paper.widthMm * k);
-        controls.heightText = formatFixedFloat(paper.heightMm * k);
+        // Converted in double and kept as a float, as the fields hold floats.
+        auto inUnit = [this](float mm) { return units == 1 ? float(double(mm) * 0.03937008) : mm; };
+        controls.widthText = formatFixedFloat(inUnit(paper.widthMm));
+        controls.heightText = formatFixedFloat(inUnit(paper.heightMm));
     }
     controls.lengthsEnabled = index == 0;
 }
