@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,6 +29,8 @@ int exportDocument(const std::string& out, const std::string& in, const char* pr
     std::string name = programName ? programName : "zentrova";
     char* argv[] = {name.data(), nullptr};
     QGuiApplication app(argc, argv);
+    // Qt has switched the C library to the user's locale; documents are read with a '.'.
+    std::setlocale(LC_NUMERIC, "C");
 
     StderrUi ui;
     MemoryClipboard clipboard;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -69,6 +70,27 @@ TEST(CommandLine, OpensPrintsOrRefuses)
         EXPECT_EQ(line.file, c.file);
         EXPECT_EQ(line.printer, c.printer);
     }
+}
+
+TEST(CommandLine, TheProgramRefusesWhatItDoesNotKnowAndNamesThePrintSwitches)
+{
+    QProcess help;
+    help.start(QStringLiteral(ZENTROVA_EXE), {"--help"});
+    ASSERT_TRUE(help.waitForFinished(30000));
+    const QString usage = QString::fromUtf8(help.readAllStandardOutput());
+    EXPECT_TRUE(usage.contains("zentrova --print FILE"));
+    EXPECT_TRUE(usage.contains("zentrova --print-to PRINTER FILE"));
+
+    QProcess bad;
+    bad.setProcessEnvironment([] {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }());
+    bad.start(QStringLiteral(ZENTROVA_EXE), {"--frobnicate"});
+    ASSERT_TRUE(bad.waitForFinished(30000));
+    EXPECT_EQ(bad.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(bad.readAllStandardError()).contains("Usage: zentrova [FILE]"));
 }
 
 TEST(ZoomSteps, DoubleToTheLimitHalveWithoutFloorAndFitNineTenths)
