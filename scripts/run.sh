@@ -4,4 +4,4 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 bash "$here/install-deps.sh"
 bash "$here/build.sh" app
-exec "$here/../build/app/zentrova" "$@"
+exec "$here/../build/app/src/zentrova" "$@"

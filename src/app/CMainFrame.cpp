@@ -200,32 +200,38 @@ void CMainFrame::openRecentFile(std::size_t index)
 
 bool CMainFrame::executeCommand(int id)
 {
-    bool handled = true;
-    if (viewWidget->executeCommand(id)) {
-    } else if (DocumentCommands::handles(id)) {
-        commands.execute(id);
+    bool handled = viewWidget->executeCommand(id);
+    if (!handled && DocumentCommands::handles(id)) {
+        handled = commands.execute(id);
         viewWidget->syncCursor();
-    } else if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + int(RecentFileList::kSize)) {
-        openRecentFile(std::size_t(id - ID_FILE_MRU_FILE1));
-    } else {
-        switch (id) {
-        case ID_FILE_NEW: newDocument(); break;
-        case ID_FILE_OPEN:
-            if (std::optional<QString> file = fileChooser->openFileName(this))
-                openDocument(*file);
-            break;
-        case ID_FILE_SAVE: saveDocument(); break;
-        case ID_FILE_SAVE_AS: saveDocumentAs(); break;
-        case ID_FILE_PRINT_SETUP: printSetup(); break;
-        case ID_APP_EXIT: close(); break;
-        case ID_APP_ABOUT: showAbout(); break;
-        case ID_VIEW_TOOLBAR: toolbar->setVisible(toolbar->isHidden()); break;
-        case ID_VIEW_STATUS_BAR: statusBar()->setVisible(statusBar()->isHidden()); break;
-        default: handled = false; break;
-        }
     }
+    if (!handled)
+        handled = executeFrameCommand(id);
     refreshCommandStates();
     return handled;
+}
+
+bool CMainFrame::executeFrameCommand(int id)
+{
+    if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + int(RecentFileList::kSize)) {
+        openRecentFile(std::size_t(id - ID_FILE_MRU_FILE1));
+        return true;
+    }
+    switch (id) {
+    case ID_FILE_NEW: newDocument(); return true;
+    case ID_FILE_OPEN:
+        if (std::optional<QString> file = fileChooser->openFileName(this))
+            openDocument(*file);
+        return true;
+    case ID_FILE_SAVE: saveDocument(); return true;
+    case ID_FILE_SAVE_AS: saveDocumentAs(); return true;
+    case ID_FILE_PRINT_SETUP: printSetup(); return true;
+    case ID_APP_EXIT: close(); return true;
+    case ID_APP_ABOUT: showAbout(); return true;
+    case ID_VIEW_TOOLBAR: toolbar->setVisible(toolbar->isHidden()); return true;
+    case ID_VIEW_STATUS_BAR: statusBar()->setVisible(statusBar()->isHidden()); return true;
+    default: return false;
+    }
 }
 
 void CMainFrame::refreshCommandStates()

@@ -68,6 +68,8 @@ private:
     void createToolBar();
     void createStatusBar();
     QMenu* buildMenu(const char* title, const std::vector<int>& entries, QWidget* parent);
+    // New, open, save, print setup, exit, about, the bars and the recent files.
+    bool executeFrameCommand(int id);
     void rebuildRecentFiles();
     void openRecentFile(std::size_t index);
     bool saveTo(const QString& file);

@@ -196,8 +196,13 @@ TEST_F(Window, ZoomInStopsAtFourAndZoomOutHalves)
     frame->executeCommand(ID_VIEW_FITPAGE);
     EXPECT_LT(view().zoom(), width); // the window is wider than an A4 page is tall, relatively
 
-    // Items are placed in millimetres whatever the zoom.
+    // The zoom carries over to the next document; items are placed in
+    // millimetres whatever it is.
     frame->executeCommand(ID_VIEW_ZOOMIN);
+    const float zoom = view().zoom();
+    frame->executeCommand(ID_FILE_NEW);
+    EXPECT_EQ(view().zoom(), zoom);
+    EXPECT_EQ(model().transform(ScreenContext).zoom, zoom);
     insert(ID_INSERT_TEXTBOX, 10, 10, 40, 30);
     expectRect(model().itemAt(0)->getRect(), 10, 10, 40, 30);
 }
