@@ -27,25 +27,30 @@ QRectF paperRect(DocumentModel& model, double dpi)
 }
 } // namespace
 
-void paintDocumentView(DocumentModel& model, QPainter& painter, double dpi, QPoint scroll, const QRect& area,
-                       MeasuredTextCache& cache)
+void paintDesk(DocumentModel& model, QPainter& painter, double dpi, QPoint scroll, const QRect& area)
 {
-    painter.save();
-    painter.setClipRect(area);
     painter.fillRect(area, kDesk);
     const QRectF paper = paperRect(model, dpi).translated(-scroll);
     // A soft edge right and below the paper sets it off from the desk.
     painter.fillRect(paper.translated(3, 3), kShadow);
     painter.fillRect(paper.translated(1, 1), kShadow);
     painter.fillRect(paper, Qt::white);
+}
+
+void paintDocumentView(DocumentModel& model, QPainter& painter, double dpi, QPoint scroll, const QRect& area,
+                       MeasuredTextCache& cache)
+{
+    painter.save();
+    painter.setClipRect(area);
+    paintDesk(model, painter, dpi, scroll, area);
     {
         QPainterContext dc(painter, dpi, QPointF(-scroll.x(), -scroll.y()));
-        // Whole logical units around the area, rounded outward.
+        // The area in logical units, two pixels wider on every side so that
+        // nothing rounded onto its edge pixels is left out.
         const double k = 254.0 / dpi;
-        const DeviceRect visible{int(std::floor((area.left() + scroll.x()) * k)) - 1,
-                                 int(-std::floor((area.top() + scroll.y()) * k)) + 1,
-                                 int(std::ceil((area.right() + 1 + scroll.x()) * k)) + 1,
-                                 int(-std::ceil((area.bottom() + 1 + scroll.y()) * k)) - 1};
+        const QRect wider = area.adjusted(-2, -2, 2, 2).translated(scroll);
+        const DeviceRect visible{int(std::floor(wider.left() * k)), int(-std::floor(wider.top() * k)),
+                                 int(std::ceil((wider.right() + 1) * k)), int(-std::ceil((wider.bottom() + 1) * k))};
         CachedMeasureContext measured(dc, cache);
         VisibleAreaContext culled(measured, visible);
         model.draw(culled, ScreenContext);

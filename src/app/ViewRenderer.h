@@ -15,6 +15,9 @@ class MeasuredTextCache;
 // inch, scrolled so that document pixel `scroll` is the window's corner.
 // Text measurements are kept in `cache`, which must only ever serve this
 // kind of painting.
+// The desk and the paper alone, under the items.
+void paintDesk(DocumentModel& model, QPainter& painter, double dpi, QPoint scroll, const QRect& area);
+
 void paintDocumentView(DocumentModel& model, QPainter& painter, double dpi, QPoint scroll, const QRect& area,
                        MeasuredTextCache& cache);
 

@@ -11,7 +11,7 @@
 #include "app/FileChooser.h"
 #include "app/MeasuredTextCache.h"
 #include "app/RecentFileList.h"
-#include "app/VisibleAreaContext.h"
+#include "app/ViewRenderer.h"
 #include "app/ZoomSteps.h"
 #include "model/CZentrovaDoc.h"
 #include "model/Clipboard.h"
@@ -156,7 +156,7 @@ TEST(AboutBox, NamesMakerProductVersionAndContact)
 }
 
 // Leaving out what lies outside the visible area must not change a pixel in it.
-TEST(VisibleAreaContext, PaintsTheVisibleAreaExactlyAsTheWholeDocument)
+TEST(ViewRenderer, PaintsAnyPartOfTheWindowExactlyAsTheWholeDocument)
 {
     Preferences::installStore(std::make_unique<MemoryProfileStore>());
     SilentUi ui;
@@ -171,30 +171,31 @@ TEST(VisibleAreaContext, PaintsTheVisibleAreaExactlyAsTheWholeDocument)
                 "that is painted on its own, where it must still show exactly as it does otherwise.";
     m.selectOnly(1);
 
+    // The window as the view paints it, scrolled down a little, against the
+    // same window with every item drawn in full.
     const double dpi = 96;
     const QSize size(620, 560);
-    auto paint = [&](const QRect& clip, bool culled) {
+    const QPoint scroll(0, 37);
+    MeasuredTextCache cache;
+    auto paint = [&](const QRect& area, bool culled) {
         QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        image.fill(Qt::black);
         QPainter painter(&image);
-        painter.setClipRect(clip);
-        QPainterContext dc(painter, dpi);
-        MeasuredTextCache cache;
-        CachedMeasureContext measured(dc, cache);
-        const double k = 254.0 / dpi;
-        VisibleAreaContext visible(measured, {int(clip.left() * k) - 1, -int(clip.top() * k) + 1,
-                                              int((clip.right() + 1) * k) + 1, -int((clip.bottom() + 1) * k) - 1});
-        if (culled)
-            m.draw(visible, ScreenContext);
-        else
+        if (culled) {
+            paintDocumentView(m, painter, dpi, scroll, area, cache);
+        } else {
+            painter.setClipRect(area);
+            paintDesk(m, painter, dpi, scroll, area);
+            QPainterContext dc(painter, dpi, QPointF(-scroll.x(), -scroll.y()));
             m.draw(dc, ScreenContext);
+        }
         return image;
     };
-    for (const QRect& clip : {QRect(0, 0, 620, 560), QRect(40, 330, 200, 60), QRect(300, 100, 120, 80),
-                              QRect(200, 40, 30, 300)}) {
-        const QImage whole = paint(clip, false);
-        const QImage culled = paint(clip, true);
-        EXPECT_EQ(whole, culled) << clip.x() << "," << clip.y();
+    for (const QRect& area : {QRect(QPoint(0, 0), size), QRect(40, 300, 200, 60), QRect(300, 60, 120, 80),
+                              QRect(200, 40, 30, 300), QRect(70, 279, 90, 1), QRect(264, 60, 2, 100)}) {
+        const QImage whole = paint(area, false);
+        const QImage culled = paint(area, true);
+        EXPECT_EQ(whole, culled) << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
     }
     Preferences::installStore(nullptr);
 }
