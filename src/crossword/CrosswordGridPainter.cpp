@@ -17,13 +17,12 @@ constexpr float kCellToFont = 0.70555556f; // a letter's cell height per square 
 constexpr float kMmPerPoint = 0.35277778f;
 
 // Device values may be saturated already; keep the arithmetic on them defined.
-int saturated(std::int64_t v) { return saturatingTrunc(static_cast<double>(v)); }
-int negated(int v) { return saturated(-std::int64_t(v)); }
+int negated(int v) { return clampToInt(-std::int64_t(v)); }
 
 DeviceRect moved(const DeviceRect& r, int right, int down)
 {
-    return {saturated(std::int64_t(r.left) + right), saturated(std::int64_t(r.top) - down),
-            saturated(std::int64_t(r.right) + right), saturated(std::int64_t(r.bottom) - down)};
+    return {clampToInt(std::int64_t(r.left) + right), clampToInt(std::int64_t(r.top) - down),
+            clampToInt(std::int64_t(r.right) + right), clampToInt(std::int64_t(r.bottom) - down)};
 }
 
 std::optional<Brush> brushIf(bool shown, Colour c)
@@ -84,7 +83,7 @@ void drawCrosswordGrid(DrawingContext& dc, const ViewTransform& t, const LengthR
             if (grid.inWord[x][y]) {
                 fillAndOutline(dc, q, grid.clash[x][y] ? clashBrush : foreBrush);
                 if (drawLetters && grid.solution[x][y] != 0) {
-                    const int down = saturated((std::int64_t(q.top) - q.bottom - letterFont.lfHeight) / 2);
+                    const int down = clampToInt((std::int64_t(q.top) - q.bottom - letterFont.lfHeight) / 2);
                     painter.drawTextBlock(dc, encodeUtf8(grid.solution[x][y]), moved(q, 0, down),
                                           DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
                 }
@@ -100,7 +99,7 @@ void drawCrosswordGrid(DrawingContext& dc, const ViewTransform& t, const LengthR
         if (!grid.insideGrid(w.x, w.y) || w.number <= 0)
             continue;
         const DeviceRect q = cells.cellRect(w.x, w.y);
-        const int d = saturated((std::int64_t(q.top) - q.bottom - letterFont.lfHeight) / 3);
+        const int d = clampToInt((std::int64_t(q.top) - q.bottom - letterFont.lfHeight) / 3);
         painter.drawTextBlock(dc, std::to_string(w.number), moved(q, d, d), DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
     }
 }

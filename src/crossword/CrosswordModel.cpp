@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "foundation/DeviceGeometry.h"
 #include "foundation/Utf8.h"
 
 namespace zentrova {
@@ -30,12 +31,6 @@ void forEachCellInGrid(const CrosswordWord& w, int width, int height, F f)
     }
 }
 
-int saturate(std::int64_t v)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
 bool covers(std::int64_t start, std::int64_t length, std::int64_t at) { return start <= at && at < start + length; }
 } // namespace
 
@@ -55,8 +50,8 @@ void CrosswordModel::extent(int& acrossEnd, int& downEnd) const
         else
             across = std::max(across, std::int64_t(w.x) + w.length);
     }
-    acrossEnd = saturate(across);
-    downEnd = saturate(down);
+    acrossEnd = clampToInt(across);
+    downEnd = clampToInt(down);
 }
 
 bool CrosswordModel::hasText() const

@@ -3,17 +3,9 @@
 #include <libxml/tree.h>
 
 #include "crossword/CrosswordGridStyle.h"
+#include "foundation/StyleElements.h"
 
 namespace zentrova {
-
-// A line style child: "color", "width", "show".
-void writeLineStyle(xmlNodePtr parent, const char* name, Colour colour, const Length& width, bool shown);
-void readLineStyle(xmlNodePtr element, Colour& colour, Length& width, bool& shown);
-// A fill style child: "color", "show".
-void writeFillStyle(xmlNodePtr parent, const char* name, Colour colour, bool shown);
-void readFillStyle(xmlNodePtr element, Colour& colour, bool& shown);
-// A "font"-like child holding a FontSpec.
-void writeFontElement(xmlNodePtr parent, const char* name, const FontSpec& font);
 
 // The children "border", "grid", "fill", "fore", "font", in that order.
 void writeGridStyle(xmlNodePtr parent, const CrosswordGridStyle& style);

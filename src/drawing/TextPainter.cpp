@@ -111,7 +111,7 @@ std::optional<std::string> WrapLineSplitter::nextLine()
 
     // The first word is taken whole, however wide.
     int end = endOfWord(position);
-    const int width = rect.right - rect.left;
+    const int width = clampToInt(static_cast<long long>(rect.right) - rect.left);
     for (;;) {
         const bool stop = at(end) != ' ';
         const int next = endOfWord(end);
@@ -131,18 +131,18 @@ int TextPainter::drawTextBlock(DrawingContext& dc, std::string_view text, int le
 {
     std::unique_ptr<LineSplitter> splitter = makeSplitter(flags);
     splitter->setText(dc, text, length, rect);
-    const int width = rect.right - rect.left;
+    const long long width = static_cast<long long>(rect.right) - rect.left;
     int y = rect.top;
     while (std::optional<std::string> line = splitter->nextLine()) {
         // An empty line still takes a line's height.
         const DeviceSize extent = dc.textExtent(line->empty() ? std::string_view(" ") : std::string_view(*line));
-        int x = rect.left;
+        long long x = rect.left;
         if (flags & DT_RIGHT)
             x = rect.left + (width - extent.width);
         else if (flags & DT_CENTER)
             x = rect.left + (width - extent.width) / 2;
-        dc.textOut({x, y}, *line);
-        y -= extent.height;
+        dc.textOut({clampToInt(x), y}, *line);
+        y = clampToInt(static_cast<long long>(y) - extent.height);
     }
     return 1;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 
 // Integer geometry in the logical units of a drawing context (y grows upward).
 
 namespace zentrova {
+
+// Device arithmetic done wide and saturated back, so absurd rectangles from a
+// file cannot overflow.
+inline int clampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
 struct DevicePoint {
     int x = 0;

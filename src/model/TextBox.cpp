@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "drawing/TextPainter.h"
+#include "foundation/StyleElements.h"
 #include "foundation/XmlAttributes.h"
 
 namespace zentrova {
@@ -13,16 +14,6 @@ namespace zentrova {
 namespace {
 constexpr float kMmPerPoint = 0.35277778f;
 
-int clampToInt(std::int64_t v)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
-}
-
-xmlNodePtr newChild(xmlNodePtr parent, const char* name)
-{
-    return xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
-}
 } // namespace
 
 TextBox::TextBox(DocumentModel* owner, int id) : PageItem(owner, id) { setDefaults(); }
@@ -89,16 +80,9 @@ void TextBox::writeXml(xmlDocPtr, xmlNodePtr parent)
     setColourAttr(t, "color", textColour);
     setIntAttr(t, "justify", justify);
 
-    xmlNodePtr b = newChild(e, "border");
-    setColourAttr(b, "color", borderColour);
-    setLengthAttr(b, "width", borderWidth);
-    setBoolAttr(b, "show", borderShown);
-
-    xmlNodePtr f = newChild(e, "fill");
-    setColourAttr(f, "color", fillColour);
-    setBoolAttr(f, "show", fillShown);
-
-    writeFont(newChild(e, "font"), font);
+    writeLineStyle(e, "border", borderColour, borderWidth, borderShown);
+    writeFillStyle(e, "fill", fillColour, fillShown);
+    writeFontElement(e, "font", font);
 }
 
 void TextBox::readXml(xmlDocPtr doc, xmlNodePtr e)
@@ -111,12 +95,9 @@ void TextBox::readXml(xmlDocPtr doc, xmlNodePtr e)
             textColour = getColourAttr(c, "color", textColour);
             justify = getIntAttr(c, "justify", justify);
         } else if (hasName(c, "border")) {
-            borderColour = getColourAttr(c, "color", borderColour);
-            borderWidth = getLengthAttr(c, "width", borderWidth);
-            borderShown = getBoolAttr(c, "show", borderShown);
+            readLineStyle(c, borderColour, borderWidth, borderShown);
         } else if (hasName(c, "fill")) {
-            fillColour = getColourAttr(c, "color", fillColour);
-            fillShown = getBoolAttr(c, "show", fillShown);
+            readFillStyle(c, fillColour, fillShown);
         } else if (hasName(c, "font")) {
             readFont(c, font);
         }

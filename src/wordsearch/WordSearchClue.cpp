@@ -95,9 +95,9 @@ void WordSearchClue::writeXml(xmlDocPtr, xmlNodePtr parent)
     xmlNodePtr text = xmlNewChild(e, nullptr, reinterpret_cast<const xmlChar*>("text"), nullptr);
     setColourAttr(text, "color", textColour);
     setIntAttr(text, "justify", justify);
-    writeLineElement(e, "border", borderColour, borderWidth, borderShown);
-    writeFillElement(e, fillColour, fillShown);
-    writeFontElement(e, font);
+    writeLineStyle(e, "border", borderColour, borderWidth, borderShown);
+    writeFillStyle(e, "fill", fillColour, fillShown);
+    writeFontElement(e, "font", font);
 }
 
 void WordSearchClue::readXml(xmlDocPtr, xmlNodePtr e)
@@ -109,9 +109,9 @@ void WordSearchClue::readXml(xmlDocPtr, xmlNodePtr e)
             textColour = getColourAttr(child, "color", textColour);
             justify = getIntAttr(child, "justify", justify);
         } else if (hasName(child, "border")) {
-            readLineElement(child, borderColour, borderWidth, borderShown);
+            readLineStyle(child, borderColour, borderWidth, borderShown);
         } else if (hasName(child, "fill")) {
-            readFillElement(child, fillColour, fillShown);
+            readFillStyle(child, fillColour, fillShown);
         } else if (hasName(child, "font")) {
             readFont(child, font);
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -147,4 +148,14 @@ TEST(TextPainter, LengthLimitsTheTextAndNeverSplitsACharacter)
               (std::vector<std::string>{"h\xC3\xA9llo", "w\xC3\xB6rld", "\xE6\x97\xA5\xE6\x9C\xAC"}));
     for (const auto& l : lines)
         EXPECT_TRUE(validUtf8(l.text)) << l;
+}
+
+TEST(TextPainter, AbsurdRectanglesSaturateInsteadOfOverflowing)
+{
+    const DeviceRect huge{INT_MIN + 1, INT_MIN + 5, INT_MAX, INT_MIN};
+    for (int flags : {DT_CENTER | DT_WORDBREAK, int(DT_RIGHT)}) {
+        const std::vector<Line> lines = draw("ab\r\ncd", flags, huge);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1].at.y, INT_MIN) << "the second line stops at the bottom of the range";
+    }
 }
