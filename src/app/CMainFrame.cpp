@@ -85,15 +85,15 @@ QAction* CMainFrame::action(int id) const
 
 void CMainFrame::createActions()
 {
-    for (const CommandSpec& spec : commandSpecs()) {
-        auto* a = makeChild<QAction>(QString::fromUtf8(spec.text), this);
-        a->setShortcuts(shortcutsOf(spec.keys));
-        a->setStatusTip(QString::fromUtf8(spec.prompt));
-        a->setToolTip(QString::fromUtf8(spec.tip));
-        if (spec.icon)
-            a->setIcon(QIcon(QString::fromLatin1(spec.icon)));
-        a->setCheckable(spec.checkable);
-        const int id = spec.id;
+    for (const CommandEntry& entry : commandEntries()) {
+        auto* a = makeChild<QAction>(QString::fromUtf8(entry.text), this);
+        a->setShortcuts(shortcutsOf(entry.keys));
+        a->setStatusTip(QString::fromUtf8(entry.prompt));
+        a->setToolTip(QString::fromUtf8(entry.tip));
+        if (entry.icon)
+            a->setIcon(QIcon(QString::fromLatin1(entry.icon)));
+        a->setCheckable(entry.checkable);
+        const int id = entry.id;
         connect(a, &QAction::triggered, this, [this, id] { executeCommand(id); });
         // Shortcuts work with the toolbar or menu hidden too.
         addAction(a);
@@ -132,8 +132,8 @@ QMenu* CMainFrame::buildMenu(const char* title, const std::vector<int>& entries,
 
 void CMainFrame::createMenus()
 {
-    for (const MenuSpec& spec : mainMenuSpec())
-        menuBar()->addMenu(buildMenu(spec.title, spec.entries, menuBar()));
+    for (const MenuSpec& entry : mainMenuSpec())
+        menuBar()->addMenu(buildMenu(entry.title, entry.entries, menuBar()));
     rebuildRecentFiles();
     context = buildMenu("", contextMenuSpec(), this);
     viewWidget->setContextMenu(context);

@@ -11,7 +11,7 @@ namespace {
 // Ours: the toolbar's Select objects button has no menu entry.
 constexpr const char* kSelectPrompt = "Select, move and resize items";
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandEntry kCommands[] = {
     {ID_FILE_NEW, "&New", "Ctrl+N", "Create a new document", "New", ":/icons/new.svg", false},
     {ID_FILE_OPEN, "&Open...", "Ctrl+O", "Open an existing document", "Open", ":/icons/open.svg", false},
     {ID_FILE_SAVE, "&Save", "Ctrl+S", "Save the active document", "Save", ":/icons/save.svg", false},
@@ -65,11 +65,11 @@ constexpr CommandSpec kCommands[] = {
 
 } // namespace
 
-std::span<const CommandSpec> commandSpecs() { return kCommands; }
+std::span<const CommandEntry> commandEntries() { return kCommands; }
 
-const CommandSpec* findCommand(int id)
+const CommandEntry* findCommand(int id)
 {
-    auto it = std::find_if(std::begin(kCommands), std::end(kCommands), [id](const CommandSpec& c) { return c.id == id; });
+    auto it = std::find_if(std::begin(kCommands), std::end(kCommands), [id](const CommandEntry& c) { return c.id == id; });
     return it == std::end(kCommands) ? nullptr : &*it;
 }
 

@@ -6,7 +6,7 @@
 namespace zentrova {
 
 // How one command shows itself in menus, the toolbar and the status bar.
-struct CommandSpec {
+struct CommandEntry {
     int id;
     const char* text;    // menu text with its mnemonic, without the shortcut
     const char* keys;    // shortcuts separated by "; ", the first shown in the menu; "" for none
@@ -16,8 +16,8 @@ struct CommandSpec {
     bool checkable;
 };
 
-std::span<const CommandSpec> commandSpecs();
-const CommandSpec* findCommand(int id);
+std::span<const CommandEntry> commandEntries();
+const CommandEntry* findCommand(int id);
 
 // Menu layouts: command ids in order, kSeparator between groups, kSubmenu
 // followed by the submenu's title index into the submenu table.
