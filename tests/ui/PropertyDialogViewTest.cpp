@@ -1,3 +1,5 @@
+#include "WhenModal.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,8 +16,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <functional>
-
 #include "dialogs/CFillPage.h"
 #include "dialogs/LineStylePages.h"
 #include "dialogs/TextPage.h"
@@ -30,28 +30,9 @@
 #include "tracker/Preferences.h"
 
 using namespace zentrova;
+using zentrova::test::whenModal;
 
 namespace {
-
-// Acts on the next modal window of type T as soon as its event loop runs.
-template <class T>
-void whenModal(std::function<void(T*)> act)
-{
-    auto* timer = makeChild<QTimer>(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->deleteLater();
-            timer->stop();
-            act(w);
-        } else if (++*tries > 500) {
-            timer->deleteLater();
-            timer->stop();
-            ADD_FAILURE() << "no modal window appeared";
-        }
-    });
-    timer->start(5);
-}
 
 void clickTreeItem(TreePropertyDialogView& view, const TreePropertyDialog& dialog, const QString& caption)
 {
