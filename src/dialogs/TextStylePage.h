@@ -4,7 +4,7 @@
 
 #include "dialogs/CSAPrefsSubDlg.h"
 #include "foundation/Colour.h"
-#include "foundation/FontSpec.h"
+#include "foundation/FontRecord.h"
 
 namespace zentrova {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/Colour.h"
 #include "foundation/DeviceGeometry.h"
-#include "foundation/FontSpec.h"
+#include "foundation/FontRecord.h"
 
 namespace zentrova {
 

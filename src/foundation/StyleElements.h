@@ -3,7 +3,7 @@
 #include <libxml/tree.h>
 
 #include "foundation/Colour.h"
-#include "foundation/FontSpec.h"
+#include "foundation/FontRecord.h"
 #include "foundation/Length.h"
 
 namespace zentrova {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/Colour.h"
-#include "foundation/FontSpec.h"
+#include "foundation/FontRecord.h"
 #include "foundation/Length.h"
 
 namespace zentrova {

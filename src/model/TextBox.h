@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/Colour.h"
-#include "foundation/FontSpec.h"
+#include "foundation/FontRecord.h"
 #include "foundation/Length.h"
 #include "model/PageItem.h"
 

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 
-#include "foundation/FontSpec.h"
+#include "foundation/FontRecord.h"
 
 namespace zentrova {
 

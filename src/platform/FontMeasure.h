@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drawing/DrawingContext.h"
-#include "foundation/FontSpec.h"
+#include "foundation/FontRecord.h"
 
 namespace zentrova {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Colour.h"
-#include "foundation/FontSpec.h"
+#include "foundation/FontRecord.h"
 #include "foundation/Length.h"
 
 namespace zentrova {

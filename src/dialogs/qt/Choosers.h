@@ -3,7 +3,7 @@
 #include <QFont>
 
 #include "foundation/Colour.h"
-#include "foundation/FontSpec.h"
+#include "foundation/FontRecord.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "foundation/FontSpec.h"
+#include "foundation/FontRecord.h"
 
 #include <cstring>
 
