@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/Clipboard.h"
+#include "foundation/AtomicFile.h"
 #include "model/CompoundFile.h"
 #include "model/DocumentText.h"
 #include "model/Ui.h"
@@ -78,7 +79,7 @@ bool CZentrovaDoc::save(const std::string& path)
 bool CZentrovaDoc::saveText(const std::string& path)
 {
     std::string error;
-    if (!compound_file::writePlain(path, contents(), error)) {
+    if (!writeFileAtomically(path, contents(), error)) {
         reportSaveFailure(path, error);
         return false;
     }

@@ -180,14 +180,4 @@ bool writeContents(const std::string& path, std::string_view contents, std::stri
     return finish(sink.get(), error);
 }
 
-bool writePlain(const std::string& path, std::string_view bytes, std::string& error)
-{
-    GsfRef<GsfOutput> sink = openSink(path, error);
-    if (!sink)
-        return false;
-    if (!gsf_output_write(sink.get(), bytes.size(), reinterpret_cast<const guint8*>(bytes.data())))
-        abandon(sink.get(), "The file could not be written.");
-    return finish(sink.get(), error);
-}
-
 } // namespace zentrova::compound_file

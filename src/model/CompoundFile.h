@@ -25,8 +25,5 @@ std::optional<std::string> readContents(std::string_view fileBytes);
 // On failure the target is untouched and error says why.
 bool writeContents(const std::string& path, std::string_view contents, std::string& error);
 
-// The same atomic write for plain bytes.
-bool writePlain(const std::string& path, std::string_view bytes, std::string& error);
-
 } // namespace compound_file
 } // namespace zentrova

@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include "model/Clipboard.h"
-#include "model/CompoundFile.h"
+#include "foundation/AtomicFile.h"
 #include "model/Ui.h"
 #include "platform/BitmapFile.h"
 #include "platform/EmfContext.h"
@@ -99,7 +99,7 @@ bool PageExporter::exportToFile(DocumentModel& model, const std::string& path, E
             error = kTooLarge;
         return false;
     }
-    return compound_file::writePlain(path, *bytes, error);
+    return writeFileAtomically(path, *bytes, error);
 }
 
 bool PageExporter::writeBitmapFile(DocumentModel& model, const std::string& path, std::string& error)
@@ -119,12 +119,12 @@ bool PageExporter::writeEnhancedMetafile(DocumentModel& model, const std::string
         error = "The metafile could not be made.";
         return false;
     }
-    return compound_file::writePlain(path, *bytes, error);
+    return writeFileAtomically(path, *bytes, error);
 }
 
 bool PageExporter::writeDibFile(const std::string& path, const Dib& dib, std::string& error)
 {
-    return compound_file::writePlain(path, bitmapFileBytes(dib), error);
+    return writeFileAtomically(path, bitmapFileBytes(dib), error);
 }
 
 std::optional<Dib> PageExporter::bitmapToDib(const QImage& bitmap, std::uint32_t compression)

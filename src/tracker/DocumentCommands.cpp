@@ -82,8 +82,9 @@ void DocumentCommands::itemCommand(int id)
         }
         break;
     case ID_ITEM_DESIGN:
+        // Design changes what is saved (shape, words, answers): it is an edit like any other.
         if (item->design())
-            doc.updateAllViews();
+            doc.commit("Design");
         break;
     case ID_ITEM_RECALC:
         if (item->recalc())

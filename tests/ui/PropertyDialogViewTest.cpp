@@ -211,3 +211,19 @@ TEST(TextBoxPropertiesWindow, PagesShowTheirTextsInFullAndCancelChangesNothing)
 }
 
 } // namespace
+
+TEST_F(DialogFixture, OpensWithTheFocusInTheFirstFieldSoTypedTextIsKept)
+{
+    TreePropertyDialogView view(dialog);
+    QString focused;
+    whenModal<TreePropertyDialogView>([&](TreePropertyDialogView* shown) {
+        QWidget* field = QApplication::focusWidget();
+        focused = field ? field->metaObject()->className() : "none";
+        // Typed as a person would: into whatever holds the focus.
+        QTest::keyClicks(field, "Hi");
+        shown->okButton()->click();
+    });
+    ASSERT_EQ(view.exec(), QDialog::Accepted);
+    EXPECT_EQ(focused, "QPlainTextEdit");
+    EXPECT_NE(text.text.find("Hi"), std::string::npos);
+}

@@ -116,10 +116,30 @@ void TreePropertyDialogView::showCurrentPage()
         pages->addWidget(view);
     }
     pages->setCurrentWidget(view);
-    view->setFocus();
-    if (QWidget* next = view->nextInFocusChain(); next && view->isAncestorOf(next))
-        next->setFocus();
     treeWidget->setCurrentItem(treeItems[std::size_t(index)]);
+    focusFirstField();
+}
+
+void TreePropertyDialogView::focusFirstField()
+{
+    QWidget* view = pages->currentWidget();
+    if (!view)
+        return;
+    for (QWidget* w = view->nextInFocusChain(); w && w != view && view->isAncestorOf(w); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(Qt::OtherFocusReason);
+            if (auto* line = qobject_cast<QLineEdit*>(w))
+                line->selectAll();
+            return;
+        }
+}
+
+void TreePropertyDialogView::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Showing the window hands the focus to the first widget of the chain, the
+    // tree; typed text belongs in the page.
+    focusFirstField();
 }
 
 void TreePropertyDialogView::pressOk()

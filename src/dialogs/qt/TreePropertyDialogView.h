@@ -37,11 +37,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void pressOk();
     // Brings the window in line with the dialog's current page.
     void showCurrentPage();
+    // Puts the focus in the current page's first input field.
+    void focusFirstField();
 
     TreePropertyDialog& dialog;
     QTreeWidget* treeWidget;
