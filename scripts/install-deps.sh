@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   python3-olefile python3-pil emf2svg poppler-utils
   xvfb xauth imagemagick
+  dpkg-dev appstream desktop-file-utils
 )
 
 missing=()

@@ -64,6 +64,7 @@ CMainFrame::CMainFrame(CZentrovaDoc& d, Ui& u, RecentFileList& r, QWidget* paren
     setAcceptDrops(true);
 
     connect(viewWidget, &CZentrovaView::stateChanged, this, &CMainFrame::refreshCommandStates);
+    connect(viewWidget, &CZentrovaView::positionChanged, this, &CMainFrame::updateStatusPanes);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::refreshCommandStates);
 
     resize(1000, 800);
@@ -108,6 +109,19 @@ void CMainFrame::createActions()
     previous->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
     connect(previous, &QAction::triggered, this, [this] { focusPreviousChild(); });
     addAction(previous);
+    // Keys users bring from other programs, beside the menu's own accelerators.
+    const std::pair<QKeySequence, int> habits[] = {{QKeySequence(Qt::Key_Delete), ID_EDIT_CLEAR},
+                                                   {QKeySequence(Qt::CTRL | Qt::Key_Q), ID_APP_EXIT}};
+    for (const auto& [key, id] : habits) {
+        auto* a = makeChild<QAction>(this);
+        a->setShortcut(key);
+        const int command = id;
+        connect(a, &QAction::triggered, this, [this, command] {
+            if (QAction* menuEntry = action(command); menuEntry && menuEntry->isEnabled())
+                executeCommand(command);
+        });
+        addAction(a);
+    }
 }
 
 QMenu* CMainFrame::buildMenu(const char* title, const std::vector<int>& entries, QWidget* parent)
@@ -160,10 +174,26 @@ void CMainFrame::createToolBar()
 void CMainFrame::createStatusBar()
 {
     // A temporary message (a command's prompt) hides the normal widget.
-    auto* ready = makeChild<QLabel>(QStringLiteral("Ready"), statusBar());
-    ready->setObjectName(QStringLiteral("ready"));
-    statusBar()->addWidget(ready, 1);
+    readyLabel = makeChild<QLabel>(QStringLiteral("Ready"), statusBar());
+    readyLabel->setObjectName(QStringLiteral("ready"));
+    statusBar()->addWidget(readyLabel, 1);
+    pagePane = makeChild<QLabel>(statusBar());
+    pagePane->setObjectName(QStringLiteral("pagePane"));
+    pagePane->setMinimumWidth(pagePane->fontMetrics().horizontalAdvance(QStringLiteral("Page 0000")));
+    statusBar()->addPermanentWidget(pagePane);
+    zoomPane = makeChild<QLabel>(statusBar());
+    zoomPane->setObjectName(QStringLiteral("zoomPane"));
+    zoomPane->setMinimumWidth(zoomPane->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
+    statusBar()->addPermanentWidget(zoomPane);
     statusBar()->setSizeGripEnabled(true);
+    updateStatusPanes();
+}
+
+void CMainFrame::updateStatusPanes()
+{
+    zoomPane->setText(QStringLiteral("%1%").arg(qRound(double(viewWidget->zoom()) * 100.0)));
+    const int page = viewWidget->pageUnderPointer();
+    pagePane->setText(page > 0 ? QStringLiteral("Page %1").arg(page) : QString());
 }
 
 void CMainFrame::rebuildRecentFiles()
@@ -263,6 +293,19 @@ void CMainFrame::refreshCommandStates()
             a->setChecked(!statusBar()->isHidden());
         }
     }
+    // A paste waits for a click on the page; say so rather than wait silently.
+    const bool pasteArmed = doc.tracker().isPlacementArmed() && doc.pendingKind == 0;
+    readyLabel->setText(pasteArmed ? QStringLiteral("Click on the page where the pasted items should go")
+                                   : QStringLiteral("Ready"));
+    updateTitle();
+}
+
+void CMainFrame::updateTitle()
+{
+    const QString title = documentTitle() + (doc.isModified() ? QStringLiteral("*") : QString()) +
+                          QStringLiteral(" - Zentrova");
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }
 
 QString CMainFrame::documentTitle() const
@@ -273,7 +316,7 @@ QString CMainFrame::documentTitle() const
 void CMainFrame::setDocumentPath(const QString& file)
 {
     path = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
-    setWindowTitle(documentTitle() + QStringLiteral(" - Zentrova"));
+    updateTitle();
 }
 
 bool CMainFrame::saveModified()
@@ -317,7 +360,12 @@ bool CMainFrame::openDocument(const QString& file)
     return true;
 }
 
-bool CMainFrame::saveTo(const QString& file) { return doc.save(fileSystemName(file)); }
+bool CMainFrame::saveTo(const QString& file)
+{
+    const bool saved = doc.save(fileSystemName(file));
+    updateTitle();
+    return saved;
+}
 
 bool CMainFrame::saveDocument()
 {

@@ -76,6 +76,9 @@ private:
     void setDocumentPath(const QString& file);
     void showAbout();
     void printSetup();
+    // The name, an asterisk while there are unsaved changes, the program.
+    void updateTitle();
+    void updateStatusPanes();
 
     CZentrovaDoc& doc;
     Ui& ui;
@@ -90,6 +93,9 @@ private:
     QMenu* context = nullptr;
     QMenu* fileMenu = nullptr;
     QAction* recentPlaceholder = nullptr;
+    QLabel* readyLabel = nullptr;
+    QLabel* zoomPane = nullptr;
+    QLabel* pagePane = nullptr;
     std::map<int, QAction*> actions;
     std::vector<QAction*> recentActions;
     QString path;

@@ -16,6 +16,8 @@
 #include "app/ViewRenderer.h"
 #include "app/ZoomSteps.h"
 #include "model/CZentrovaDoc.h"
+#include "model/PageItem.h"
+#include "model/PageLayout.h"
 #include "tracker/CommandIds.h"
 
 namespace zentrova {
@@ -32,6 +34,10 @@ QCursor placementCursor()
 }
 
 QRect toQRect(const DeviceRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized(); }
+
+// Pixels between an item's edge and its selection frame, and a handle's size.
+constexpr int kFrameGap = 4;
+constexpr int kHandle = 7;
 
 } // namespace
 
@@ -98,6 +104,7 @@ void CZentrovaView::setZoom(float z)
     zoomFactor = z;
     screenTransform().setZoom(z);
     doc.updateAllViews();
+    emit positionChanged();
 }
 
 void CZentrovaView::fit(bool widthOnly)
@@ -204,6 +211,7 @@ void CZentrovaView::paintEvent(QPaintEvent* event)
     for (const QRect& r : event->region())
         painter.drawPixmap(r, cache, QRectF(QPointF(r.topLeft()) * cache.devicePixelRatio(),
                                             QSizeF(r.size()) * cache.devicePixelRatio()));
+    paintSelection(painter);
     if (band) {
         // A dark dashed frame over a light one reads on paper and on dark fills.
         const QRect r = band->adjusted(0, 0, -1, -1);
@@ -215,6 +223,65 @@ void CZentrovaView::paintEvent(QPaintEvent* event)
         painter.setPen(dash);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r);
+    }
+}
+
+std::optional<QRect> CZentrovaView::selectionFrame() const
+{
+    const PageItem* item = doc.model().selectedItem();
+    if (!item)
+        return std::nullopt;
+    const DeviceRect logical = doc.model().transform(ScreenContext).toDeviceRect(item->getRect());
+    const DevicePoint a = toDevice({logical.left, logical.top});
+    const DevicePoint b = toDevice({logical.right, logical.bottom});
+    return toQRect({a.x, a.y, b.x, b.y}).adjusted(-kFrameGap, -kFrameGap, kFrameGap, kFrameGap);
+}
+
+void CZentrovaView::paintSelection(QPainter& painter) const
+{
+    // Drawn over the cached page on the screen only: at any zoom the frame
+    // stays clear of the item's border and the handles show where a drag resizes.
+    const std::optional<QRect> frame = selectionFrame();
+    if (!frame)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(frame->adjusted(0, 0, -1, -1));
+    QPen dash(QColor(30, 70, 130), 1, Qt::DashLine);
+    dash.setDashPattern({3, 3});
+    painter.setPen(dash);
+    painter.drawRect(frame->adjusted(0, 0, -1, -1));
+    const QRect inner = frame->adjusted(kFrameGap, kFrameGap, -kFrameGap, -kFrameGap);
+    const int xs[] = {inner.left(), inner.center().x(), inner.right()};
+    const int ys[] = {inner.top(), inner.center().y(), inner.bottom()};
+    painter.setPen(QPen(QColor(30, 70, 130), 1));
+    painter.setBrush(Qt::white);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            if (row != 1 || col != 1)
+                painter.drawRect(QRect(0, 0, kHandle - 1, kHandle - 1).translated(xs[col] - kHandle / 2, ys[row] - kHandle / 2));
+    painter.restore();
+}
+
+void CZentrovaView::trackPointerPage(const QPoint& p)
+{
+    const DevicePoint logical = toLogical({p.x(), p.y()});
+    const double zoom = std::max(1e-6, double(zoomFactor));
+    const double xMm = logical.x / (10.0 * zoom);
+    const double yMm = -logical.y / (10.0 * zoom);
+    const PageLayout& layout = doc.model().pageLayout();
+    const LengthPoint page = layout.getPageSize();
+    int found = 0;
+    if (xMm >= 0 && yMm >= 0 && xMm < page.x.millimetres && page.y.millimetres > 0) {
+        const double index = std::floor(yMm / page.y.millimetres);
+        if (index < layout.getPageCount())
+            found = int(index) + 1;
+    }
+    if (found != pointerPage) {
+        pointerPage = found;
+        emit positionChanged();
     }
 }
 
@@ -265,6 +332,7 @@ void CZentrovaView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     const bool idle = tracker().currentMode() == ItemTracker::Idle;
+    trackPointerPage(p);
     cursorSet = false;
     tracker().onMouseMove(*this, screenTransform(), p.x(), p.y());
     // Away from the selected item the window's own arrow comes back.

@@ -59,9 +59,16 @@ public:
     // The rubber band as drawn now, in window pixels.
     std::optional<QRect> dragBand() const { return band; }
 
+    // The page under the pointer (1-based), 0 when the pointer is off the pages.
+    int pageUnderPointer() const { return pointerPage; }
+    // Where the selection frame and its resize handles are drawn over the page, in window pixels.
+    std::optional<QRect> selectionFrame() const;
+
 signals:
     // Something the command states depend on may have changed.
     void stateChanged();
+    // The zoom or the page under the pointer changed.
+    void positionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,6 +88,8 @@ private:
     ViewTransform& screenTransform();
     ItemTracker& tracker();
     void applyCursor(CursorShape shape);
+    void paintSelection(QPainter& painter) const;
+    void trackPointerPage(const QPoint& windowPoint);
 
     CZentrovaDoc& doc;
     float zoomFactor = 1.0f;
@@ -91,6 +100,7 @@ private:
     bool cacheValid = false;
     std::optional<QRect> band;
     bool cursorSet = false; // the tracker chose a cursor during this event
+    int pointerPage = 0;
 };
 
 } // namespace zentrova

@@ -11,6 +11,7 @@
 #include "model/DocumentModel.h"
 #include "model/PageLayout.h"
 #include "platform/DesktopOpener.h"
+#include "platform/ManualLocator.h"
 #include "platform/PageExporter.h"
 #include "tracker/Preferences.h"
 
@@ -66,6 +67,8 @@ CommandHost::OpenResult QtCommandHost::openWithDesktop(const std::string& file)
 {
     return openWithDesktopApplication(file);
 }
+
+std::string QtCommandHost::helpFilePath() { return findUserManual(); }
 
 void QtCommandHost::exportPages()
 {

@@ -24,6 +24,7 @@ public:
     bool runPageSetup(std::string& sizeName, float& width, float& height, int& pages) override;
     bool runUnits(int& unitIndex) override;
     OpenResult openWithDesktop(const std::string& file) override;
+    std::string helpFilePath() override;
     void exportPages() override;
     void copyImage() override;
 

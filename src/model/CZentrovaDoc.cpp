@@ -50,6 +50,14 @@ void CZentrovaDoc::placeItem(const LengthRect& rect)
     commit("Add Item");
 }
 
+LengthPoint CZentrovaDoc::clickPlacementSize() const
+{
+    // Readable sizes: a puzzle 80 mm square, a text box one line of 80 mm.
+    if (pendingKind != 1)
+        return {};
+    return pendingType == "textbox" ? LengthPoint(80.0f, 20.0f, Millimetres) : LengthPoint(80.0f, 80.0f, Millimetres);
+}
+
 void CZentrovaDoc::commit(const std::string& action)
 {
     modified = true;

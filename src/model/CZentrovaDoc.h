@@ -61,6 +61,7 @@ public:
     // Ends a placement: pastes or creates in the rectangle, selects the
     // result and records "Add Item" (also when nothing was created).
     virtual void placeItem(const LengthRect& rect) override;
+    LengthPoint clickPlacementSize() const override;
     // Marks the document modified, repaints and records the named undo step.
     void commit(const std::string& action) override;
     // Repaints every view through the installed updater (none by default).

@@ -287,11 +287,14 @@ void DocumentCommands::units()
 
 void DocumentCommands::help()
 {
-    switch (host.openWithDesktop("zentrova.pdf")) {
+    const std::string manual = host.helpFilePath();
+    switch (host.openWithDesktop(manual)) {
     case CommandHost::OpenResult::Opened:
         break;
     case CommandHost::OpenResult::NoApplication:
-        doc.ui().messageBox(kNoViewerMessage, MessageIcon::None, MessageButtons::Ok);
+        // Without a viewer the user can still find the file.
+        doc.ui().messageBox(std::string(kNoViewerMessage) + "\n\nThe manual is the file " + manual + ".",
+                            MessageIcon::None, MessageButtons::Ok);
         break;
     case CommandHost::OpenResult::Failed:
         doc.ui().messageBox(kHelpFailedMessage, MessageIcon::None, MessageButtons::Ok);

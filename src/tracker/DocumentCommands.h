@@ -31,6 +31,8 @@ public:
     // Asks the desktop to open a file with its registered application.
     enum class OpenResult { Opened, NoApplication, Failed };
     virtual OpenResult openWithDesktop(const std::string& file) = 0;
+    // Where the user manual is; by default the name alone, looked up in the working directory.
+    virtual std::string helpFilePath() { return "zentrova.pdf"; }
     // Export and Copy Image live with the exporter.
     virtual void exportPages() = 0;
     virtual void copyImage() = 0;

@@ -108,6 +108,7 @@ void ItemTracker::onLeftButtonDown(TrackerSurface& s, const ViewTransform& t, in
         }
     } else if (mode == PlacementArmed) {
         mode = Placing;
+        moved = false;
         updateCursor(s);
         anchor = {x, y};
         startRect = {x, y, x + 10, y + 10};
@@ -158,6 +159,8 @@ void ItemTracker::onMouseMove(TrackerSurface& s, const ViewTransform& t, int x, 
         break;
     }
     case Placing: {
+        if (std::abs(dx) + std::abs(dy) > kClickSlopPixels)
+            moved = true;
         DeviceRect r{startRect.left, startRect.top, std::max(startRect.right + dx, startRect.left + kMinimumPixels),
                      std::max(startRect.bottom + dy, startRect.top + kMinimumPixels)};
         snapRect(ignored, r, s, t, true);
@@ -194,7 +197,13 @@ void ItemTracker::onLeftButtonUp(TrackerSurface& s, const ViewTransform& t, int,
             document.commit(moving ? "Move" : "Resize");
         }
     } else if (mode == Placing) {
-        const LengthRect r = finalRect(s, t, false);
+        LengthRect r = finalRect(s, t, false);
+        const LengthPoint size = document.clickPlacementSize();
+        if (!moved && size.x.millimetres > 0 && size.y.millimetres > 0) {
+            // A click places a readable item, not the sliver the band covers.
+            r.right = r.left + size.x;
+            r.bottom = r.top + size.y;
+        }
         mode = Idle; // placeItem may re-arm or reset the tracker
         document.placeItem(r);
     }

@@ -35,6 +35,9 @@ public:
     virtual void commit(const std::string& action) = 0;
     virtual void updateAllViews() = 0;
     virtual void placeItem(const LengthRect& rect) = 0;
+    // The size an item takes when placed with a click and no drag; zero keeps
+    // the band the click made.
+    virtual LengthPoint clickPlacementSize() const { return {}; }
 };
 
 // Turns the view's mouse events into selection, moving, resizing and placement.
@@ -45,6 +48,7 @@ public:
     enum Edge { EdgeLeft = 1, EdgeRight = 2, EdgeTop = 4, EdgeBottom = 8 };
     static constexpr int kBand = 5;       // logical units either side of an edge
     static constexpr int kMinimumPixels = 20;
+    static constexpr int kClickSlopPixels = 4; // a placement that moved less is a click
 
     explicit ItemTracker(TrackerDocument& document) : document(document) {}
     virtual ~ItemTracker() = default;

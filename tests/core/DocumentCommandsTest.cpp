@@ -38,6 +38,7 @@ public:
         unitIndex = 1;
         return true;
     }
+    std::string helpFilePath() override { return manual; }
     OpenResult openWithDesktop(const std::string& file) override
     {
         opened = file;
@@ -51,6 +52,7 @@ public:
     float shownGrid = 0;
     std::string shownUnit;
     std::string opened;
+    std::string manual = "zentrova.pdf";
     OpenResult openResult = OpenResult::Opened;
 };
 
@@ -228,6 +230,19 @@ TEST_F(CommandsFixture, HelpFailuresTellTheUser)
     commands.execute(ID_HELP_HELP);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text.rfind("You need to install Adobe Acrobat Reader to use the help file.", 0), 0u);
+    // Without a viewer the message says where the manual is.
+    EXPECT_NE(ui.messages[0].text.find("The manual is the file zentrova.pdf."), std::string::npos);
     EXPECT_EQ(ui.messages[1].text,
               "Could not open the help file. Please re-install the program, or contact the vendor");
+}
+
+TEST_F(CommandsFixture, HelpOpensTheManualWhereTheHostFindsIt)
+{
+    host.manual = "/usr/share/doc/zentrova/zentrova.pdf";
+    host.openResult = CommandHost::OpenResult::NoApplication;
+    commands.execute(ID_HELP_HELP);
+    EXPECT_EQ(host.opened, "/usr/share/doc/zentrova/zentrova.pdf");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("The manual is the file /usr/share/doc/zentrova/zentrova.pdf."),
+              std::string::npos);
 }

@@ -3,6 +3,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +14,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <type_traits>
 
 #include "dialogs/CFillPage.h"
@@ -34,11 +38,33 @@ QCheckBox* checkBox(QWidget* parent, const char* caption, bool& state)
     return box;
 }
 
-QPushButton* colourButton(QWidget* parent, const char* caption, Colour& colour)
+QColor toQColor(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+// A swatch of the colour, so the button shows what it will give.
+QIcon swatch(Colour colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(toQColor(colour));
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(96, 96, 96));
+    painter.drawRect(0, 0, 15, 15);
+    return QIcon(pixmap);
+}
+
+// `changed` runs after the user picked a new colour.
+QPushButton* colourButton(QWidget* parent, const char* caption, Colour& colour,
+                          std::function<void()> changed = {})
 {
     auto* button = makeChild<QPushButton>(text(caption), parent);
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, parent, [parent, &colour] { chooseColour(parent, colour); });
+    button->setIcon(swatch(colour));
+    QObject::connect(button, &QPushButton::clicked, parent, [parent, button, &colour, changed] {
+        if (chooseColour(parent, colour)) {
+            button->setIcon(swatch(colour));
+            if (changed)
+                changed();
+        }
+    });
     return button;
 }
 
@@ -120,15 +146,46 @@ public:
 
         auto* font = makeChild<QPushButton>(text(TextStylePage::kFontButtonText), this);
         font->setAutoDefault(false);
-        connect(font, &QPushButton::clicked, this, [this, &page] { chooseFont(this, page); });
+        connect(font, &QPushButton::clicked, this, [this, &page] {
+            if (chooseFont(this, page))
+                showSample(page);
+        });
         bindControl(TextStylePage::kFontButton, font);
         addHelpRow(font, TextStylePage::kFontHelp);
 
-        QPushButton* colour = colourButton(this, TextStylePage::kColourButtonText, page.textColour);
+        QPushButton* colour =
+            colourButton(this, TextStylePage::kColourButtonText, page.textColour, [this, &page] { showSample(page); });
         bindControl(TextStylePage::kColourButton, colour);
         addHelpRow(colour, TextStylePage::kColourHelp);
         alignRows();
+
+        sample = makeChild<QLabel>(QStringLiteral("AaBbCc 123"), this);
+        sample->setObjectName(QStringLiteral("fontSample"));
+        sample->setAlignment(Qt::AlignCenter);
+        sample->setFrameShape(QFrame::StyledPanel);
+        sample->setMinimumHeight(64);
+        sample->setAutoFillBackground(true);
+        pageLayout->insertWidget(pageLayout->count() - 1, sample); // above the closing stretch
+        showSample(page);
     }
+
+private:
+    void showSample(const TextStylePage& page)
+    {
+        QFont font = chooserFont(page.font, screenPixelsPerInch());
+        // A sample larger than the box only shows its middle.
+        if (font.pointSizeF() > 36)
+            font.setPointSizeF(36);
+        if (font.pixelSize() > 48)
+            font.setPixelSize(48);
+        sample->setFont(font);
+        QPalette palette = sample->palette();
+        palette.setColor(QPalette::WindowText, toQColor(page.textColour));
+        palette.setColor(QPalette::Window, Qt::white);
+        sample->setPalette(palette);
+    }
+
+    QLabel* sample = nullptr;
 };
 
 class TextPageView : public PageView {
