@@ -1,6 +1,7 @@
 // Builds the user manual and the package pictures: pictures drawn by the program's own code from the
 // documents beside the manual, icons from the application's SVG, and the PDF
 // from the Markdown text. Runs offscreen; needs no display.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/CMainFrame.h"
 #include "app/CZentrovaApp.h"
@@ -175,7 +178,8 @@ int manualPdf(const QString& out, const QString& markdownFile, const QString& pi
     QPdfWriter writer(temp);
     writer.setTitle(QStringLiteral("Zentrova User Manual"));
     writer.setCreator(QStringLiteral("Zentrova"));
-    writer.setResolution(144);
+    // Pictures are laid out in screen pixels; at the screen's resolution they keep the width given.
+    writer.setResolution(96);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
                                      QPageLayout::Millimeter));
 
@@ -186,6 +190,7 @@ int manualPdf(const QString& out, const QString& markdownFile, const QString& pi
     text.setDefaultFont(body);
     text.setDefaultStyleSheet(QStringLiteral("code { font-family: 'Liberation Mono'; }"));
     // Every picture the text names is loaded up front: a missing one stops the build.
+    std::vector<std::pair<QString, QImage>> pictures;
     const QRegularExpression imageLink(QStringLiteral(R"(!\[[^\]]*\]\(([^)\s]+)\))"));
     for (auto it = imageLink.globalMatch(markdown); it.hasNext();) {
         const QString name = it.next().captured(1);
@@ -195,15 +200,19 @@ int manualPdf(const QString& out, const QString& markdownFile, const QString& pi
         const QImage image(path);
         if (image.isNull())
             return fail(QStringLiteral("the picture %1 is missing").arg(name));
-        text.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        pictures.emplace_back(name, image);
     }
+    // Reading the text clears the document's resources, so the pictures come after it.
     text.setMarkdown(markdown);
+    for (const auto& [name, image] : pictures)
+        text.addResource(QTextDocument::ImageResource, QUrl(name), image);
 
     const QRect paper = writer.pageLayout().paintRectPixels(writer.resolution());
     const double footer = writer.resolution() * 0.4;
     const QSizeF pageSize(paper.width(), paper.height() - footer);
-    text.setPageSize(pageSize);
+    // Pictures get their size before the text is cut into pages.
     fitPictures(text, pageSize.width());
+    text.setPageSize(pageSize);
 
     QPainter painter(&writer);
     if (!painter.isActive())

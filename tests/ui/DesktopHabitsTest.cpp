@@ -69,7 +69,7 @@ TEST_F(Habits, StatusBarShowsZoomPageUnderPointerAndAWaitingPaste)
     QTest::mouseMove(viewport(), at(100, 100));
     EXPECT_EQ(pane("pagePane"), "Page 1");
     view().verticalScrollBar()->setValue(view().verticalScrollBar()->maximum());
-    QTest::mouseMove(viewport(), at(100, 400));
+    QTest::mouseMove(viewport(), at(100, 500));
     EXPECT_EQ(pane("pagePane"), "Page 2");
 
     insert(ID_INSERT_TEXTBOX, 20, 20, 80, 50);

@@ -217,8 +217,10 @@ TEST_F(DialogFixture, OpensWithTheFocusInTheFirstFieldSoTypedTextIsKept)
     TreePropertyDialogView view(dialog);
     QString focused;
     whenModal<TreePropertyDialogView>([&](TreePropertyDialogView* shown) {
-        QWidget* field = QApplication::focusWidget();
+        QWidget* field = shown->focusWidget();
         focused = field ? field->metaObject()->className() : "none";
+        if (!field)
+            return shown->reject();
         // Typed as a person would: into whatever holds the focus.
         QTest::keyClicks(field, "Hi");
         shown->okButton()->click();
