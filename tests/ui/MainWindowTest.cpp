@@ -231,7 +231,7 @@ TEST_F(Window, SaveAsAddsTheExtensionAndReopenBringsTheItemsBack)
     ui.answers = {MessageChoice::Cancel};
     frame->executeCommand(ID_FILE_NEW);
     EXPECT_EQ(model().itemCount(), 5);
-    EXPECT_EQ(frame->windowTitle(), "puzzle.zvd - Zentrova");
+    EXPECT_EQ(frame->windowTitle(), "puzzle.zvd* - Zentrova"); // still unsaved
     ui.answers = {MessageChoice::No};
     frame->executeCommand(ID_FILE_NEW);
     EXPECT_EQ(model().itemCount(), 0);
