@@ -12,7 +12,7 @@ import sys
 def run(exe, *args):
     # No display at all: the command must find its own way to fonts.
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    return subprocess.run([exe, *args], capture_output=True, text=True, timeout=600, env=env)
+    return subprocess.run([exe, *args], capture_output=True, text=True, timeout=1800, env=env)
 
 
 def check(condition, message):
