@@ -2,7 +2,8 @@
 # Our word search batch command beside the two most used npm word search
 # generators, on the same words and grid: time per puzzle, share of puzzles
 # with every word placed, and how many times faster we are than the faster of
-# them. Needs node and npm; the packages go into a scratch folder that is
+# them. Times are processor time (user + system), so a busy machine skews
+# them less than it would wall-clock time. Needs node and npm; the packages go into a scratch folder that is
 # removed afterwards. Nothing in the build or the tests uses this.
 #
 # Usage: bench/side_by_side.sh [ZENTROVA_EXE] [WORDS] [SIZE] [PUZZLES]
@@ -29,9 +30,10 @@ const words = fs.readFileSync(file, "utf8").split(/\r?\n/).map((w) => w.trim()).
 function measure(make) {
   make(); // warm up
   let complete = 0;
-  const start = process.hrtime.bigint();
+  const start = process.cpuUsage();
   for (let i = 0; i < runs; ++i) complete += make() ? 1 : 0;
-  const us = Number(process.hrtime.bigint() - start) / 1000 / runs;
+  const used = process.cpuUsage(start);
+  const us = (used.user + used.system) / runs;
   return { us, complete: complete / runs };
 }
 const results = {
@@ -45,10 +47,16 @@ JS
 npm_json=$(node compare.js "$words" "$size" "$puzzles")
 
 # Ours: the whole batch command, documents written, less the cost of starting it.
-seconds() { local t0 t1; t0=$(date +%s%N); "$exe" --wordsearch "$words" "$scratch/out.zvd" --size "$size" \
-    --difficulty hard --seed 1 --count "$1" 2>/dev/null; local rc=$?; t1=$(date +%s%N); echo "$(( (t1 - t0) / 1000 )) $rc"; }
-read -r one _ < <(seconds 1)
-read -r many rc < <(seconds "$puzzles")
+TIMEFORMAT='%3U %3S'
+micros() { # processor time of one batch run in microseconds, then its exit status
+    local rc=0 t
+    t=$( { time "$exe" --wordsearch "$words" "$scratch/out.zvd" --size "$size" --difficulty hard --seed 1 \
+        --count "$1" 2>/dev/null; } 2>&1 ) || rc=$?
+    t=$(tail -n1 <<<"$t")
+    echo "$(awk '{printf "%d", ($1 + $2) * 1000000}' <<<"$t") $rc"
+}
+read -r one _ < <(micros 1)
+read -r many rc < <(micros "$puzzles")
 ours_us=$(( (many - one) / (puzzles - 1) ))
 ours_complete=$([ "$rc" = 0 ] && echo 1 || echo "<1")
 

@@ -31,9 +31,9 @@ def main():
     os.makedirs(work, exist_ok=True)
     for name in os.listdir(work):
         os.remove(os.path.join(work, name))
-    words = os.path.join(data, "wordsearch", "common-35.txt")
+    words = os.path.join(data, "wordsearch", "fruit-and-vegetables.txt")
 
-    # Fifty tight puzzles: 50 puzzle pages, then the solutions four to a page.
+    # Fifty puzzles: 50 puzzle pages, then the solutions four to a page.
     pdf = os.path.join(work, "sheets.pdf")
     result = run(exe, "--wordsearch", words, pdf, "--count", "50", "--size", "15", "--difficulty", "hard",
                  "--seed", "7")
@@ -42,7 +42,7 @@ def main():
     info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
     check("\nPages:           63\n" in info, f"pdfinfo says:\n{info}")
     first, last = page_text(pdf, 1), page_text(pdf, 50)
-    check("Word search 1" in first and "HOUSE" in first.upper(), f"page 1 reads:\n{first}")
+    check("Word search 1" in first and "APPLE" in first.upper(), f"page 1 reads:\n{first}")
     check("Word search 50" in last, f"page 50 reads:\n{last}")
     solutions = page_text(pdf, 51)
     check(all(f"Solution {k}" in solutions for k in range(1, 5)), f"page 51 reads:\n{solutions}")
