@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/BatchWordSearch.h"
 #include "app/HeadlessExport.h"
 #include "app/StderrUi.h"
 #include "model/CZentrovaDoc.h"
@@ -18,6 +19,7 @@ constexpr const char* kUsage =
     "       zentrova --export OUT IN\n"
     "       zentrova --print FILE\n"
     "       zentrova --print-to PRINTER FILE\n"
+    "       zentrova --wordsearch WORDS OUT [options]\n"
     "       zentrova --help\n"
     "\n"
     "  FILE               open a document in the window\n"
@@ -67,8 +69,11 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
     const std::string_view command = argv[1];
     if (command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
+        std::fputs(kWordSearchBatchUsage, stdout);
         return 0;
     }
+    if (command == "--wordsearch")
+        return runWordSearchBatch(argc, argv);
     if (command == "--convert") {
         if (argc != 4) {
             std::fputs(kUsage, stderr);

@@ -1,5 +1,6 @@
 #include "platform/PagePrinter.h"
 
+#include "app/VisibleAreaContext.h"
 #include "platform/QPainterContext.h"
 #include "tracker/PageExport.h"
 
@@ -10,7 +11,10 @@ void printPage(DocumentModel& model, QPainter& painter, double dpi, int page, in
     // Shift the page's top edge, in the context's own units, to the device's top.
     const DeviceRect band = pageBand(model, context, page);
     QPainterContext dc(painter, dpi, QPointF(0.0, band.top * dpi / 254.0));
-    drawPage(model, dc, context, page);
+    // Only what reaches the page goes to the device: a PDF would otherwise
+    // carry every page's drawing, clipped away, on every page.
+    VisibleAreaContext onPage(dc, band);
+    drawPage(model, onPage, context, page);
 }
 
 } // namespace zentrova

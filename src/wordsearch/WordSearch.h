@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/PageItem.h"
+#include "wordsearch/Directions.h"
 #include "wordsearch/GridStyle.h"
 #include "wordsearch/PlacedWord.h"
 
@@ -21,11 +22,6 @@ using CellStore = std::array<std::array<T, kMaxGridCells>, kMaxGridCells>;
 // Difficulty levels; any other stored value lays out as Easy.
 enum Difficulty : int { Easy = 0, Medium = 1, Hard = 2 };
 
-struct Direction {
-    int xdir = 0;
-    int ydir = 0;
-    friend bool operator==(const Direction&, const Direction&) = default;
-};
 
 // The word search puzzle: the letter grid, its shape, the hidden words and
 // their layout. Its word list and solution (children 0 and 1) read all of

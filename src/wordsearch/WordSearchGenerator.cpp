@@ -7,6 +7,7 @@
 #include "model/DocumentModel.h"
 #include "model/Ui.h"
 #include "foundation/Utf8.h"
+#include "wordsearch/SearchLayout.h"
 #include "wordsearch/WordSearch.h"
 
 namespace zentrova {
@@ -16,9 +17,6 @@ constexpr int kLayoutAttempts = 1000;
 constexpr int kTriesPerWord = 100;
 // Slightly below 1/32767, so a draw of 32767 still lands inside the range.
 constexpr float kRandScale = 3.0518509e-05f;
-
-// Rows 0..1 are Easy, 0..3 Medium, 0..7 Hard.
-constexpr Direction kDirections[8] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, 0}, {0, -1}, {-1, 1}, {-1, -1}};
 
 // The word's characters up to any NUL.
 std::u32string wordCharacters(const std::string& text)
@@ -68,9 +66,18 @@ bool WordSearch::generate()
         if (tryLayout(abort))
             return true;
     }
-    if (!abort)
-        owner->ui().messageBox("Failed to fit this puzzle into the grid Try Redo again, or make the puzzle larger",
-                               MessageIcon::Warning, MessageButtons::Ok);
+    if (abort)
+        return false;
+    // Random placement gave up; a search finds a place for the words where one exists.
+    const std::vector<std::string> unplaced = layOutBySearch(*this);
+    if (unplaced.empty())
+        return true;
+    std::string names;
+    for (const std::string& name : unplaced)
+        names += (names.empty() ? "" : ", ") + name;
+    owner->ui().messageBox("Failed to fit this puzzle into the grid Try Redo again, or make the puzzle larger\n"
+                           "No place was found for: " + names,
+                           MessageIcon::Warning, MessageButtons::Ok);
     return false;
 }
 

@@ -218,13 +218,15 @@ TEST(WordSearchGenerator, ShapeWithoutALongEnoughRunFailsAfterAllAttempts)
     f.model.random().seed(11);
     EXPECT_FALSE(f.ws->generate());
     ASSERT_EQ(f.ui.messages.size(), 1u);
-    EXPECT_EQ(f.ui.messages[0].text, "Failed to fit this puzzle into the grid Try Redo again, or make the puzzle larger");
+    EXPECT_EQ(f.ui.messages[0].text, "Failed to fit this puzzle into the grid Try Redo again, or make the puzzle larger\n"
+                                     "No place was found for: SIXSIX");
     EXPECT_EQ(f.ws->words[0], (PlacedWord{"SIXSIX", 0, 0, 0, 0}));
 
     // Each attempt: 100 tries of three draws (direction, column, row), then
-    // 100 fill draws; 1,000 attempts in all.
+    // 100 fill draws; 1,000 attempts in all. The search then seeds itself with
+    // two draws and fills the grid once more.
     Random expected(11);
-    for (int i = 0; i < 1000 * (100 * 3 + 100); ++i)
+    for (int i = 0; i < 1000 * (100 * 3 + 100) + 2 + 100; ++i)
         expected.rand15();
     EXPECT_EQ(f.model.random().rand15(), expected.rand15());
 }

@@ -1,0 +1,240 @@
+#include "app/BatchWordSearch.h"
+
+#include <QGuiApplication>
+
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/StderrUi.h"
+#include "model/CZentrovaDoc.h"
+#include "model/Clipboard.h"
+#include "platform/PageExporter.h"
+#include "wordsearch/WordSearch.h"
+#include "wordsearch/WordSearchBatch.h"
+
+namespace zentrova {
+
+const char* const kWordSearchBatchUsage =
+    "  --wordsearch WORDS OUT [--size N] [--difficulty easy|medium|hard] [--lower]\n"
+    "                     [--count N] [--seed N]\n"
+    "                     make word searches from the word list WORDS (one word a line,\n"
+    "                     UTF-8, '#' starts a comment): each puzzle on its own page with\n"
+    "                     its word list, the solutions on the pages after them. OUT is a\n"
+    "                     document (.zvd) or a PDF (.pdf). Grid N x N (default 15),\n"
+    "                     difficulty medium, 1 puzzle, seed from the clock (the same seed\n"
+    "                     gives the same puzzles). Exits 3 when a word found no place.\n";
+
+namespace {
+
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "zentrova: %s\n", message.c_str());
+    return 1;
+}
+
+int usage(const std::string& message)
+{
+    std::fprintf(stderr, "zentrova: %s\nUsage: zentrova --wordsearch WORDS OUT [options]\n%s", message.c_str(),
+                 kWordSearchBatchUsage);
+    return 2;
+}
+
+std::string lowerAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool endsWith(const std::string& path, const char* ext)
+{
+    const std::string lower = lowerAscii(path);
+    const std::size_t n = std::strlen(ext);
+    return lower.size() > n && lower.compare(lower.size() - n, n, ext) == 0;
+}
+
+// A whole decimal number in lo..hi.
+bool parseNumber(const std::string& text, long long lo, long long hi, long long& value)
+{
+    if (text.empty() || text.size() > 12)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    value = std::stoll(text);
+    return value >= lo && value <= hi;
+}
+
+struct Request {
+    std::string words;
+    std::string out;
+    WordSearchBatchOptions options;
+    bool seedGiven = false;
+};
+
+// Nothing on error; the message is in error.
+std::optional<Request> parseArguments(int argc, char** argv, std::string& error)
+{
+    Request r;
+    std::vector<std::string> positional;
+    for (int i = 2; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        const bool takesValue = arg == "--size" || arg == "--difficulty" || arg == "--count" || arg == "--seed";
+        if (takesValue) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            value = argv[++i];
+        }
+        long long n = 0;
+        if (arg == "--size") {
+            if (!parseNumber(value, 1, kMaxGridCells, n)) {
+                error = "--size must be a whole number from 1 to " + std::to_string(kMaxGridCells);
+                return std::nullopt;
+            }
+            r.options.size = static_cast<int>(n);
+        } else if (arg == "--difficulty") {
+            const std::string level = lowerAscii(value);
+            if (level == "easy")
+                r.options.difficulty = Easy;
+            else if (level == "medium")
+                r.options.difficulty = Medium;
+            else if (level == "hard")
+                r.options.difficulty = Hard;
+            else {
+                error = "--difficulty must be easy, medium or hard";
+                return std::nullopt;
+            }
+        } else if (arg == "--count") {
+            if (!parseNumber(value, 1, 1000, n)) {
+                error = "--count must be a whole number from 1 to 1000";
+                return std::nullopt;
+            }
+            r.options.count = static_cast<int>(n);
+        } else if (arg == "--seed") {
+            if (!parseNumber(value, 0, 4294967295LL, n)) {
+                error = "--seed must be a whole number from 0 to 4294967295";
+                return std::nullopt;
+            }
+            r.options.seed = static_cast<std::uint32_t>(n);
+            r.seedGiven = true;
+        } else if (arg == "--lower") {
+            r.options.lower = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 2) {
+        error = "give the word list and the output file";
+        return std::nullopt;
+    }
+    r.words = positional[0];
+    r.out = positional[1];
+    return r;
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& error)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "it is a folder";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bytes = buffer.str();
+    return true;
+}
+
+} // namespace
+
+int runWordSearchBatch(int argc, char** argv)
+{
+    std::string error;
+    std::optional<Request> request = parseArguments(argc, argv, error);
+    if (!request)
+        return usage(error);
+    const bool pdf = endsWith(request->out, ".pdf");
+    if (!pdf && !endsWith(request->out, ".zvd"))
+        return usage(request->out + ": the output's name must end in .zvd or .pdf");
+
+    std::string bytes;
+    if (!readWholeFile(request->words, bytes, error))
+        return fail("the word list " + request->words + " could not be read: " + error);
+    const std::optional<std::vector<std::string>> words = parseWordList(bytes, error);
+    if (!words)
+        return fail("the word list " + request->words + ": " + error);
+    if (const auto problem = checkWordSearchBatch(*words, request->options))
+        return fail("the word list " + request->words + ": " + *problem);
+
+    if (!request->seedGiven) {
+        request->options.seed = static_cast<std::uint32_t>(
+            std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1));
+        std::fprintf(stderr, "zentrova: seed %u\n", request->options.seed);
+    }
+
+    // Fonts need a platform, not a window: without a display, draw offscreen.
+    std::optional<QGuiApplication> app;
+    if (pdf) {
+        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int qtArgc = 1;
+        static char name[] = "zentrova";
+        static char* qtArgv[] = {name, nullptr};
+        app.emplace(qtArgc, qtArgv);
+        std::setlocale(LC_NUMERIC, "C");
+    }
+
+    StderrUi ui;
+    MemoryClipboard clipboard;
+    CZentrovaDoc doc(ui, clipboard);
+    const int total = request->options.count;
+    const auto progress = [total](int done, int) {
+        if (total >= 10 && (done % 10 == 0 || done == total))
+            std::fprintf(stderr, "zentrova: %d of %d puzzles laid out\n", done, total);
+    };
+    const std::vector<WordSearchBatchMiss> misses =
+        buildWordSearchSheets(doc.model(), *words, request->options, progress);
+
+    if (pdf) {
+        PageExporter exporter;
+        if (!exporter.exportToFile(doc.model(), request->out, ExportFormat::Pdf, error))
+            return fail("the PDF could not be written to " + request->out + ".\n" + error);
+    } else if (!doc.save(request->out)) {
+        return 1;
+    }
+
+    for (const WordSearchBatchMiss& miss : misses) {
+        std::string names;
+        for (const std::string& w : miss.words)
+            names += (names.empty() ? "" : ", ") + w;
+        std::fprintf(stderr, "zentrova: puzzle %d: no place was found for %s\n", miss.puzzle, names.c_str());
+    }
+    return misses.empty() ? 0 : 3;
+}
+
+} // namespace zentrova

@@ -1,0 +1,152 @@
+#include "wordsearch/WordSearchBatch.h"
+
+#include <algorithm>
+
+#include "foundation/Utf8.h"
+#include "model/DocumentModel.h"
+#include "model/TextBox.h"
+#include "model/Ui.h"
+#include "wordsearch/WordSearch.h"
+
+namespace zentrova {
+
+namespace {
+
+constexpr float kPageWidth = 210.0f, kPageHeight = 297.0f;
+constexpr float kMargin = 20.0f;
+constexpr float kHeading = 12.0f;
+constexpr float kGridSide = kPageWidth - 2 * kMargin;
+constexpr int kSolutionsPerPage = 4;
+
+std::string_view trim(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool isValidUtf8(std::string_view s)
+{
+    std::string again;
+    for (char32_t c : decodeUtf8(s))
+        appendUtf8(again, c);
+    return again == s;
+}
+
+TextBox* addHeading(DocumentModel& model, const LengthRect& rect, const std::string& text)
+{
+    auto* box = static_cast<TextBox*>(model.createItem("textbox", rect, model.nextId()));
+    if (!box)
+        return nullptr;
+    box->text = text;
+    box->borderShown = false;
+    box->font = defaultArialFont(-14, 700);
+    return box;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> parseWordList(std::string_view text, std::string& error)
+{
+    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    std::vector<std::string> words;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++lineNumber;
+        const std::string_view word = trim(line);
+        if (word.empty() || word.front() == '#')
+            continue;
+        if (!isValidUtf8(word) || word.find('\0') != std::string_view::npos) {
+            error = "line " + std::to_string(lineNumber) + " is not UTF-8 text";
+            return std::nullopt;
+        }
+        words.emplace_back(word);
+    }
+    return words;
+}
+
+std::optional<std::string> checkWordSearchBatch(const std::vector<std::string>& words,
+                                                const WordSearchBatchOptions& options)
+{
+    if (words.empty())
+        return std::string("the word list holds no words");
+    for (const std::string& w : words) {
+        const int n = characterCount(w);
+        if (n > options.size)
+            return "the word [" + w + "] has " + std::to_string(n) + " letters, more than a grid of " +
+                   std::to_string(options.size) + " can hold; use --size " + std::to_string(n) + " or more";
+    }
+    return std::nullopt;
+}
+
+std::vector<WordSearchBatchMiss> buildWordSearchSheets(DocumentModel& model, const std::vector<std::string>& words,
+                                                       const WordSearchBatchOptions& options,
+                                                       const std::function<void(int, int)>& progress)
+{
+    const int count = std::max(options.count, 1);
+    const int solutionPages = (count + kSolutionsPerPage - 1) / kSolutionsPerPage;
+    model.pageLayout().setLayout("A4", LengthPoint(Length::mm(kPageWidth), Length::mm(kPageHeight)),
+                                 count + solutionPages);
+    model.random().seed(options.seed);
+
+    // Layouts that fail report here, not in a message box per puzzle.
+    SilentUi quiet;
+    Ui* previous = &model.ui();
+    model.setUi(&quiet);
+
+    std::vector<WordSearchBatchMiss> misses;
+    for (int k = 0; k < count; ++k) {
+        const float top = static_cast<float>(k) * kPageHeight + kMargin;
+        addHeading(model, LengthRect::mm(top, top + kHeading, kMargin, kPageWidth - kMargin),
+                   "Word search " + std::to_string(k + 1));
+        const float gridTop = top + kHeading + 4.0f;
+        auto* puzzle = static_cast<WordSearch*>(model.createPuzzle(
+            "wordsearch", LengthRect::mm(gridTop, gridTop + kGridSide, kMargin, kPageWidth - kMargin)));
+        if (!puzzle)
+            break;
+        puzzle->setSize(options.size, options.size);
+        puzzle->difficulty = options.difficulty;
+        puzzle->forcelowercase = options.lower;
+        puzzle->words.clear();
+        for (const std::string& w : words)
+            puzzle->words.push_back({w});
+        if (!puzzle->generate()) {
+            WordSearchBatchMiss miss{k + 1, {}};
+            for (const PlacedWord& w : puzzle->words)
+                if (w.xdir == 0 && w.ydir == 0)
+                    miss.words.push_back(w.text);
+            misses.push_back(std::move(miss));
+        }
+
+        // The word list fills the rest of the page below the grid.
+        const float listTop = gridTop + kGridSide + 5.0f;
+        if (PageItem* list = puzzle->getChild(0))
+            list->setRect(LengthRect::mm(listTop, (static_cast<float>(k) + 1) * kPageHeight - kMargin, kMargin,
+                                         kPageWidth - kMargin));
+        // The solution: a quarter of a later page.
+        if (PageItem* answer = puzzle->getChild(1)) {
+            const int page = count + k / kSolutionsPerPage, slot = k % kSolutionsPerPage;
+            const float cell = (kPageWidth - 2 * kMargin) / 2;
+            const float left = kMargin + static_cast<float>(slot % 2) * cell;
+            const float slotTop = static_cast<float>(page) * kPageHeight + kMargin + static_cast<float>(slot / 2) * (cell + kHeading + 10.0f);
+            addHeading(model, LengthRect::mm(slotTop, slotTop + kHeading, left, left + cell - 5.0f),
+                       "Solution " + std::to_string(k + 1));
+            answer->setRect(LengthRect::mm(slotTop + kHeading + 2.0f, slotTop + kHeading + 2.0f + cell - 5.0f, left,
+                                           left + cell - 5.0f));
+            answer->setShown(true);
+        }
+        if (progress)
+            progress(k + 1, count);
+    }
+    model.setUi(previous);
+    return misses;
+}
+
+} // namespace zentrova

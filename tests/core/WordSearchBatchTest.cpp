@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <libxml/tree.h>
+
+#include "model/DocumentModel.h"
+#include "model/TextBox.h"
+#include "wordsearch/WordSearch.h"
+#include "wordsearch/WordSearchBatch.h"
+
+using namespace zentrova;
+
+namespace {
+
+std::string documentText(const DocumentModel& model)
+{
+    xmlDocPtr doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    xmlNodePtr root = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("zentrova"));
+    xmlDocSetRootElement(doc, root);
+    model.writeXml(doc, root);
+    xmlChar* bytes = nullptr;
+    int size = 0;
+    xmlDocDumpMemory(doc, &bytes, &size);
+    std::string text(reinterpret_cast<char*>(bytes), static_cast<std::size_t>(size));
+    xmlFree(bytes);
+    xmlFreeDoc(doc);
+    return text;
+}
+
+std::vector<WordSearch*> puzzlesOf(const DocumentModel& model)
+{
+    std::vector<WordSearch*> puzzles;
+    for (int i = 0; i < model.itemCount(); ++i)
+        if (auto* ws = dynamic_cast<WordSearch*>(model.itemAt(i)))
+            puzzles.push_back(ws);
+    return puzzles;
+}
+
+} // namespace
+
+TEST(WordSearchBatch, WordListTakesOneWordALine)
+{
+    std::string error;
+    const auto words = parseWordList("\xEF\xBB\xBF# fruit\r\napple\r\n\r\n  pear  \n# more\nStraße\nice cream", error);
+    ASSERT_TRUE(words);
+    EXPECT_EQ(*words, (std::vector<std::string>{"apple", "pear", "Straße", "ice cream"}));
+
+    EXPECT_FALSE(parseWordList("apple\npe\xFFr\n", error));
+    EXPECT_EQ(error, "line 2 is not UTF-8 text");
+}
+
+TEST(WordSearchBatch, RefusesAnEmptyListAndWordsLongerThanTheGrid)
+{
+    WordSearchBatchOptions options;
+    options.size = 6;
+    EXPECT_EQ(checkWordSearchBatch({}, options), "the word list holds no words");
+    // Characters are counted, not bytes.
+    EXPECT_EQ(checkWordSearchBatch({"Straße", "kiwi"}, options), std::nullopt);
+    EXPECT_EQ(checkWordSearchBatch({"kiwi", "Übermut"}, options),
+              "the word [Übermut] has 7 letters, more than a grid of 6 can hold; use --size 7 or more");
+}
+
+TEST(WordSearchBatch, EachPuzzleOnItsPageAndTheSolutionsAfterThem)
+{
+    DocumentModel model;
+    WordSearchBatchOptions options;
+    options.size = 12;
+    options.difficulty = Hard;
+    options.lower = true;
+    options.count = 5;
+    options.seed = 42;
+    const std::vector<std::string> words{"apple", "pear", "plum", "cherry", "lemon", "melon"};
+    int reported = 0;
+    const auto misses = buildWordSearchSheets(model, words, options, [&](int done, int total) {
+        EXPECT_EQ(done, ++reported);
+        EXPECT_EQ(total, 5);
+    });
+    EXPECT_TRUE(misses.empty());
+    EXPECT_EQ(reported, 5);
+    // Five puzzle pages, then four solutions on one page and the fifth on the next.
+    EXPECT_EQ(model.pageLayout().getPageCount(), 7);
+
+    const float page = model.pageLayout().getPageSize().y.millimetres;
+    const std::vector<WordSearch*> puzzles = puzzlesOf(model);
+    ASSERT_EQ(puzzles.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        const WordSearch* ws = puzzles[static_cast<std::size_t>(k)];
+        EXPECT_EQ(ws->charWidth(), 12);
+        EXPECT_EQ(ws->difficulty, Hard);
+        EXPECT_TRUE(ws->forcelowercase);
+        EXPECT_EQ(ws->words.size(), words.size());
+        const auto pageOf = [&](const PageItem* item) {
+            const LengthRect r = item->getRect();
+            EXPECT_EQ(static_cast<int>(r.top.millimetres / page), static_cast<int>(r.bottom.millimetres / page));
+            return static_cast<int>(r.top.millimetres / page);
+        };
+        EXPECT_EQ(pageOf(ws), k);
+        ASSERT_NE(ws->getChild(0), nullptr);
+        EXPECT_EQ(pageOf(ws->getChild(0)), k);
+        ASSERT_NE(ws->getChild(1), nullptr);
+        EXPECT_EQ(pageOf(ws->getChild(1)), 5 + k / 4);
+        EXPECT_TRUE(ws->getChild(1)->isShown());
+    }
+    // Different puzzles from one list.
+    EXPECT_NE(puzzles[0]->letters, puzzles[1]->letters);
+
+    // The same seed gives the same document.
+    DocumentModel again;
+    buildWordSearchSheets(again, words, options);
+    EXPECT_EQ(documentText(again), documentText(model));
+}
+
+TEST(WordSearchBatch, NamesThePuzzlesAndWordsWithoutAPlace)
+{
+    DocumentModel model;
+    WordSearchBatchOptions options;
+    options.size = 5;
+    options.difficulty = Easy;
+    options.count = 2;
+    // Six words with no letter in common need 30 cells; the grid has 25.
+    const auto misses = buildWordSearchSheets(model, {"ABCDE", "FGHIJ", "KLMNO", "PQRST", "UVWXY", "01234"}, options);
+    ASSERT_EQ(misses.size(), 2u);
+    EXPECT_EQ(misses[0].puzzle, 1);
+    EXPECT_EQ(misses[1].puzzle, 2);
+    EXPECT_EQ(misses[0].words.size(), 1u);
+    EXPECT_EQ(puzzlesOf(model).size(), 2u);
+}
