@@ -69,6 +69,8 @@ void PageExporter::exportWithDialog(DocumentModel& model)
     if (path.isEmpty())
         return;
     const ExportFormat format = formatForFilter(selected.toStdString()).value_or(ExportFormat::Bitmap);
+    if (format == ExportFormat::Png && !askResolution())
+        return;
     std::string error;
     if (!exportToFile(model, QFile::encodeName(path).toStdString(), format, error))
         model.ui().messageBox("The picture could not be written to " + path.toStdString() + ".\n" + error,
@@ -88,11 +90,11 @@ bool PageExporter::exportToFile(DocumentModel& model, const std::string& path, E
         bytes = renderPdf(model, error);
         break;
     case ExportFormat::Png:
-        bytes = renderPng(model);
-        break;
     case ExportFormat::Svg:
-        bytes = renderSvg(model);
-        break;
+        return writePageSeries(model, path, format, error);
+    case ExportFormat::Ipuz:
+    case ExportFormat::Puz:
+        return writeChosenPuzzle(model, path, format, error);
     }
     if (!bytes) {
         if (error.empty())
@@ -153,7 +155,7 @@ bool PageExporter::copyImageToClipboard(DocumentModel& model)
     return true;
 }
 
-QImage PageExporter::renderPageImage(DocumentModel& model)
+QImage PageExporter::renderPageImage(DocumentModel& model, int page)
 {
     const DeviceSize size = pagePixelSize(model, dpi_);
     if (!usableSize(size))
@@ -168,15 +170,15 @@ QImage PageExporter::renderPageImage(DocumentModel& model)
     QPainter painter(&image);
     {
         QPainterContext dc(painter, dpi_);
-        drawPage(model, dc, ExportContext, 0);
+        drawPage(model, dc, ExportContext, page);
     }
     painter.end();
     return image;
 }
 
-std::optional<std::string> PageExporter::renderPng(DocumentModel& model)
+std::optional<std::string> PageExporter::renderPng(DocumentModel& model, int page)
 {
-    const QImage image = renderPageImage(model);
+    const QImage image = renderPageImage(model, page);
     if (image.isNull())
         return std::nullopt;
     QByteArray bytes;
@@ -187,7 +189,7 @@ std::optional<std::string> PageExporter::renderPng(DocumentModel& model)
     return toBytes(bytes);
 }
 
-std::optional<std::string> PageExporter::renderSvg(DocumentModel& model)
+std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int page)
 {
     // The picture's size in tenths of a millimetre is exact at 254 dots per
     // inch; inside it, draw at our resolution so lines one pixel wide look
@@ -209,7 +211,7 @@ std::optional<std::string> PageExporter::renderSvg(DocumentModel& model)
         return std::nullopt;
     {
         QPainterContext dc(painter, dpi_);
-        drawPage(model, dc, ExportContext, 0);
+        drawPage(model, dc, ExportContext, page);
     }
     painter.end();
     return toBytes(bytes);
