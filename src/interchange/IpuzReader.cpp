@@ -94,7 +94,7 @@ Kinds readKinds(const Json& root)
                 names.push_back(n.get<std::string>());
     for (const std::string& n : names) {
         if (k.first.empty())
-            k.first = n;
+            k.first = n.substr(0, 100);
         k.crossword = k.crossword || n.starts_with("http://ipuz.org/crossword");
         k.wordsearch = k.wordsearch || n.starts_with("http://ipuz.org/wordsearch");
     }
@@ -149,15 +149,19 @@ std::optional<char32_t> singleLetter(const std::string& text, int x, int y)
 
 enum class CellKind { Omitted, Block, Square };
 
-CellKind crosswordCell(const Json& v, const std::string& block)
+CellKind crosswordCell(const Json& cell, const std::string& block)
 {
-    if (v.is_null())
-        return CellKind::Omitted;
-    if (v.is_object()) {
-        const auto c = v.find("cell");
-        return c == v.end() ? CellKind::Square : crosswordCell(*c, block);
+    // A styled cell holds its plain value under "cell" (iterated: files may nest deeply).
+    const Json* v = &cell;
+    while (v->is_object()) {
+        const auto c = v->find("cell");
+        if (c == v->end())
+            return CellKind::Square;
+        v = &*c;
     }
-    if (scalarText(v) == block)
+    if (v->is_null())
+        return CellKind::Omitted;
+    if (scalarText(*v) == block)
         return CellKind::Block;
     return CellKind::Square;
 }
