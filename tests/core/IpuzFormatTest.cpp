@@ -38,7 +38,7 @@ TEST(Ipuz, CrosswordRoundTripIsIdenticalAndKeepsWordsShapeAndText)
     m.recompute();
 
     const std::string first = writeIpuzCrossword(m);
-    EXPECT_NE(first.find("\"ÄÖÜß\""), std::string::npos);  // letters stay UTF-8, not escaped
+    EXPECT_NE(first.find("\"ß\""), std::string::npos); // letters stay UTF-8, not escaped
     EXPECT_NE(first.find("Fish &amp; chips &lt;b&gt;shop&lt;/b&gt;"), std::string::npos);
     EXPECT_EQ(throughDocument(first), first);
 

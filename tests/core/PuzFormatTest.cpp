@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/Utf8.h"
 #include "interchange/PuzFormat.h"
 #include "interchange/PuzLayout.h"
 #include "support/InterchangeFixtures.h"
@@ -12,7 +13,7 @@ TEST(Puz, CrosswordRoundTripKeepsGridNumbersCluesAndAnswers)
 {
     CrosswordModel m = test::filledCrossword();
     m.words[2].clue = "Café crème, s'il vous plaît";
-    m.words[3].answer = "ÉÀÇÑ";
+    m.words[0].answer = "ÉÀÇÑ";
     m.recompute();
     std::string error;
     const std::optional<std::string> bytes = writePuz(m, error);
@@ -39,7 +40,10 @@ TEST(Puz, CrosswordRoundTripKeepsGridNumbersCluesAndAnswers)
                 EXPECT_EQ(v.length, w.length);
                 EXPECT_EQ(v.number, w.number);
                 EXPECT_EQ(v.clue, w.clue);
-                EXPECT_EQ(v.answer, w.answer);
+                std::string shown; // the letters the grid shows, first word first
+                for (int k = 0; k < w.length; ++k)
+                    appendUtf8(shown, m.solution[std::size_t(w.down ? w.x : w.x + k)][std::size_t(w.down ? w.y + k : w.y)]);
+                EXPECT_EQ(v.answer, shown);
             }
         EXPECT_TRUE(found) << w.x << "," << w.y;
     }

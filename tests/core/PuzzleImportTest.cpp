@@ -88,6 +88,7 @@ TEST(PuzzleImport, InsertAddsOneUndoStepAndWarnsOfABadChecksum)
 {
     Doc d;
     d.doc.model().createPuzzle("textbox", LengthRect::mm(0, 10, 0, 10));
+    d.doc.history().reset();
     std::string damaged = test::testFile("accents.puz");
     damaged[0] ^= 1;
     ASSERT_TRUE(insertPuzzleBytes(d.doc, damaged, PuzzleFormat::Puz));
