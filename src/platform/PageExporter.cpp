@@ -169,7 +169,9 @@ QImage PageExporter::renderPageImage(DocumentModel& model, int page)
     image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
     {
-        QPainterContext dc(painter, dpi_);
+        // Later pages are shifted up so their top edge is the picture's.
+        const DeviceRect band = pageBand(model, ExportContext, page);
+        QPainterContext dc(painter, dpi_, QPointF(0.0, band.top * dpi_ / 254.0));
         drawPage(model, dc, ExportContext, page);
     }
     painter.end();
@@ -210,7 +212,9 @@ std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int pag
     if (!painter.begin(&generator))
         return std::nullopt;
     {
-        QPainterContext dc(painter, dpi_);
+        // Later pages are shifted up so their top edge is the picture's.
+        const DeviceRect band = pageBand(model, ExportContext, page);
+        QPainterContext dc(painter, dpi_, QPointF(0.0, band.top * dpi_ / 254.0));
         drawPage(model, dc, ExportContext, page);
     }
     painter.end();

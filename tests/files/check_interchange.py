@@ -14,7 +14,7 @@ import shutil
 import subprocess
 import sys
 
-from PIL import Image
+from PIL import Image, ImageOps
 
 PARSER = "@xwordly/xword-parser@1.0.5"
 SKIP = 77
@@ -60,7 +60,7 @@ def install_parser(work):
 
 
 def parsed(parser, file):
-    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "read_puzzle.js")
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "read_puzzle.mjs")
     result = subprocess.run(["node", script, parser, file], capture_output=True, text=True, timeout=120)
     check(result.returncode == 0, f"the parser refused {file}: {result.stderr}")
     return json.loads(result.stdout)
@@ -77,9 +77,14 @@ def main():
     # Every page at 300 pixels per inch: A4 is 2480 x 3508; options stand anywhere.
     pages = os.path.join(out, "page.png")
     ok(run(exe, "--dpi", "300", "--export", pages, document), "PNG export")
-    for n in (1, 2, 3):
+    # Each page shows its own items: the crossword at 20 mm, the text box 23 mm
+    # below the second page's top, the word search 26 mm below the third's.
+    for n, top_mm in ((1, 20), (2, 23), (3, 26)):
         with Image.open(os.path.join(out, f"page-{n}.png")) as image:
             check(image.size == (2480, 3508), f"page {n} is {image.size}")
+            drawn = ImageOps.invert(image.convert("L")).getbbox()
+            expected = round(top_mm * 300 / 25.4)
+            check(drawn is not None and abs(drawn[1] - expected) <= 6, f"page {n} drawn in {drawn}, top {expected}")
     check(not os.path.exists(pages), "a three-page export also wrote the plain name")
 
     # Puzzles by their place in the document; switches after the file names too.
@@ -114,12 +119,24 @@ def main():
     if not parser:
         print("SKIPPED: the independent parser needs node and npm")
         sys.exit(SKIP)
-    for file, clue_text in ((ipuz, lambda s: s), (puz, lambda s: s.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">"))):
-        got = parsed(parser, file)
-        check((got["width"], got["height"]) == (7, 7), f"{file}: size {got['width']} x {got['height']}")
-        check(got["across"] == [[n, clue_text(t)] for n, t in ACROSS], f"{file}: across {got['across']}")
-        check(got["down"] == [[n, clue_text(t)] for n, t in DOWN], f"{file}: down {got['down']}")
-        check(got["solution"] == expected_solution(), f"{file}: solution {got['solution']}")
+    plain = lambda t: t.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">")
+    got = parsed(parser, ipuz)
+    check((got["width"], got["height"]) == (7, 7), f"ipuz: size {got['width']} x {got['height']}")
+    check(got["across"] == ACROSS, f"ipuz: across {got['across']}")
+    check(got["down"] == DOWN, f"ipuz: down {got['down']}")
+    check(got["solution"] == expected_solution(), f"ipuz: solution {got['solution']}")
+
+    got = parsed(parser, puz)
+    check((got["width"], got["height"]) == (7, 7), f".puz: size {got['width']} x {got['height']}")
+    check([n for n, _ in got["across"]] == [n for n, _ in ACROSS], f".puz: across {got['across']}")
+    check([n for n, _ in got["down"]] == [n for n, _ in DOWN], f".puz: down {got['down']}")
+    check(got["solution"] == expected_solution(), f".puz: solution {got['solution']}")
+    # The file lists its clues by number, across before down at a shared number.
+    # This parser hands them out to every across word first and then to the down
+    # words, so its texts are compared in the order it took them from the file.
+    in_file = [plain(t) for _, t in sorted(ACROSS + DOWN, key=lambda c: (c[0], c in DOWN))]
+    taken = [t for _, t in got["across"]] + [t for _, t in got["down"]]
+    check(taken == in_file, f".puz: clues in file order {taken}")
     print("ok")
 
 

@@ -1,9 +1,12 @@
 // Prints what an independent crossword parser reads from a puzzle file, as JSON:
 // size, clues by direction and the solution grid ("#" for blocks).
-// Usage: node read_puzzle.js PARSER_DIR FILE
-const path = require('path');
-const fs = require('fs');
-const { parse } = require(path.join(process.argv[2], 'node_modules', '@xwordly', 'xword-parser'));
+// Usage: node read_puzzle.mjs PARSER_DIR FILE
+import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const entry = path.join(process.argv[2], 'node_modules', '@xwordly', 'xword-parser', 'dist', 'index.mjs');
+const { parse } = await import(pathToFileURL(entry).href);
 
 const file = process.argv[3];
 const puzzle = parse(fs.readFileSync(file), { filename: path.basename(file) });
