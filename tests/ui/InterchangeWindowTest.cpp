@@ -65,6 +65,9 @@ TEST_F(InterchangeWindow, ResolutionIsTypedAndConfirmedWithEnter)
         EXPECT_EQ(d->windowTitle(), "Export");
         auto* field = d->findChild<QSpinBox*>();
         ASSERT_TRUE(field);
+        // The offscreen platform activates the dialog a moment after it shows.
+        for (int i = 0; i < 200 && !field->hasFocus(); ++i)
+            QTest::qWait(5);
         EXPECT_TRUE(field->hasFocus());
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, "300");
