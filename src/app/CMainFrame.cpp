@@ -21,6 +21,7 @@
 #include "app/CommandTable.h"
 #include "app/RecentFileList.h"
 #include "dialogs/qt/QtMake.h"
+#include "interchange/PuzzleImport.h"
 #include "model/CZentrovaDoc.h"
 #include "model/Ui.h"
 #include "tracker/CommandIds.h"
@@ -230,6 +231,11 @@ void CMainFrame::openRecentFile(std::size_t index)
 
 bool CMainFrame::executeCommand(int id)
 {
+    // The text of an ipuz file on the clipboard pastes as a puzzle group.
+    if (id == ID_EDIT_PASTE && pasteIpuz(doc)) {
+        refreshCommandStates();
+        return true;
+    }
     bool handled = viewWidget->executeCommand(id);
     if (!handled && DocumentCommands::handles(id)) {
         handled = commands.execute(id);
@@ -252,6 +258,10 @@ bool CMainFrame::executeFrameCommand(int id)
     case ID_FILE_OPEN:
         if (std::optional<QString> file = fileChooser->openFileName(this))
             openDocument(*file);
+        return true;
+    case ID_INSERT_FROMFILE:
+        if (std::optional<QString> file = fileChooser->puzzleFileName(this))
+            insertPuzzleFile(doc, fileSystemName(*file));
         return true;
     case ID_FILE_SAVE: saveDocument(); return true;
     case ID_FILE_SAVE_AS: saveDocumentAs(); return true;
@@ -293,6 +303,9 @@ void CMainFrame::refreshCommandStates()
             a->setChecked(!statusBar()->isHidden());
         }
     }
+    // The text of an ipuz file on the clipboard can be pasted too.
+    if (QAction* paste = action(ID_EDIT_PASTE); paste && !paste->isEnabled() && clipboardHoldsIpuz(doc.clipboard()))
+        paste->setEnabled(true);
     // A paste waits for a click on the page; say so rather than wait silently.
     const bool pasteArmed = doc.tracker().isPlacementArmed() && doc.pendingKind == 0;
     readyLabel->setText(pasteArmed ? QStringLiteral("Click on the page where the pasted items should go")
@@ -348,10 +361,13 @@ bool CMainFrame::openDocument(const QString& file)
 {
     if (!saveModified())
         return false;
-    if (!doc.load(fileSystemName(file)))
+    // An exchange file becomes a new untitled document, so Save never overwrites it.
+    const bool puzzleFile = puzzleFormatForPath(fileSystemName(file)).has_value();
+    if (!openAnyDocument(doc, fileSystemName(file)))
         return false;
-    setDocumentPath(file);
-    recent.add(path.toStdString());
+    setDocumentPath(puzzleFile ? QString() : file);
+    if (!puzzleFile)
+        recent.add(path.toStdString());
     rebuildRecentFiles();
     viewWidget->horizontalScrollBar()->setValue(0);
     viewWidget->verticalScrollBar()->setValue(0);

@@ -19,7 +19,16 @@ std::optional<QString> QtFileChooser::openFileName(QWidget* parent)
     QFileDialog dialog(parent, QStringLiteral("Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QString::fromLatin1(kDocumentFilter));
+    dialog.setNameFilters({QString::fromLatin1(kDocumentFilter), QString::fromLatin1(kPuzzleFilter)});
+    return run(dialog);
+}
+
+std::optional<QString> FileChooser::puzzleFileName(QWidget* parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Insert From File"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QString::fromLatin1(kPuzzleFilter));
     return run(dialog);
 }
 

@@ -14,6 +14,8 @@ public:
     virtual ~FileChooser() = default;
     virtual std::optional<QString> openFileName(QWidget* parent) = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& suggested) = 0;
+    // Insert > From File: an ipuz or .puz file.
+    virtual std::optional<QString> puzzleFileName(QWidget* parent);
 };
 
 // The file dialogs, filtered to document files.
@@ -27,5 +29,6 @@ public:
 QString withDocumentExtension(const QString& path);
 
 inline constexpr const char* kDocumentFilter = "Zentrova Files (*.zvd)";
+inline constexpr const char* kPuzzleFilter = "Puzzle Files (*.ipuz *.puz)";
 
 } // namespace zentrova

@@ -6,6 +6,10 @@
 
 #include "app/BatchWordSearch.h"
 #include "app/HeadlessExport.h"
+#include "app/HeadlessOptions.h"
+#include "interchange/PuzzleFiles.h"
+#include "interchange/PuzzleImport.h"
+#include "platform/ResolutionDialog.h"
 #include "app/StderrUi.h"
 #include "model/CZentrovaDoc.h"
 #include "model/Clipboard.h"
@@ -15,8 +19,8 @@ namespace zentrova {
 namespace {
 constexpr const char* kUsage =
     "Usage: zentrova [FILE]\n"
-    "       zentrova --convert IN OUT\n"
-    "       zentrova --export OUT IN\n"
+    "       zentrova --convert IN OUT [--puzzle N]\n"
+    "       zentrova --export OUT IN [--puzzle N] [--dpi N]\n"
     "       zentrova --print FILE\n"
     "       zentrova --print-to PRINTER FILE\n"
     "       zentrova --wordsearch WORDS OUT [options]\n"
@@ -26,11 +30,18 @@ constexpr const char* kUsage =
     "  --print FILE       print every page of FILE on the default printer\n"
     "  --print-to PRINTER FILE\n"
     "                     print every page of FILE on the printer named PRINTER\n"
-    "  --convert IN OUT   read the document IN (a .zvd file or its XML text) and write OUT:\n"
-    "                     the XML text when OUT ends in .xml, a .zvd file otherwise\n"
-    "  --export OUT IN    write the first page of the document IN as a picture OUT, in the\n"
-    "                     format its extension names: .bmp, .emf, .png, .svg, or .pdf\n"
-    "                     (every page)\n"
+    "  --convert IN OUT   read the document IN (a .zvd file or its XML text, or a puzzle\n"
+    "                     in .ipuz or .puz) and write OUT: the XML text when OUT ends in\n"
+    "                     .xml, the puzzle when it ends in .ipuz or .puz, a .zvd file otherwise\n"
+    "  --export OUT IN    write the document IN as OUT, in the format its extension names:\n"
+    "                     .bmp or .emf (the first page), .png or .svg (every page, as\n"
+    "                     OUT-1.png, OUT-2.png, ... when there are several), .pdf (every\n"
+    "                     page), .ipuz or .puz (a puzzle)\n"
+    "  --puzzle N         the N-th crossword or word search of the document, in list\n"
+    "                     order, for .ipuz and .puz (default 1)\n"
+    "  --dpi N            pixels per inch of PNG pages (default 96)\n"
+    "\n"
+    "Options may stand anywhere on the line; -- ends them.\n"
     "  --help             show this text\n";
 
 } // namespace
@@ -50,13 +61,15 @@ bool endsWithXml(const std::string& path)
     return ext == ".xml";
 }
 
-int convert(const std::string& in, const std::string& out)
+int convert(const std::string& in, const std::string& out, int puzzle)
 {
     StderrUi ui;
     MemoryClipboard clipboard;
     CZentrovaDoc doc(ui, clipboard);
-    if (!doc.load(in))
+    if (!openAnyDocument(doc, in))
         return 1;
+    if (puzzleFormatForPath(out))
+        return writeNthPuzzle(doc.model(), out, puzzle);
     const bool saved = endsWithXml(out) ? doc.saveText(out) : doc.save(out);
     return saved ? 0 : 1;
 }
@@ -66,28 +79,35 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
 {
     if (argc < 2)
         return std::nullopt;
-    const std::string_view command = argv[1];
+    // The batch command reads its own options.
+    if (std::string_view(argv[1]) == "--wordsearch")
+        return runWordSearchBatch(argc, argv);
+    const HeadlessLine line = parseHeadlessLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::string& command = line.command;
+    if (command.empty())
+        return std::nullopt;
     if (command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         std::fputs(kWordSearchBatchUsage, stdout);
         return 0;
     }
-    if (command == "--wordsearch")
-        return runWordSearchBatch(argc, argv);
-    if (command == "--convert") {
-        if (argc != 4) {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-        return convert(argv[2], argv[3]);
+    const std::optional<int> puzzle = intSwitch(line, "--puzzle", 1, 1, 32767);
+    const std::optional<int> dpi = intSwitch(line, "--dpi", kDefaultExportDpi, kMinExportDpi, kMaxExportDpi);
+    if (!line.error.empty() || !puzzle || !dpi || line.operands.size() != 2) {
+        if (!line.error.empty())
+            std::fprintf(stderr, "zentrova: %s\n", line.error.c_str());
+        else if (!puzzle)
+            std::fputs("zentrova: --puzzle needs a whole number from 1\n", stderr);
+        else if (!dpi)
+            std::fprintf(stderr, "zentrova: --dpi needs a whole number from %d to %d\n", kMinExportDpi,
+                         kMaxExportDpi);
+        std::fputs(kUsage, stderr);
+        return 2;
     }
-    if (command == "--export") {
-        if (argc != 4) {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-        return exportDocument(argv[2], argv[3], argv[0]);
-    }
+    if (command == "--convert")
+        return convert(line.operands[0], line.operands[1], *puzzle);
+    if (command == "--export")
+        return exportDocument(line.operands[0], line.operands[1], argv[0], ExportOptions{*dpi, *puzzle});
     return std::nullopt;
 }
 

@@ -9,17 +9,46 @@
 #include "app/StderrUi.h"
 #include "model/CZentrovaDoc.h"
 #include "model/Clipboard.h"
+#include "interchange/PuzzleFiles.h"
+#include "interchange/PuzzleImport.h"
 #include "platform/PageExporter.h"
 
 namespace zentrova {
 
-int exportDocument(const std::string& out, const std::string& in, const char* programName)
+int writeNthPuzzle(const DocumentModel& model, const std::string& out, int n)
+{
+    const PageItem* puzzle = puzzleAt(model, n);
+    if (!puzzle) {
+        std::fprintf(stderr, "zentrova: the document has no puzzle %d (crosswords and word searches count).\n", n);
+        return 1;
+    }
+    std::string error;
+    const PuzzleFormat format = puzzleFormatForPath(out).value_or(PuzzleFormat::Ipuz);
+    if (!writePuzzleFile(puzzle, format, out, error)) {
+        std::fprintf(stderr, "zentrova: the puzzle could not be written to %s.\n%s\n", out.c_str(), error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int exportDocument(const std::string& out, const std::string& in, const char* programName,
+                   const ExportOptions& options)
 {
     const std::optional<ExportFormat> format = formatForPath(out);
     if (!format) {
-        std::fprintf(stderr, "zentrova: %s: the picture's name must end in .bmp, .emf, .png, .svg or .pdf\n",
+        std::fprintf(stderr,
+                     "zentrova: %s: the file's name must end in .bmp, .emf, .png, .svg, .pdf, .ipuz or .puz\n",
                      out.c_str());
         return 1;
+    }
+    if (*format == ExportFormat::Ipuz || *format == ExportFormat::Puz) {
+        // A puzzle file needs no fonts, so no platform either.
+        StderrUi ui;
+        MemoryClipboard clipboard;
+        CZentrovaDoc doc(ui, clipboard);
+        if (!openAnyDocument(doc, in))
+            return 1;
+        return writeNthPuzzle(doc.model(), out, options.puzzle);
     }
 
     // Fonts need a platform, not a window: without a display, draw offscreen.
@@ -35,10 +64,10 @@ int exportDocument(const std::string& out, const std::string& in, const char* pr
     StderrUi ui;
     MemoryClipboard clipboard;
     CZentrovaDoc doc(ui, clipboard);
-    if (!doc.load(in))
+    if (!openAnyDocument(doc, in))
         return 1;
 
-    PageExporter exporter;
+    PageExporter exporter(*format == ExportFormat::Png ? double(options.dpi) : PageExporter::screenDpi());
     std::string error;
     if (!exporter.exportToFile(doc.model(), out, *format, error)) {
         std::fprintf(stderr, "zentrova: the picture could not be written to %s.\n%s\n", out.c_str(), error.c_str());

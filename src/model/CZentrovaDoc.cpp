@@ -7,6 +7,7 @@
 
 #include "model/Clipboard.h"
 #include "foundation/AtomicFile.h"
+#include "foundation/WholeFile.h"
 #include "model/CompoundFile.h"
 #include "model/DocumentText.h"
 #include "model/Ui.h"
@@ -93,24 +94,6 @@ bool CZentrovaDoc::saveText(const std::string& path)
     }
     return true;
 }
-
-namespace {
-// The whole file, or false with errno's reason.
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& reason)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (f) {
-        char buffer[64 * 1024];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0)
-            bytes.append(buffer, n);
-        if (!std::ferror(f.get()))
-            return true;
-    }
-    reason = std::strerror(errno);
-    return false;
-}
-} // namespace
 
 bool CZentrovaDoc::load(const std::string& path)
 {

@@ -69,6 +69,8 @@ void PageExporter::exportWithDialog(DocumentModel& model)
     if (path.isEmpty())
         return;
     const ExportFormat format = formatForFilter(selected.toStdString()).value_or(ExportFormat::Bitmap);
+    if (format == ExportFormat::Png && !askResolution())
+        return;
     std::string error;
     if (!exportToFile(model, QFile::encodeName(path).toStdString(), format, error))
         model.ui().messageBox("The picture could not be written to " + path.toStdString() + ".\n" + error,
@@ -88,11 +90,11 @@ bool PageExporter::exportToFile(DocumentModel& model, const std::string& path, E
         bytes = renderPdf(model, error);
         break;
     case ExportFormat::Png:
-        bytes = renderPng(model);
-        break;
     case ExportFormat::Svg:
-        bytes = renderSvg(model);
-        break;
+        return writePageSeries(model, path, format, error);
+    case ExportFormat::Ipuz:
+    case ExportFormat::Puz:
+        return writeChosenPuzzle(model, path, format, error);
     }
     if (!bytes) {
         if (error.empty())
@@ -153,7 +155,7 @@ bool PageExporter::copyImageToClipboard(DocumentModel& model)
     return true;
 }
 
-QImage PageExporter::renderPageImage(DocumentModel& model)
+QImage PageExporter::renderPageImage(DocumentModel& model, int page)
 {
     const DeviceSize size = pagePixelSize(model, dpi_);
     if (!usableSize(size))
@@ -167,16 +169,18 @@ QImage PageExporter::renderPageImage(DocumentModel& model)
     image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
     {
-        QPainterContext dc(painter, dpi_);
-        drawPage(model, dc, ExportContext, 0);
+        // Later pages are shifted up so their top edge is the picture's.
+        const DeviceRect band = pageBand(model, ExportContext, page);
+        QPainterContext dc(painter, dpi_, QPointF(0.0, band.top * dpi_ / 254.0));
+        drawPage(model, dc, ExportContext, page);
     }
     painter.end();
     return image;
 }
 
-std::optional<std::string> PageExporter::renderPng(DocumentModel& model)
+std::optional<std::string> PageExporter::renderPng(DocumentModel& model, int page)
 {
-    const QImage image = renderPageImage(model);
+    const QImage image = renderPageImage(model, page);
     if (image.isNull())
         return std::nullopt;
     QByteArray bytes;
@@ -187,7 +191,7 @@ std::optional<std::string> PageExporter::renderPng(DocumentModel& model)
     return toBytes(bytes);
 }
 
-std::optional<std::string> PageExporter::renderSvg(DocumentModel& model)
+std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int page)
 {
     // The picture's size in tenths of a millimetre is exact at 254 dots per
     // inch; inside it, draw at our resolution so lines one pixel wide look
@@ -208,8 +212,10 @@ std::optional<std::string> PageExporter::renderSvg(DocumentModel& model)
     if (!painter.begin(&generator))
         return std::nullopt;
     {
-        QPainterContext dc(painter, dpi_);
-        drawPage(model, dc, ExportContext, 0);
+        // Later pages are shifted up so their top edge is the picture's.
+        const DeviceRect band = pageBand(model, ExportContext, page);
+        QPainterContext dc(painter, dpi_, QPointF(0.0, band.top * dpi_ / 254.0));
+        drawPage(model, dc, ExportContext, page);
     }
     painter.end();
     return toBytes(bytes);

@@ -39,10 +39,17 @@ public:
     // Any format; the headless export and the dialog end here.
     bool exportToFile(DocumentModel& model, const std::string& path, ExportFormat format, std::string& error);
 
-    // The first page drawn onto an image of its size at our resolution.
-    QImage renderPageImage(DocumentModel& model);
-    std::optional<std::string> renderPng(DocumentModel& model);
-    std::optional<std::string> renderSvg(DocumentModel& model);
+    // A page (the first by default) drawn onto an image of its size at our resolution.
+    QImage renderPageImage(DocumentModel& model, int page = 0);
+    std::optional<std::string> renderPng(DocumentModel& model, int page = 0);
+    std::optional<std::string> renderSvg(DocumentModel& model, int page = 0);
+    // PNG or SVG: one file per page, "name-1.png" and on; the name as given for one page.
+    bool writePageSeries(DocumentModel& model, const std::string& path, ExportFormat format, std::string& error);
+    void setDpi(double dpi) { dpi_ = dpi; }
+    // ipuz or .puz of the selected puzzle (or the first one).
+    bool writeChosenPuzzle(DocumentModel& model, const std::string& path, ExportFormat format, std::string& error);
+    // Asks for the resolution of bitmap pages; false when the user cancels.
+    bool askResolution();
     // Every page, as printed.
     std::optional<std::string> renderPdf(DocumentModel& model, std::string& error);
 

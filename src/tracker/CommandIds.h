@@ -49,6 +49,7 @@ enum CommandId : int {
     ID_HELP_HELP = 32804,
     ID_HELP_WIZARDS = 32805,
     ID_VIEW_SOLUTION = 32806,
+    ID_INSERT_FROMFILE = 32900,
 };
 
 } // namespace zentrova

@@ -35,6 +35,10 @@ std::optional<ExportFormat> formatForPath(std::string_view path)
         return ExportFormat::Png;
     if (ext == "svg")
         return ExportFormat::Svg;
+    if (ext == "ipuz")
+        return ExportFormat::Ipuz;
+    if (ext == "puz")
+        return ExportFormat::Puz;
     return std::nullopt;
 }
 

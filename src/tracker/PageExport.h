@@ -12,7 +12,8 @@ namespace zentrova {
 
 class DocumentModel;
 
-enum class ExportFormat { Bitmap, EnhancedMetafile, Pdf, Png, Svg };
+// Ipuz and Puz write the chosen puzzle rather than a picture.
+enum class ExportFormat { Bitmap, EnhancedMetafile, Pdf, Png, Svg, Ipuz, Puz };
 
 struct ExportFilter {
     const char* label;
@@ -26,6 +27,8 @@ inline constexpr ExportFilter kExportFilters[] = {
     {"PDF Files (*.pdf)", ExportFormat::Pdf},
     {"PNG Images (*.png)", ExportFormat::Png},
     {"SVG Images (*.svg)", ExportFormat::Svg},
+    {"ipuz Puzzles (*.ipuz)", ExportFormat::Ipuz},
+    {"PUZ Crosswords (*.puz)", ExportFormat::Puz},
 };
 
 // The format of a filter label from kExportFilters.

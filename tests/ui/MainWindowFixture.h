@@ -30,6 +30,7 @@ namespace zentrova::test {
 class ScriptedFileChooser : public FileChooser {
 public:
     std::optional<QString> openFileName(QWidget*) override { return next(); }
+    std::optional<QString> puzzleFileName(QWidget*) override { return next(); }
     std::optional<QString> saveFileName(QWidget*, const QString& suggested) override
     {
         suggestions.push_back(suggested);

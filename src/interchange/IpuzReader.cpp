@@ -1,0 +1,458 @@
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "foundation/Utf8.h"
+#include "interchange/IpuzEntities.h"
+#include "interchange/IpuzFormat.h"
+
+namespace zentrova {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kMaxCells = kMaxCrosswordCells;
+
+struct Refusal {
+    std::string message;
+};
+
+[[noreturn]] void refuse(std::string message) { throw Refusal{std::move(message)}; }
+
+// An integer given as a JSON number or as a string of digits.
+std::optional<long long> integerOf(const Json& v)
+{
+    if (v.is_number_integer())
+        return v.get<long long>();
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (d >= -1e9 && d <= 1e9 && d == static_cast<double>(static_cast<long long>(d)))
+            return static_cast<long long>(d);
+        return std::nullopt;
+    }
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        long long n = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+        if (ec == std::errc() && end == s.data() + s.size() && !s.empty())
+            return n;
+    }
+    return std::nullopt;
+}
+
+// A scalar as the text ipuz compares with "block" and "empty".
+std::string scalarText(const Json& v)
+{
+    if (v.is_string())
+        return v.get<std::string>();
+    if (v.is_number_integer())
+        return std::to_string(v.get<long long>());
+    return {};
+}
+
+// The whole text, or the text inside the "ipuz( ... )" wrapper some files carry.
+std::string_view unwrap(std::string_view text)
+{
+    auto trim = [](std::string_view s) {
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
+            s.remove_prefix(1);
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n' ||
+                              s.back() == ';'))
+            s.remove_suffix(1);
+        return s;
+    };
+    text = trim(text);
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
+        text = trim(text.substr(3));
+    if (text.starts_with("ipuz(") && text.ends_with(")"))
+        text = text.substr(5, text.size() - 6);
+    return text;
+}
+
+struct Kinds {
+    bool crossword = false;
+    bool wordsearch = false;
+    std::string first;
+};
+
+Kinds readKinds(const Json& root)
+{
+    Kinds k;
+    const auto it = root.find("kind");
+    if (it == root.end())
+        refuse("The file is not an ipuz puzzle: it names no puzzle kind.");
+    std::vector<std::string> names;
+    if (it->is_string())
+        names.push_back(it->get<std::string>());
+    else if (it->is_array())
+        for (const Json& n : *it)
+            if (n.is_string())
+                names.push_back(n.get<std::string>());
+    for (const std::string& n : names) {
+        if (k.first.empty())
+            k.first = n.substr(0, 100);
+        k.crossword = k.crossword || n.starts_with("http://ipuz.org/crossword");
+        k.wordsearch = k.wordsearch || n.starts_with("http://ipuz.org/wordsearch");
+    }
+    if (names.empty())
+        refuse("The file is not an ipuz puzzle: it names no puzzle kind.");
+    return k;
+}
+
+void readDimensions(const Json& root, int& width, int& height)
+{
+    const auto it = root.find("dimensions");
+    if (it == root.end() || !it->is_object())
+        refuse("The ipuz puzzle gives no dimensions.");
+    const auto w = it->contains("width") ? integerOf((*it)["width"]) : std::nullopt;
+    const auto h = it->contains("height") ? integerOf((*it)["height"]) : std::nullopt;
+    if (!w || !h || *w < 1 || *h < 1)
+        refuse("The ipuz puzzle's dimensions are not two positive whole numbers.");
+    if (*w > kMaxCells || *h > kMaxCells)
+        refuse("The puzzle's grid is " + std::to_string(*w) + " by " + std::to_string(*h) +
+               " squares; Zentrova holds grids of at most 50 by 50.");
+    width = static_cast<int>(*w);
+    height = static_cast<int>(*h);
+}
+
+// The grid of a field: height rows of width cells each.
+const Json& gridField(const Json& root, const char* name, int width, int height)
+{
+    const auto it = root.find(name);
+    if (it == root.end() || !it->is_array() || it->size() < std::size_t(height))
+        refuse(std::string("The ipuz puzzle's \"") + name + "\" grid does not match its dimensions.");
+    for (int y = 0; y < height; ++y) {
+        const Json& row = (*it)[std::size_t(y)];
+        if (!row.is_array() || row.size() < std::size_t(width))
+            refuse(std::string("The ipuz puzzle's \"") + name + "\" grid does not match its dimensions.");
+    }
+    return *it;
+}
+
+// One character, or none for anything else; a longer text is refused.
+std::optional<char32_t> singleLetter(const std::string& text, int x, int y)
+{
+    const std::u32string chars = decodeUtf8(text);
+    if (chars.empty())
+        return std::nullopt;
+    if (chars.size() > 1)
+        refuse("Square " + std::to_string(x + 1) + ", " + std::to_string(y + 1) + " holds \"" + text +
+               "\"; a Zentrova square holds one letter.");
+    return chars[0];
+}
+
+// ---- crossword ----
+
+enum class CellKind { Omitted, Block, Square };
+
+CellKind crosswordCell(const Json& cell, const std::string& block)
+{
+    // A styled cell holds its plain value under "cell" (iterated: files may nest deeply).
+    const Json* v = &cell;
+    while (v->is_object()) {
+        const auto c = v->find("cell");
+        if (c == v->end())
+            return CellKind::Square;
+        v = &*c;
+    }
+    if (v->is_null())
+        return CellKind::Omitted;
+    if (scalarText(*v) == block)
+        return CellKind::Block;
+    return CellKind::Square;
+}
+
+// The letter a solution cell gives, if any.
+std::optional<char32_t> solutionLetter(const Json& v, const std::string& block, const std::string& empty, int x,
+                                       int y)
+{
+    const Json* value = &v;
+    if (v.is_object()) {
+        const auto it = v.find("value");
+        if (it == v.end())
+            return std::nullopt;
+        value = &*it;
+    }
+    if (!value->is_string())
+        return std::nullopt;
+    const std::string& s = value->get_ref<const std::string&>();
+    if (s == block || s == empty)
+        return std::nullopt;
+    return singleLetter(s, x, y);
+}
+
+struct ClueEntry {
+    std::optional<long long> number;
+    std::string text;
+    std::vector<std::pair<int, int>> cells; // from 0
+    bool hasCells = false;
+};
+
+ClueEntry readClue(const Json& c)
+{
+    ClueEntry e;
+    if (c.is_array()) {
+        if (!c.empty())
+            e.number = integerOf(c[0]);
+        if (c.size() > 1 && c[1].is_string())
+            e.text = c[1].get<std::string>();
+    } else if (c.is_object()) {
+        if (c.contains("number"))
+            e.number = integerOf(c["number"]);
+        if (c.contains("clue") && c["clue"].is_string())
+            e.text = c["clue"].get<std::string>();
+        if (const auto it = c.find("cells"); it != c.end() && it->is_array() && !it->empty()) {
+            e.hasCells = true;
+            for (const Json& cell : *it) {
+                std::optional<long long> x, y;
+                if (cell.is_array() && cell.size() == 2) {
+                    x = integerOf(cell[0]);
+                    y = integerOf(cell[1]);
+                }
+                if (!x || !y) {
+                    e.hasCells = false;
+                    break;
+                }
+                e.cells.emplace_back(static_cast<int>(*x - 1), static_cast<int>(*y - 1));
+            }
+        }
+    } else if (c.is_string()) {
+        e.text = c.get<std::string>();
+    }
+    e.text = unescapeIpuzText(e.text);
+    return e;
+}
+
+// A clue's cells as a word, when they run straight in its direction inside the grid.
+std::optional<CrosswordWord> wordFromCells(const ClueEntry& e, bool down, const CrosswordModel& m)
+{
+    if (!e.hasCells || e.cells.empty())
+        return std::nullopt;
+    CrosswordWord w;
+    w.x = e.cells[0].first;
+    w.y = e.cells[0].second;
+    w.down = down;
+    w.length = static_cast<int>(e.cells.size());
+    for (int k = 0; k < w.length; ++k) {
+        const auto [x, y] = e.cells[std::size_t(k)];
+        if (x != (down ? w.x : w.x + k) || y != (down ? w.y + k : w.y) || !m.insideGrid(x, y))
+            return std::nullopt;
+    }
+    w.clue = e.text;
+    return w;
+}
+
+void readClueLists(const Json& root, std::vector<ClueEntry>& across, std::vector<ClueEntry>& down)
+{
+    const auto it = root.find("clues");
+    if (it == root.end() || !it->is_object())
+        return;
+    for (const auto& [key, list] : it->items()) {
+        const std::string direction = key.substr(0, key.find(':'));
+        std::vector<ClueEntry>* target = direction == "Across" ? &across : direction == "Down" ? &down : nullptr;
+        if (!target || !list.is_array())
+            continue;
+        for (const Json& c : list)
+            target->push_back(readClue(c));
+    }
+}
+
+ImportedPuzzle readCrossword(const Json& root)
+{
+    ImportedPuzzle p;
+    p.kind = ImportedPuzzle::Crossword;
+    int width = 0, height = 0;
+    readDimensions(root, width, height);
+    const std::string block = root.contains("block") ? scalarText(root["block"]) : "#";
+    const std::string empty = root.contains("empty") ? scalarText(root["empty"]) : "0";
+    const Json& puzzle = gridField(root, "puzzle", width, height);
+    const Json* solution = nullptr;
+    if (const auto s = root.find("solution"); s != root.end() && !s->is_null())
+        solution = &gridField(root, "solution", width, height);
+
+    CrosswordModel& m = p.crossword;
+    m.charwidth = width;
+    m.charheight = height;
+    m.clear();
+    CrosswordCells<bool> square{};
+    CrosswordCells<char32_t> letters{};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto cx = std::size_t(x), cy = std::size_t(y);
+            const CellKind kind = crosswordCell(puzzle[cy][cx], block);
+            m.inPuzzle[cx][cy] = kind != CellKind::Omitted;
+            square[cx][cy] = kind == CellKind::Square;
+            if (solution)
+                if (const auto letter = solutionLetter((*solution)[cy][cx], block, empty, x, y))
+                    letters[cx][cy] = *letter;
+        }
+
+    std::vector<ClueEntry> across, down;
+    readClueLists(root, across, down);
+
+    // The words: from the clues' own cells when every clue gives them, else
+    // the runs of squares of the grid, numbered as usual.
+    std::vector<CrosswordWord> words;
+    bool fromCells = !across.empty() || !down.empty();
+    for (const bool isDown : {false, true})
+        for (const ClueEntry& e : isDown ? down : across) {
+            std::optional<CrosswordWord> w = wordFromCells(e, isDown, m);
+            if (!w) {
+                fromCells = false;
+                break;
+            }
+            words.push_back(std::move(*w));
+        }
+    if (!fromCells) {
+        words.clear();
+        CrosswordModel grid = m;
+        grid.inWord = square;
+        grid.deriveWords();
+        grid.recompute();
+        for (const bool isDown : {false, true}) {
+            std::vector<CrosswordWord> direction;
+            for (const CrosswordWord& w : grid.words)
+                if (w.down == isDown)
+                    direction.push_back(w);
+            std::stable_sort(direction.begin(), direction.end(),
+                             [](const CrosswordWord& a, const CrosswordWord& b) { return a.number < b.number; });
+            for (CrosswordWord& w : direction) {
+                for (const ClueEntry& e : isDown ? down : across)
+                    if (e.number && *e.number == w.number) {
+                        w.clue = e.text;
+                        break;
+                    }
+                words.push_back(std::move(w));
+            }
+        }
+    }
+    // Answers: the solution's letters along each word, up to the first square without one.
+    for (CrosswordWord& w : words) {
+        w.number = 0;
+        for (int k = 0; k < w.length; ++k) {
+            const char32_t c = letters[std::size_t(w.down ? w.x : w.x + k)][std::size_t(w.down ? w.y + k : w.y)];
+            if (c == 0)
+                break;
+            appendUtf8(w.answer, c);
+        }
+    }
+    m.words = std::move(words);
+    m.recompute();
+    return p;
+}
+
+// ---- word search ----
+
+ImportedPuzzle readWordSearch(const Json& root)
+{
+    ImportedPuzzle p;
+    p.kind = ImportedPuzzle::WordSearch;
+    ImportedWordSearch& ws = p.wordsearch;
+    readDimensions(root, ws.width, ws.height);
+    const std::string block = root.contains("block") ? scalarText(root["block"]) : "#";
+    const Json& puzzle = gridField(root, "puzzle", ws.width, ws.height);
+    for (auto& column : ws.letters)
+        column.fill(U'A');
+    for (int y = 0; y < ws.height; ++y)
+        for (int x = 0; x < ws.width; ++x) {
+            const auto cx = std::size_t(x), cy = std::size_t(y);
+            const Json* v = &puzzle[cy][cx];
+            if (v->is_object() && v->contains("value"))
+                v = &(*v)["value"];
+            std::optional<char32_t> letter;
+            if (v->is_string() && v->get_ref<const std::string&>() != block)
+                letter = singleLetter(v->get<std::string>(), x, y);
+            ws.inPuzzle[cx][cy] = letter.has_value();
+            if (letter)
+                ws.letters[cx][cy] = *letter;
+        }
+
+    auto addWord = [&ws](const std::string& text, const Json* cells) {
+        PlacedWord w;
+        w.text = text;
+        std::vector<std::pair<long long, long long>> at;
+        if (cells && cells->is_array())
+            for (const Json& c : *cells) {
+                std::optional<long long> x, y;
+                if (c.is_array() && c.size() == 2) {
+                    x = integerOf(c[0]);
+                    y = integerOf(c[1]);
+                }
+                if (!x || !y || *x < 1 || *y < 1 || *x > ws.width || *y > ws.height)
+                    refuse("The word \"" + text + "\" is given a square outside the grid.");
+                at.emplace_back(*x - 1, *y - 1);
+            }
+        if (!at.empty()) {
+            w.x = static_cast<int>(at[0].first);
+            w.y = static_cast<int>(at[0].second);
+            w.xdir = 1;
+            if (at.size() > 1) {
+                const long long dx = at[1].first - at[0].first, dy = at[1].second - at[0].second;
+                w.xdir = dx > 0 ? 1 : dx < 0 ? -1 : 0;
+                w.ydir = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+                for (std::size_t k = 0; k < at.size(); ++k)
+                    if (at[k].first != w.x + static_cast<long long>(k) * w.xdir || at[k].second != w.y + static_cast<long long>(k) * w.ydir ||
+                        (w.xdir == 0 && w.ydir == 0))
+                        refuse("The squares of the word \"" + text + "\" do not run in a straight line.");
+            }
+        }
+        ws.words.push_back(std::move(w));
+    };
+
+    if (const auto s = root.find("solution"); s != root.end()) {
+        if (s->is_string())
+            addWord(s->get<std::string>(), nullptr);
+        else if (s->is_array()) {
+            for (const Json& word : *s)
+                if (word.is_string())
+                    addWord(word.get<std::string>(), nullptr);
+        } else if (s->is_object()) {
+            for (const auto& [text, group] : s->items()) {
+                const Json* cells = nullptr;
+                if (group.is_object() && group.contains("cells"))
+                    cells = &group["cells"];
+                addWord(text, cells);
+            }
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+ImportOutcome readIpuz(std::string_view bytes)
+{
+    Json root;
+    try {
+        root = Json::parse(unwrap(bytes));
+    } catch (const Json::exception& e) {
+        std::string detail = e.what();
+        if (const std::size_t close = detail.find("] "); detail.starts_with("[json.") && close != std::string::npos)
+            detail = detail.substr(close + 2);
+        return ImportOutcome::failure("The file is not a valid ipuz puzzle: its JSON is malformed.\n" + detail);
+    }
+    if (!root.is_object())
+        return ImportOutcome::failure("The file is not an ipuz puzzle: it holds no puzzle object.");
+    try {
+        const Kinds kinds = readKinds(root);
+        ImportOutcome out;
+        if (kinds.crossword)
+            out.puzzle = readCrossword(root);
+        else if (kinds.wordsearch)
+            out.puzzle = readWordSearch(root);
+        else
+            return ImportOutcome::failure("The ipuz puzzle is of a kind Zentrova does not have (" + kinds.first +
+                                          "). Zentrova reads crosswords and word searches.");
+        return out;
+    } catch (const Refusal& r) {
+        return ImportOutcome::failure(r.message);
+    } catch (const Json::exception& e) {
+        return ImportOutcome::failure(std::string("The ipuz puzzle could not be read.\n") + e.what());
+    }
+}
+
+} // namespace zentrova

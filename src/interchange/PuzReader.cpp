@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <cstring>
+
+#include "crossword/CrosswordModel.h"
+#include "foundation/Utf8.h"
+#include "interchange/PuzFormat.h"
+#include "interchange/PuzLayout.h"
+#include "interchange/PuzOrder.h"
+
+namespace zentrova {
+
+namespace {
+constexpr const char* kTruncated = "The .puz file is truncated: it ends before its puzzle does.";
+
+std::uint16_t get16(std::string_view b, std::size_t at)
+{
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
+                                      (static_cast<unsigned char>(b[at + 1]) << 8));
+}
+
+// The NUL-terminated string at `at`, moving past it; nothing when the file ends first.
+std::optional<std::string> nextString(std::string_view b, std::size_t& at)
+{
+    const std::size_t nul = b.find('\0', at);
+    if (nul == std::string_view::npos)
+        return std::nullopt;
+    std::string s(b.substr(at, nul - at));
+    at = nul + 1;
+    return s;
+}
+} // namespace
+
+ImportOutcome readPuz(std::string_view file)
+{
+    // Some files carry bytes before the header; the magic string finds it.
+    const std::size_t magic = file.find(std::string_view(puz::kMagic, sizeof puz::kMagic));
+    if (magic == std::string_view::npos || magic < puz::kMagicOffset)
+        return ImportOutcome::failure("The file is not a .puz crossword: its header is missing.");
+    const std::string_view b = file.substr(magic - puz::kMagicOffset);
+    if (b.size() < puz::kHeaderSize)
+        return ImportOutcome::failure(kTruncated);
+
+    const int width = static_cast<unsigned char>(b[puz::kWidthOffset]);
+    const int height = static_cast<unsigned char>(b[puz::kHeightOffset]);
+    const std::size_t clueCount = get16(b, puz::kClueCountOffset);
+    if (width < 1 || height < 1)
+        return ImportOutcome::failure("The .puz file's grid has no squares.");
+    if (width > kMaxCrosswordCells || height > kMaxCrosswordCells)
+        return ImportOutcome::failure("The puzzle's grid is " + std::to_string(width) + " by " +
+                                      std::to_string(height) + " squares; Zentrova holds grids of at most 50 by 50.");
+    if (get16(b, puz::kScrambledOffset) != 0)
+        return ImportOutcome::failure("The .puz file's solution is locked (scrambled); Zentrova needs the plain "
+                                      "solution. Unlock it in the program that locked it first.");
+    const std::size_t cells = std::size_t(width) * std::size_t(height);
+    if (b.size() < puz::kHeaderSize + 2 * cells)
+        return ImportOutcome::failure(kTruncated);
+    const std::string_view header = b.substr(0, puz::kHeaderSize);
+    const std::string_view solution = b.substr(puz::kHeaderSize, cells);
+    const std::string_view grid = b.substr(puz::kHeaderSize + cells, cells);
+
+    std::size_t at = puz::kHeaderSize + 2 * cells;
+    puz::PuzStrings strings;
+    for (std::string* s : {&strings.title, &strings.author, &strings.copyright}) {
+        std::optional<std::string> next = nextString(b, at);
+        if (!next)
+            return ImportOutcome::failure(kTruncated);
+        *s = std::move(*next);
+    }
+    for (std::size_t i = 0; i < clueCount; ++i) {
+        std::optional<std::string> next = nextString(b, at);
+        if (!next)
+            return ImportOutcome::failure(kTruncated);
+        strings.clues.push_back(std::move(*next));
+    }
+    // Files of the oldest version end without notes.
+    strings.notes = nextString(b, at).value_or(std::string(b.substr(std::min(at, b.size()))));
+
+    ImportOutcome out;
+    out.puzzle.emplace();
+    ImportedPuzzle& p = *out.puzzle;
+    p.kind = ImportedPuzzle::Crossword;
+
+    const puz::PuzChecksums sums = puz::computeChecksums(header, solution, grid, strings);
+    const bool sumsMatch = get16(b, 0x00) == sums.file && get16(b, 0x0E) == sums.header &&
+                           std::memcmp(b.data() + 0x10, sums.masked, 8) == 0;
+    if (!sumsMatch)
+        p.warning = "The .puz file's checksums do not match its content, so it may be damaged. The puzzle was read "
+                    "as it stands: check its grid and clues.";
+
+    CrosswordModel& m = p.crossword;
+    m.charwidth = width;
+    m.charheight = height;
+    m.clear();
+    CrosswordCells<char32_t> letters{};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const char c = solution[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+            const bool block = c == puz::kBlock || c == ':';
+            m.inWord[std::size_t(x)][std::size_t(y)] = !block;
+            if (!block)
+                letters[std::size_t(x)][std::size_t(y)] = decodeUtf8(puz::fromCodePage(std::string_view(&c, 1)))[0];
+        }
+    m.deriveWords();
+    m.recompute();
+    const std::vector<const CrosswordWord*> order = puzClueOrder(m);
+    if (order.size() != strings.clues.size())
+        return ImportOutcome::failure("The .puz file lists " + std::to_string(strings.clues.size()) +
+                                      " clues, but its grid has " + std::to_string(order.size()) + " words.");
+
+    std::vector<CrosswordWord> words;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        CrosswordWord w = *order[i];
+        w.clue = puz::fromCodePage(strings.clues[i]);
+        for (int k = 0; k < w.length; ++k)
+            appendUtf8(w.answer, letters[std::size_t(w.down ? w.x : w.x + k)][std::size_t(w.down ? w.y + k : w.y)]);
+        words.push_back(std::move(w));
+    }
+    // Across words first, then down, each by number: as the clue lists show them.
+    std::stable_sort(words.begin(), words.end(), [](const CrosswordWord& a, const CrosswordWord& b) {
+        return a.down != b.down ? !a.down : a.number < b.number;
+    });
+    for (CrosswordWord& w : words)
+        w.number = 0;
+    m.words = std::move(words);
+    m.recompute();
+    return out;
+}
+
+} // namespace zentrova
