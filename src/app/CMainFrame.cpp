@@ -23,6 +23,7 @@
 #include "dialogs/qt/QtMake.h"
 #include "model/CZentrovaDoc.h"
 #include "model/Ui.h"
+#include "platform/ObjectPictureWriter.h"
 #include "tracker/CommandIds.h"
 
 namespace zentrova {
@@ -44,7 +45,8 @@ bool isDocumentFile(const QUrl& url)
     if (!url.isLocalFile())
         return false;
     const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
-    return suffix == QLatin1String("zvd") || suffix == QLatin1String("xml");
+    return suffix == QLatin1String("zvd") || suffix == QLatin1String("xml") || suffix == QLatin1String("svg") ||
+           suffix == QLatin1String("png");
 }
 
 } // namespace
@@ -59,6 +61,7 @@ CMainFrame::CMainFrame(CZentrovaDoc& d, Ui& u, RecentFileList& r, QWidget* paren
 
     createActions();
     createMenus();
+    setObjectKind(object_picture::Kind::None);
     createToolBar();
     createStatusBar();
     setAcceptDrops(true);
@@ -130,11 +133,23 @@ QMenu* CMainFrame::buildMenu(const char* title, const std::vector<int>& entries,
     return menu;
 }
 
-void CMainFrame::createMenus()
+void CMainFrame::buildMenuBar(const std::vector<MenuSpec>& menus)
 {
-    for (const MenuSpec& entry : mainMenuSpec())
+    for (QAction* a : menuBar()->actions())
+        if (QMenu* m = a->menu())
+            m->deleteLater();
+    menuBar()->clear();
+    recentActions.clear();
+    fileMenu = nullptr;
+    recentPlaceholder = nullptr;
+    for (const MenuSpec& entry : menus)
         menuBar()->addMenu(buildMenu(entry.title, entry.entries, menuBar()));
     rebuildRecentFiles();
+}
+
+void CMainFrame::createMenus()
+{
+    buildMenuBar(mainMenuSpec());
     context = buildMenu("", contextMenuSpec(), this);
     viewWidget->setContextMenu(context);
 }
@@ -225,6 +240,8 @@ bool CMainFrame::executeFrameCommand(int id)
         return true;
     case ID_FILE_SAVE: saveDocument(); return true;
     case ID_FILE_SAVE_AS: saveDocumentAs(); return true;
+    case ID_OBJECT_UPDATE: updateObject(); return true;
+    case ID_OBJECT_SAVE_COPY_AS: saveCopyAs(); return true;
     case ID_FILE_PRINT_SETUP: printSetup(); return true;
     case ID_APP_EXIT: close(); return true;
     case ID_APP_ABOUT: showAbout(); return true;
@@ -292,7 +309,9 @@ bool CMainFrame::newDocument()
 {
     if (!saveModified())
         return false;
+    doc.setEmbedded(false);
     doc.onNewDocument();
+    setObjectKind(object_picture::Kind::None);
     setDocumentPath(QString());
     viewWidget->horizontalScrollBar()->setValue(0);
     viewWidget->verticalScrollBar()->setValue(0);
@@ -307,6 +326,7 @@ bool CMainFrame::openDocument(const QString& file)
         return false;
     if (!doc.load(fileSystemName(file)))
         return false;
+    setObjectKind(doc.openedPicture());
     setDocumentPath(file);
     recent.add(path.toStdString());
     rebuildRecentFiles();
@@ -321,6 +341,8 @@ bool CMainFrame::saveTo(const QString& file) { return doc.save(fileSystemName(fi
 
 bool CMainFrame::saveDocument()
 {
+    if (isObjectWindow())
+        return updateObject();
     if (path.isEmpty())
         return saveDocumentAs();
     return saveTo(path);

@@ -14,6 +14,11 @@ public:
     virtual ~FileChooser() = default;
     virtual std::optional<QString> openFileName(QWidget* parent) = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& suggested) = 0;
+    // Where a new object picture goes (.svg or .png).
+    virtual std::optional<QString> objectPictureName(QWidget* parent, const QString& suggested)
+    {
+        return saveFileName(parent, suggested);
+    }
 };
 
 // The file dialogs, filtered to document files.
@@ -21,11 +26,13 @@ class QtFileChooser : public FileChooser {
 public:
     std::optional<QString> openFileName(QWidget* parent) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& suggested) override;
+    std::optional<QString> objectPictureName(QWidget* parent, const QString& suggested) override;
 };
 
 // The name with ".zvd" added when it has no extension of its own.
 QString withDocumentExtension(const QString& path);
 
 inline constexpr const char* kDocumentFilter = "Zentrova Files (*.zvd)";
+inline constexpr const char* kObjectPictureFilter = "Zentrova Object Pictures (*.svg *.png)";
 
 } // namespace zentrova

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/HeadlessExport.h"
+#include "app/HeadlessObject.h"
 #include "app/StderrUi.h"
 #include "model/CZentrovaDoc.h"
 #include "model/Clipboard.h"
@@ -16,6 +17,9 @@ constexpr const char* kUsage =
     "Usage: zentrova [FILE]\n"
     "       zentrova --convert IN OUT\n"
     "       zentrova --export OUT IN\n"
+    "       zentrova --export-object OUT IN\n"
+    "       zentrova --thumbnail IN OUT SIZE\n"
+    "       zentrova /Embedding [PICTURE]\n"
     "       zentrova --print FILE\n"
     "       zentrova --print-to PRINTER FILE\n"
     "       zentrova --help\n"
@@ -24,11 +28,19 @@ constexpr const char* kUsage =
     "  --print FILE       print every page of FILE on the default printer\n"
     "  --print-to PRINTER FILE\n"
     "                     print every page of FILE on the printer named PRINTER\n"
-    "  --convert IN OUT   read the document IN (a .zvd file or its XML text) and write OUT:\n"
+    "  --convert IN OUT   read the document IN (a .zvd file, its XML text or an object\n"
+    "                     picture) and write OUT:\n"
     "                     the XML text when OUT ends in .xml, a .zvd file otherwise\n"
     "  --export OUT IN    write the first page of the document IN as a picture OUT, in the\n"
     "                     format its extension names: .bmp, .emf, .png, .svg, or .pdf\n"
     "                     (every page)\n"
+    "  --export-object OUT IN\n"
+    "                     write the whole document IN as an object picture OUT (.svg or .png)\n"
+    "                     that carries the document: opening OUT restores IN\n"
+    "  --thumbnail IN OUT SIZE\n"
+    "                     write the first page of IN as a PNG of at most SIZE pixels a side\n"
+    "  /Embedding [PICTURE], /Automation [PICTURE]\n"
+    "                     edit the object picture PICTURE (a new object when it does not exist)\n"
     "  --help             show this text\n";
 
 } // namespace
@@ -82,6 +94,20 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
             return 2;
         }
         return exportDocument(argv[2], argv[3], argv[0]);
+    }
+    if (command == "--export-object") {
+        if (argc != 4) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        return exportObjectPicture(argv[2], argv[3], argv[0]);
+    }
+    if (command == "--thumbnail") {
+        if (argc != 5) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        return writeThumbnail(argv[2], argv[3], argv[4], argv[0]);
     }
     return std::nullopt;
 }

@@ -12,7 +12,8 @@ namespace zentrova {
 
 class DocumentModel;
 
-enum class ExportFormat { Bitmap, EnhancedMetafile, Pdf, Png, Svg };
+// The object pictures hold the whole document and carry its text.
+enum class ExportFormat { Bitmap, EnhancedMetafile, Pdf, Png, Svg, ObjectSvg, ObjectPng };
 
 struct ExportFilter {
     const char* label;
@@ -26,6 +27,8 @@ inline constexpr ExportFilter kExportFilters[] = {
     {"PDF Files (*.pdf)", ExportFormat::Pdf},
     {"PNG Images (*.png)", ExportFormat::Png},
     {"SVG Images (*.svg)", ExportFormat::Svg},
+    {"Zentrova Object Pictures, SVG (*.svg)", ExportFormat::ObjectSvg},
+    {"Zentrova Object Pictures, PNG (*.png)", ExportFormat::ObjectPng},
 };
 
 // The format of a filter label from kExportFilters.
