@@ -20,6 +20,7 @@ class CZentrovaDoc;
 class CZentrovaView;
 class RecentFileList;
 class Ui;
+struct MenuSpec;
 
 // The main window: menu, toolbar, status bar and the view, the document's
 // file commands and the routing of every command id.

@@ -47,8 +47,9 @@ public:
     AsOrdinaryUser() : wasRoot(geteuid() == 0) { EXPECT_TRUE(!wasRoot || seteuid(65534) == 0); }
     ~AsOrdinaryUser()
     {
-        if (wasRoot)
+        if (wasRoot) {
             EXPECT_EQ(seteuid(0), 0);
+        }
     }
 
 private:

@@ -17,6 +17,8 @@
 
 #include "model/CZentrovaDoc.h"
 #include "model/Clipboard.h"
+#include "model/DocumentText.h"
+#include "model/ObjectPicture.h"
 #include "model/Ui.h"
 #include "platform/FontMeasure.h"
 #include "platform/PageExporter.h"
@@ -254,6 +256,8 @@ TEST_F(PageExporterTest, CopyImageOffersMetafilePngAndSvg)
     ASSERT_TRUE(svg);
     EXPECT_NE(svg->find("<svg"), std::string::npos);
     EXPECT_NE(svg->find("width=\"210mm\""), std::string::npos);
+    // The SVG is the object picture: pasted elsewhere, it opens as the document again.
+    EXPECT_EQ(object_picture::documentTextOf(*svg), documentText(model()));
 }
 
 TEST_F(PageExporterTest, FailureLeavesNothingAndSaysWhy)
