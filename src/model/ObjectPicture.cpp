@@ -95,20 +95,21 @@ std::size_t rootElementStart(std::string_view bytes)
             continue;
         }
         const std::string_view rest = bytes.substr(i);
-        std::size_t end = std::string_view::npos;
+        std::string_view terminator;
         if (startsWith(rest, "<?"))
-            end = rest.find("?>");
+            terminator = "?>";
         else if (startsWith(rest, "<!--"))
-            end = rest.find("-->");
+            terminator = "-->";
         else if (startsWith(rest, "<!"))
-            end = rest.find('>');
+            terminator = ">";
         else if (startsWith(rest, "<"))
             return i;
         else
             return std::string_view::npos;
+        const std::size_t end = rest.find(terminator);
         if (end == std::string_view::npos)
             return std::string_view::npos;
-        i += end + 1;
+        i += end + terminator.size();
     }
     return std::string_view::npos;
 }
