@@ -23,7 +23,6 @@
 #include "dialogs/qt/QtMake.h"
 #include "model/CZentrovaDoc.h"
 #include "model/Ui.h"
-#include "platform/ObjectPictureWriter.h"
 #include "tracker/CommandIds.h"
 
 namespace zentrova {
