@@ -210,7 +210,9 @@ std::optional<std::string> pngDocumentText(std::string_view bytes)
 
 DeviceSize extentHundredthsMm(const DocumentModel& model)
 {
-    const LengthPoint e = model.extent();
+    // Without items the model's bounding box stands in as 100 x 100 mm, which
+    // would pad an empty object's picture; the pages alone are its extent then.
+    const LengthPoint e = model.itemCount() == 0 ? model.pageLayout().getExtent() : model.extent();
     return {saturatingTrunc(double(e.x.millimetres) * 100.0), saturatingTrunc(double(e.y.millimetres) * 100.0)};
 }
 

@@ -25,7 +25,8 @@ inline constexpr std::string_view kPngKeyword = "Zentrova Document";
 inline constexpr std::string_view kSvgNamespace = "urn:x-zentrova:object";
 inline constexpr std::string_view kSvgElement = "document";
 
-// The object's size: the model's extent in hundredths of a millimetre, truncated.
+// The object's size: the model's extent in hundredths of a millimetre,
+// truncated; an empty document is just its pages.
 DeviceSize extentHundredthsMm(const DocumentModel& model);
 
 // The extent in pixels at a resolution, rounded to nearest.
