@@ -9,7 +9,7 @@ packages=(
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  python3-olefile python3-pil emf2svg poppler-utils
+  python3-olefile python3-pil emf2svg poppler-utils librsvg2-bin
   xvfb xauth imagemagick
   dpkg-dev appstream desktop-file-utils
 )

@@ -17,7 +17,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUI
 cmake --build "$root/build/fuzz" -j "$(nproc)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for pair in LoadDocumentFuzzer:load PasteFuzzer:paste PuzzleImportFuzzer:puzzles; do
+for pair in LoadDocumentFuzzer:load PasteFuzzer:paste PuzzleImportFuzzer:puzzles ObjectPictureFuzzer:picture; do
   target=${pair%%:*}
   corpus=${pair#*:}
   mkdir -p "$scratch/$corpus"

@@ -45,7 +45,8 @@ bool isDocumentFile(const QUrl& url)
     if (!url.isLocalFile())
         return false;
     const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
-    return suffix == QLatin1String("zvd") || suffix == QLatin1String("xml");
+    return suffix == QLatin1String("zvd") || suffix == QLatin1String("xml") || suffix == QLatin1String("svg") ||
+           suffix == QLatin1String("png");
 }
 
 } // namespace
@@ -60,6 +61,7 @@ CMainFrame::CMainFrame(CZentrovaDoc& d, Ui& u, RecentFileList& r, QWidget* paren
 
     createActions();
     createMenus();
+    setObjectKind(object_picture::Kind::None);
     createToolBar();
     createStatusBar();
     setAcceptDrops(true);
@@ -145,11 +147,23 @@ QMenu* CMainFrame::buildMenu(const char* title, const std::vector<int>& entries,
     return menu;
 }
 
-void CMainFrame::createMenus()
+void CMainFrame::buildMenuBar(const std::vector<MenuSpec>& menus)
 {
-    for (const MenuSpec& entry : mainMenuSpec())
+    for (QAction* a : menuBar()->actions())
+        if (QMenu* m = a->menu())
+            m->deleteLater();
+    menuBar()->clear();
+    recentActions.clear();
+    fileMenu = nullptr;
+    recentPlaceholder = nullptr;
+    for (const MenuSpec& entry : menus)
         menuBar()->addMenu(buildMenu(entry.title, entry.entries, menuBar()));
     rebuildRecentFiles();
+}
+
+void CMainFrame::createMenus()
+{
+    buildMenuBar(mainMenuSpec());
     context = buildMenu("", contextMenuSpec(), this);
     viewWidget->setContextMenu(context);
 }
@@ -265,6 +279,8 @@ bool CMainFrame::executeFrameCommand(int id)
         return true;
     case ID_FILE_SAVE: saveDocument(); return true;
     case ID_FILE_SAVE_AS: saveDocumentAs(); return true;
+    case ID_OBJECT_UPDATE: updateObject(); return true;
+    case ID_OBJECT_SAVE_COPY_AS: saveCopyAs(); return true;
     case ID_FILE_PRINT_SETUP: printSetup(); return true;
     case ID_APP_EXIT: close(); return true;
     case ID_APP_ABOUT: showAbout(); return true;
@@ -348,7 +364,9 @@ bool CMainFrame::newDocument()
 {
     if (!saveModified())
         return false;
+    doc.setEmbedded(false);
     doc.onNewDocument();
+    setObjectKind(object_picture::Kind::None);
     setDocumentPath(QString());
     viewWidget->horizontalScrollBar()->setValue(0);
     viewWidget->verticalScrollBar()->setValue(0);
@@ -365,6 +383,7 @@ bool CMainFrame::openDocument(const QString& file)
     const bool puzzleFile = puzzleFormatForPath(fileSystemName(file)).has_value();
     if (!openAnyDocument(doc, fileSystemName(file)))
         return false;
+    setObjectKind(puzzleFile ? object_picture::Kind::None : doc.openedPicture());
     setDocumentPath(puzzleFile ? QString() : file);
     if (!puzzleFile)
         recent.add(path.toStdString());
@@ -385,6 +404,8 @@ bool CMainFrame::saveTo(const QString& file)
 
 bool CMainFrame::saveDocument()
 {
+    if (isObjectWindow())
+        return updateObject();
     if (path.isEmpty())
         return saveDocumentAs();
     return saveTo(path);

@@ -7,6 +7,7 @@
 
 #include "app/FileChooser.h"
 #include "app/QtCommandHost.h"
+#include "model/ObjectPicture.h"
 #include "tracker/DocumentCommands.h"
 
 class QLabel;
@@ -19,6 +20,7 @@ class CZentrovaDoc;
 class CZentrovaView;
 class RecentFileList;
 class Ui;
+struct MenuSpec;
 
 // The main window: menu, toolbar, status bar and the view, the document's
 // file commands and the routing of every command id.
@@ -50,6 +52,16 @@ public:
     // Yes / No / Cancel for a modified document; true when it may be discarded.
     bool saveModified();
 
+    // The window of an object picture: menu and Ctrl+S update the picture.
+    // A new object (no file yet) asks for the picture's name on its first update.
+    bool newObject(const QString& picture);
+    bool isObjectWindow() const { return objectKind != object_picture::Kind::None; }
+    // Rewrites the object picture with the current document; on failure the
+    // old picture stays whole and the user is told.
+    bool updateObject();
+    // Writes an ordinary document file; the window stays on the picture.
+    bool saveCopyAs();
+
     QString documentPath() const { return path; }
     // "Untitled" or the file's name.
     QString documentTitle() const;
@@ -65,6 +77,8 @@ protected:
 private:
     void createActions();
     void createMenus();
+    void buildMenuBar(const std::vector<MenuSpec>& menus);
+    void setObjectKind(object_picture::Kind kind);
     void createToolBar();
     void createStatusBar();
     QMenu* buildMenu(const char* title, const std::vector<int>& entries, QWidget* parent);
@@ -99,6 +113,7 @@ private:
     std::map<int, QAction*> actions;
     std::vector<QAction*> recentActions;
     QString path;
+    object_picture::Kind objectKind = object_picture::Kind::None;
 };
 
 } // namespace zentrova

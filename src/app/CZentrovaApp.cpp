@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -64,6 +65,7 @@ std::optional<int> CZentrovaApp::start(const QStringList& args)
         return printFile(QFile::decodeName(command.file.c_str()), QString::fromStdString(command.printer));
     case CommandLine::NewDocument:
     case CommandLine::Open:
+    case CommandLine::Embedding:
         break;
     }
 
@@ -71,6 +73,14 @@ std::optional<int> CZentrovaApp::start(const QStringList& args)
     ui->setWindow(frame.get());
     if (command.action == CommandLine::Open) {
         if (!frame->openDocument(QFile::decodeName(command.file.c_str())))
+            return 1;
+    } else if (command.action == CommandLine::Embedding) {
+        // Another program hands us its picture to edit; a picture that does
+        // not exist yet becomes a new object.
+        const QString picture = QFile::decodeName(command.file.c_str());
+        const bool opened = !picture.isEmpty() && QFileInfo::exists(picture) ? frame->openDocument(picture)
+                                                                              : frame->newObject(picture);
+        if (!opened)
             return 1;
     } else {
         frame->newDocument();

@@ -1,6 +1,19 @@
 #include "app/CommandLine.h"
 
+#include <strings.h>
+
 namespace zentrova {
+
+namespace {
+// Started by another program to edit an object: no wizard, the object's window.
+bool isServerSwitch(const std::string& arg)
+{
+    if (arg.size() < 2 || (arg[0] != '/' && arg[0] != '-'))
+        return false;
+    const char* name = arg.c_str() + 1;
+    return strcasecmp(name, "Embedding") == 0 || strcasecmp(name, "Automation") == 0;
+}
+} // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args)
 {
@@ -15,6 +28,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         c.action = CommandLine::PrintTo;
         c.printer = args[1];
         c.file = args[2];
+    } else if (isServerSwitch(first) && args.size() <= 2 && (args.size() == 1 || !args[1].empty())) {
+        c.action = CommandLine::Embedding;
+        if (args.size() == 2)
+            c.file = args[1];
     } else if (args.size() == 1 && !first.empty() && first[0] != '-') {
         c.action = CommandLine::Open;
         c.file = first;

@@ -63,6 +63,9 @@ constexpr CommandEntry kCommands[] = {
     {ID_APP_ABOUT, "&About Zentrova...", "", "Display program information, version number and copyright", "About",
      ":/icons/about.svg", false},
     {ID_HELP_WIZARDS, "&Wizards", "", "Show Wizards at startup", "Wizards", nullptr, true},
+    {ID_OBJECT_UPDATE, "&Update", "Ctrl+S", "Write the changes into the object picture", "Update", nullptr, false},
+    {ID_OBJECT_SAVE_COPY_AS, "Save Copy &As...", "", "Save a copy of the document as a Zentrova file",
+     "Save Copy As", nullptr, false},
 };
 
 } // namespace
@@ -92,6 +95,26 @@ const std::vector<MenuSpec>& mainMenuSpec()
         {"&Insert", {ID_INSERT_TEXTBOX, ID_INSERT_WORDSEARCH, ID_INSERT_CROSSWORD, kSeparator, ID_INSERT_FROMFILE}},
         {"&Help", {ID_HELP_HELP, kSeparator, ID_APP_ABOUT, kSeparator, ID_HELP_WIZARDS}},
     };
+    return menus;
+}
+
+const std::vector<MenuSpec>& objectMenuSpec()
+{
+    static const std::vector<MenuSpec> menus = [] {
+        const std::vector<MenuSpec>& main = mainMenuSpec();
+        std::vector<int> edit = main[1].entries;
+        std::erase(edit, int(ID_EDIT_COPYIMAGE));
+        return std::vector<MenuSpec>{
+            {"&File",
+             {ID_OBJECT_UPDATE, ID_OBJECT_SAVE_COPY_AS, kSeparator, ID_FILE_EXPORT, kSeparator, ID_FILE_PRINT,
+              ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, kSeparator, ID_APP_EXIT}},
+            {"&Edit", edit},
+            main[2],
+            main[3],
+            main[4],
+            {"&Help", {ID_APP_ABOUT}},
+        };
+    }();
     return menus;
 }
 

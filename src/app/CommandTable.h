@@ -35,5 +35,7 @@ const std::vector<MenuSpec>& mainMenuSpec();
 const MenuSpec& zoomMenuSpec();
 const std::vector<int>& toolbarSpec();
 const std::vector<int>& contextMenuSpec();
+// The menu of the window editing an object picture.
+const std::vector<MenuSpec>& objectMenuSpec();
 
 } // namespace zentrova

@@ -19,7 +19,8 @@ std::optional<QString> QtFileChooser::openFileName(QWidget* parent)
     QFileDialog dialog(parent, QStringLiteral("Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QString::fromLatin1(kDocumentFilter), QString::fromLatin1(kPuzzleFilter)});
+    dialog.setNameFilters({QString::fromLatin1(kDocumentFilter), QString::fromLatin1(kPuzzleFilter),
+                           QString::fromLatin1(kObjectPictureFilter)});
     return run(dialog);
 }
 
@@ -40,6 +41,18 @@ std::optional<QString> QtFileChooser::saveFileName(QWidget* parent, const QStrin
     dialog.setNameFilter(QString::fromLatin1(kDocumentFilter));
     // Added before the dialog asks about replacing a file, so it asks about the right one.
     dialog.setDefaultSuffix(QStringLiteral("zvd"));
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
+    return run(dialog);
+}
+
+std::optional<QString> QtFileChooser::objectPictureName(QWidget* parent, const QString& suggested)
+{
+    QFileDialog dialog(parent, QStringLiteral("Update"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QString::fromLatin1(kObjectPictureFilter));
+    dialog.setDefaultSuffix(QStringLiteral("svg"));
     if (!suggested.isEmpty())
         dialog.selectFile(suggested);
     return run(dialog);

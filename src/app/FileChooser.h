@@ -16,6 +16,11 @@ public:
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& suggested) = 0;
     // Insert > From File: an ipuz or .puz file.
     virtual std::optional<QString> puzzleFileName(QWidget* parent);
+    // Where a new object picture goes (.svg or .png).
+    virtual std::optional<QString> objectPictureName(QWidget* parent, const QString& suggested)
+    {
+        return saveFileName(parent, suggested);
+    }
 };
 
 // The file dialogs, filtered to document files.
@@ -23,6 +28,7 @@ class QtFileChooser : public FileChooser {
 public:
     std::optional<QString> openFileName(QWidget* parent) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& suggested) override;
+    std::optional<QString> objectPictureName(QWidget* parent, const QString& suggested) override;
 };
 
 // The name with ".zvd" added when it has no extension of its own.
@@ -30,5 +36,6 @@ QString withDocumentExtension(const QString& path);
 
 inline constexpr const char* kDocumentFilter = "Zentrova Files (*.zvd)";
 inline constexpr const char* kPuzzleFilter = "Puzzle Files (*.ipuz *.puz)";
+inline constexpr const char* kObjectPictureFilter = "Zentrova Object Pictures (*.svg *.png)";
 
 } // namespace zentrova

@@ -10,6 +10,7 @@
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
 #include "platform/ResolutionDialog.h"
+#include "app/HeadlessObject.h"
 #include "app/StderrUi.h"
 #include "model/CZentrovaDoc.h"
 #include "model/Clipboard.h"
@@ -21,6 +22,9 @@ constexpr const char* kUsage =
     "Usage: zentrova [FILE]\n"
     "       zentrova --convert IN OUT [--puzzle N]\n"
     "       zentrova --export OUT IN [--puzzle N] [--dpi N]\n"
+    "       zentrova --export-object OUT IN\n"
+    "       zentrova --thumbnail IN OUT SIZE\n"
+    "       zentrova /Embedding [PICTURE]\n"
     "       zentrova --print FILE\n"
     "       zentrova --print-to PRINTER FILE\n"
     "       zentrova --wordsearch WORDS OUT [options]\n"
@@ -30,9 +34,10 @@ constexpr const char* kUsage =
     "  --print FILE       print every page of FILE on the default printer\n"
     "  --print-to PRINTER FILE\n"
     "                     print every page of FILE on the printer named PRINTER\n"
-    "  --convert IN OUT   read the document IN (a .zvd file or its XML text, or a puzzle\n"
-    "                     in .ipuz or .puz) and write OUT: the XML text when OUT ends in\n"
-    "                     .xml, the puzzle when it ends in .ipuz or .puz, a .zvd file otherwise\n"
+    "  --convert IN OUT   read the document IN (a .zvd file or its XML text, an object\n"
+    "                     picture, or a puzzle in .ipuz or .puz) and write OUT: the XML text\n"
+    "                     when OUT ends in .xml, the puzzle when it ends in .ipuz or .puz,\n"
+    "                     a .zvd file otherwise\n"
     "  --export OUT IN    write the document IN as OUT, in the format its extension names:\n"
     "                     .bmp or .emf (the first page), .png or .svg (every page, as\n"
     "                     OUT-1.png, OUT-2.png, ... when there are several), .pdf (every\n"
@@ -40,6 +45,13 @@ constexpr const char* kUsage =
     "  --puzzle N         the N-th crossword or word search of the document, in list\n"
     "                     order, for .ipuz and .puz (default 1)\n"
     "  --dpi N            pixels per inch of PNG pages (default 96)\n"
+    "  --export-object OUT IN\n"
+    "                     write the whole document IN as an object picture OUT (.svg or .png)\n"
+    "                     that carries the document: opening OUT restores IN\n"
+    "  --thumbnail IN OUT SIZE\n"
+    "                     write the first page of IN as a PNG of at most SIZE pixels a side\n"
+    "  /Embedding [PICTURE], /Automation [PICTURE]\n"
+    "                     edit the object picture PICTURE (a new object when it does not exist)\n"
     "\n"
     "Options may stand anywhere on the line; -- ends them.\n"
     "  --help             show this text\n";
@@ -93,7 +105,8 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
     }
     const std::optional<int> puzzle = intSwitch(line, "--puzzle", 1, 1, 32767);
     const std::optional<int> dpi = intSwitch(line, "--dpi", kDefaultExportDpi, kMinExportDpi, kMaxExportDpi);
-    if (!line.error.empty() || !puzzle || !dpi || line.operands.size() != 2) {
+    const std::size_t operands = command == "--thumbnail" ? 3 : 2;
+    if (!line.error.empty() || !puzzle || !dpi || line.operands.size() != operands) {
         if (!line.error.empty())
             std::fprintf(stderr, "zentrova: %s\n", line.error.c_str());
         else if (!puzzle)
@@ -108,6 +121,10 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
         return convert(line.operands[0], line.operands[1], *puzzle);
     if (command == "--export")
         return exportDocument(line.operands[0], line.operands[1], argv[0], ExportOptions{*dpi, *puzzle});
+    if (command == "--export-object")
+        return exportObjectPicture(line.operands[0], line.operands[1], argv[0]);
+    if (command == "--thumbnail")
+        return writeThumbnail(line.operands[0], line.operands[1], line.operands[2], argv[0]);
     return std::nullopt;
 }
 

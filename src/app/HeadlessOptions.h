@@ -27,7 +27,8 @@ inline const std::vector<HeadlessSwitch>& headlessSwitches()
 // The command words ("--convert", "--export", "--help", ...).
 inline const std::vector<std::string>& headlessCommandWords()
 {
-    static const std::vector<std::string> words = {"--convert", "--export", "--help", "-h"};
+    static const std::vector<std::string> words = {"--convert", "--export", "--export-object", "--thumbnail",
+                                                    "--help", "-h"};
     return words;
 }
 

@@ -38,6 +38,7 @@ bool CZentrovaDoc::onNewDocument()
         wizard->run(*this);
     undoHistory.reset();
     modified = false;
+    pictureKind = object_picture::Kind::None;
     return true;
 }
 
@@ -103,7 +104,24 @@ bool CZentrovaDoc::load(const std::string& path)
                                  MessageButtons::Ok);
         return false;
     }
-    return loadBytes(bytes);
+    // A picture is opened through the document it carries.
+    const object_picture::Kind kind = object_picture::kindOf(bytes);
+    if (kind != object_picture::Kind::None) {
+        const std::optional<std::string> text = object_picture::documentTextOf(bytes);
+        if (!text) {
+            userInterface.messageBox("The picture " + path + " does not contain a Zentrova document.",
+                                     MessageIcon::Stop, MessageButtons::Ok);
+            return false;
+        }
+        if (!loadBytes(*text))
+            return false;
+        pictureKind = kind;
+        return true;
+    }
+    if (!loadBytes(bytes))
+        return false;
+    pictureKind = object_picture::Kind::None;
+    return true;
 }
 
 bool CZentrovaDoc::loadBytes(std::string_view fileBytes)

@@ -6,6 +6,7 @@
 
 #include "model/DocumentModel.h"
 #include "model/NewDocumentWizard.h"
+#include "model/ObjectPicture.h"
 #include "model/UndoHistory.h"
 #include "tracker/ItemTracker.h"
 
@@ -37,6 +38,9 @@ public:
     // Opens a compound file or a plain document text. A failure is told to
     // the user and leaves the open document exactly as it was.
     virtual bool load(const std::string& path);
+    // The kind of object picture the last successful load read the document
+    // from; None for a document file.
+    object_picture::Kind openedPicture() const { return pictureKind; }
     // The load step for bytes already read from a file or a container.
     virtual bool loadBytes(std::string_view fileBytes);
     // The document text written into files.
@@ -89,6 +93,7 @@ private:
     std::function<void()> viewUpdater;
     bool modified = false;
     bool embedded = false;
+    object_picture::Kind pictureKind = object_picture::Kind::None;
 };
 
 } // namespace zentrova

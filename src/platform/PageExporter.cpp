@@ -21,6 +21,7 @@
 #include "model/Ui.h"
 #include "platform/BitmapFile.h"
 #include "platform/EmfContext.h"
+#include "platform/ObjectPictureWriter.h"
 #include "platform/PagePrinter.h"
 #include "platform/QPainterContext.h"
 
@@ -95,6 +96,10 @@ bool PageExporter::exportToFile(DocumentModel& model, const std::string& path, E
     case ExportFormat::Ipuz:
     case ExportFormat::Puz:
         return writeChosenPuzzle(model, path, format, error);
+    case ExportFormat::ObjectSvg:
+        return writeObjectPicture(model, path, object_picture::Kind::Svg, error);
+    case ExportFormat::ObjectPng:
+        return writeObjectPicture(model, path, object_picture::Kind::Png, error);
     }
     if (!bytes) {
         if (error.empty())
@@ -149,7 +154,9 @@ bool PageExporter::copyImageToClipboard(DocumentModel& model)
     std::map<std::string, std::string> formats{{"image/emf", *emf}};
     if (std::optional<std::string> png = renderPng(model))
         formats.emplace("image/png", std::move(*png));
-    if (std::optional<std::string> svg = renderSvg(model))
+    // The SVG is the object picture: pasted elsewhere, it still opens as the document.
+    std::string ignored;
+    if (std::optional<std::string> svg = renderObjectSvg(model, ignored))
         formats.emplace("image/svg+xml", std::move(*svg));
     model.clipboard().put(formats);
     return true;

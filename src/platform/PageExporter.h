@@ -33,7 +33,8 @@ public:
     virtual std::optional<std::string> renderEnhancedMetafile(DocumentModel& model);
 
     // Edit > Copy Image: the first page on the document's clipboard as an
-    // enhanced metafile, and as PNG and SVG for programs that read no metafile.
+    // enhanced metafile and as PNG, and the whole document as an object SVG
+    // that carries it, for programs that read no metafile.
     bool copyImageToClipboard(DocumentModel& model);
 
     // Any format; the headless export and the dialog end here.

@@ -12,8 +12,9 @@ namespace zentrova {
 
 class DocumentModel;
 
-// Ipuz and Puz write the chosen puzzle rather than a picture.
-enum class ExportFormat { Bitmap, EnhancedMetafile, Pdf, Png, Svg, Ipuz, Puz };
+// Ipuz and Puz write the chosen puzzle rather than a picture; the object
+// pictures hold the whole document and carry its text.
+enum class ExportFormat { Bitmap, EnhancedMetafile, Pdf, Png, Svg, Ipuz, Puz, ObjectSvg, ObjectPng };
 
 struct ExportFilter {
     const char* label;
@@ -29,6 +30,8 @@ inline constexpr ExportFilter kExportFilters[] = {
     {"SVG Images (*.svg)", ExportFormat::Svg},
     {"ipuz Puzzles (*.ipuz)", ExportFormat::Ipuz},
     {"PUZ Crosswords (*.puz)", ExportFormat::Puz},
+    {"Zentrova Object Pictures, SVG (*.svg)", ExportFormat::ObjectSvg},
+    {"Zentrova Object Pictures, PNG (*.png)", ExportFormat::ObjectPng},
 };
 
 // The format of a filter label from kExportFilters.

@@ -17,6 +17,8 @@
 
 #include "model/CZentrovaDoc.h"
 #include "model/Clipboard.h"
+#include "model/DocumentText.h"
+#include "model/ObjectPicture.h"
 #include "model/Ui.h"
 #include "platform/FontMeasure.h"
 #include "platform/PageExporter.h"
@@ -253,7 +255,10 @@ TEST_F(PageExporterTest, CopyImageOffersMetafilePngAndSvg)
     const std::optional<std::string> svg = clipboard.get("image/svg+xml");
     ASSERT_TRUE(svg);
     EXPECT_NE(svg->find("<svg"), std::string::npos);
-    EXPECT_NE(svg->find("width=\"210mm\""), std::string::npos);
+    // The SVG is the object picture, the whole document: pasted elsewhere, it
+    // opens as the document again.
+    EXPECT_NE(svg->find("width=\"260mm\" height=\"594mm\""), std::string::npos);
+    EXPECT_EQ(object_picture::documentTextOf(*svg), documentText(model()));
 }
 
 TEST_F(PageExporterTest, FailureLeavesNothingAndSaysWhy)

@@ -1,0 +1,127 @@
+#include "platform/ObjectPictureWriter.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+#include "foundation/AtomicFile.h"
+#include "model/DocumentModel.h"
+#include "model/DocumentText.h"
+#include "platform/QPainterContext.h"
+
+namespace zentrova {
+
+namespace {
+// Beyond this many pixels a side a picture is refused rather than allocated.
+constexpr int kMaxPixels = 32767;
+constexpr const char* kTooLarge = "The document is too large or too small to be drawn as a picture.";
+
+std::string toBytes(const QByteArray& a) { return std::string(a.constData(), std::size_t(a.size())); }
+
+bool usable(const DeviceSize& s) { return s.width > 0 && s.height > 0 && s.width <= kMaxPixels && s.height <= kMaxPixels; }
+} // namespace
+
+QImage renderObjectImage(DocumentModel& model, double dpi)
+{
+    const DeviceSize size = object_picture::pixelSize(model, dpi);
+    if (!usable(size))
+        return {};
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::white);
+    const int dotsPerMetre = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&image);
+    {
+        QPainterContext dc(painter, dpi);
+        object_picture::draw(model, dc);
+    }
+    painter.end();
+    return image;
+}
+
+std::optional<std::string> renderObjectPng(DocumentModel& model, std::string& error, double dpi)
+{
+    const QImage image = renderObjectImage(model, dpi);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG")) {
+        error = kTooLarge;
+        return std::nullopt;
+    }
+    std::optional<std::string> png = object_picture::embedInPng(toBytes(bytes), documentText(model));
+    if (!png)
+        error = "The document could not be stored in the picture.";
+    return png;
+}
+
+std::optional<std::string> renderObjectSvg(DocumentModel& model, std::string& error)
+{
+    // The frame is given in hundredths of a millimetre (2540 of them to the
+    // inch), so the size in millimetres is exact; inside it the drawing is at
+    // the PNG's resolution, so one-pixel lines look alike in both.
+    const DeviceSize hundredths = object_picture::extentHundredthsMm(model);
+    const DeviceSize pixels = object_picture::pixelSize(model, kObjectPictureDpi);
+    if (!usable(pixels) || hundredths.width <= 0 || hundredths.height <= 0) {
+        error = kTooLarge;
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setTitle(QStringLiteral("Zentrova Document"));
+    generator.setResolution(2540);
+    generator.setSize(QSize(hundredths.width, hundredths.height));
+    generator.setViewBox(QRectF(0, 0, hundredths.width * kObjectPictureDpi / 2540.0,
+                                hundredths.height * kObjectPictureDpi / 2540.0));
+    QPainter painter;
+    if (!painter.begin(&generator)) {
+        error = "The picture could not be started.";
+        return std::nullopt;
+    }
+    {
+        QPainterContext dc(painter, kObjectPictureDpi);
+        object_picture::draw(model, dc);
+    }
+    painter.end();
+    std::optional<std::string> svg = object_picture::embedInSvg(toBytes(bytes), documentText(model));
+    if (!svg)
+        error = "The document could not be stored in the picture.";
+    return svg;
+}
+
+bool writeObjectPicture(DocumentModel& model, const std::string& path, object_picture::Kind kind, std::string& error)
+{
+    std::optional<std::string> bytes;
+    switch (kind) {
+    case object_picture::Kind::Png: bytes = renderObjectPng(model, error); break;
+    case object_picture::Kind::Svg: bytes = renderObjectSvg(model, error); break;
+    case object_picture::Kind::None: error = "An object picture's name must end in .svg or .png."; return false;
+    }
+    return bytes && writeFileAtomically(path, *bytes, error);
+}
+
+object_picture::Kind objectKindForPath(const std::string& path)
+{
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
+        return object_picture::Kind::None;
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    if (ext == "svg")
+        return object_picture::Kind::Svg;
+    if (ext == "png")
+        return object_picture::Kind::Png;
+    return object_picture::Kind::None;
+}
+
+} // namespace zentrova
