@@ -65,8 +65,8 @@ bool XWord::properties()
     CrosswordShowPage show;
     show.puzzle = shown;
     // Without a companion the switch shows what there is; it is not applied.
-    show.clues = acrossList ? acrossList->shown : downList ? downList->shown : false;
-    show.solution = solutionGrid ? solutionGrid->shown : false;
+    show.clues = acrossList ? acrossList->isShown() : downList ? downList->isShown() : false;
+    show.solution = solutionGrid ? solutionGrid->isShown() : false;
     CrosswordGeneralPage general;
     general.charwidth = model.charwidth;
     general.charheight = model.charheight;
@@ -103,11 +103,11 @@ bool XWord::properties()
     model = clues.model;
     shown = show.puzzle;
     if (acrossList)
-        acrossList->shown = show.clues;
+        acrossList->setShown(show.clues);
     if (downList)
-        downList->shown = show.clues;
+        downList->setShown(show.clues);
     if (solutionGrid)
-        solutionGrid->shown = show.solution;
+        solutionGrid->setShown(show.solution);
     model.resize(general.charwidth, general.charheight);
     autofont = general.autofont;
     puzzleStyle.store(*this, units);

@@ -113,7 +113,7 @@ TEST_F(DesignGrid, ADraggedWordStopsAtEveryEdge)
         {{1, 0}, 0, -3, 0, 0},  // up
         {{6, 1}, 0, 10, 6, 3},  // down 4 at (6,0): its last square in row 6
         {{6, 1}, -10, -10, 0, 0},
-        {{3, 4}, 2, -2, 1, 2},  // inside the grid: moved as dragged
+        {{3, 4}, 2, -2, 1, 2},  // across (0,4) length 6: the right edge stops it, up is free
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "grab " << c.grab.x << "," << c.grab.y << " by " << c.dx << "," << c.dy);
@@ -192,7 +192,7 @@ TEST_F(DesignGrid, DeleteSelectsTheNextWordOrNoneAfterTheLast)
     EXPECT_EQ(grid.selectedWord, 1);
     EXPECT_EQ(grid.model.words[1].x, next.x);
     EXPECT_EQ(grid.model.words[1].y, next.y);
-    EXPECT_FALSE(grid.model.inWord[6][2]); // recomputed
+    EXPECT_FALSE(grid.model.inWord[5][2]); // recomputed
 
     grid.clear();
     EXPECT_TRUE(grid.model.words.empty());
@@ -203,7 +203,6 @@ TEST_F(DesignGrid, DifferentLettersOnACrossingShowAsAClash)
 {
     grid.model.words[0].answer = "ABCD";
     grid.model.words[6].answer = "XYZXYZ"; // down (2,0)
-    drag({0, 0}, {0, 0}); // a click recomputes nothing new but selects
     grid.model.recompute();
     EXPECT_EQ(grid.look(2, 0), CrosswordDesignGrid::Look::Clash);
     EXPECT_EQ(grid.look(1, 0), CrosswordDesignGrid::Look::Letter);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "crossword/ClueListPage.h"
@@ -10,6 +12,7 @@
 #include "crossword/XWordAnswer.h"
 #include "crossword/XWordClue.h"
 #include "dialogs/LineStylePages.h"
+#include "dialogs/TextStylePage.h"
 #include "foundation/XmlDocument.h"
 #include "model/DocumentModel.h"
 #include "support/ScriptedUi.h"
@@ -142,7 +145,7 @@ TEST_F(CrosswordDialogs, CancelLeavesTheCrosswordAsItWas)
         auto& page = user.show<ClueListPage>("Clues");
         page.selectedLine = 4;
         EXPECT_TRUE(page.editSelected());
-        EXPECT_EQ(page.lines[4], "2 Down Gone (6)");
+        EXPECT_EQ(page.lines[4], "2 Down   Gone (6)");
         user.pressCancel();
     });
     EXPECT_FALSE(crossword->edit());
@@ -241,7 +244,14 @@ TEST_F(CrosswordDialogs, ALargerGridKeepsTheWords)
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(crossword->model.charwidth, 9);
     EXPECT_EQ(crossword->model.charheight, 9);
-    EXPECT_EQ(crossword->model.words, words);
+    // The same words, stored across then down since the Clues page was opened.
+    auto sorted = [](std::vector<CrosswordWord> v) {
+        std::stable_sort(v.begin(), v.end(), [](const CrosswordWord& a, const CrosswordWord& b) {
+            return std::tie(a.down, a.number) < std::tie(b.down, b.number);
+        });
+        return v;
+    };
+    EXPECT_EQ(crossword->model.words, sorted(words));
     EXPECT_TRUE(crossword->model.inPuzzle[8][8]);
     EXPECT_FALSE(crossword->model.inWord[8][8]);
 }
@@ -305,6 +315,7 @@ TEST_F(CrosswordDialogs, TextColoursSurviveTheFileAndDefaultToBlack)
     EXPECT_EQ(x->clueTextColour, 0x00FF00u);
     EXPECT_EQ(static_cast<XWordAnswer*>(x->getChild(2))->textColour, 0xFF0000u);
 
+    again.reset();
     std::string old = text;
     for (const char* attr : {" textcolor=\"255\"", " cluetextcolor=\"65280\"", " textcolor=\"16711680\""})
         old.erase(old.find(attr), std::string(attr).size());

@@ -42,8 +42,10 @@ public:
         edit->setAutoDefault(false);
         edit->setEnabled(page.editEnabled());
 
-        connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
-            page.selectedLine = row;
+        // Edit needs a selected line; the current row alone (given on focus) is not one.
+        connect(list, &QListWidget::itemSelectionChanged, this, [this] {
+            const auto selected = list->selectedItems();
+            page.selectedLine = selected.isEmpty() ? -1 : list->row(selected.first());
             edit->setEnabled(page.editEnabled());
         });
         connect(list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
