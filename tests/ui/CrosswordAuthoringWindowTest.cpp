@@ -9,6 +9,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "crossword/ClueListPage.h"
 #include "crossword/CrosswordDesignDialog.h"
@@ -85,7 +88,7 @@ TEST_F(CrosswordAuthoringWindow, DesignAWordGiveItAClueAndShowTheSolution)
         EXPECT_EQ(view->windowTitle(), "Design Crossword Puzzle");
         CrosswordDesignGridWidget* grid = view->gridWidget();
         EXPECT_EQ(view->focusWidget(), grid);
-        QTest::keyClick(view, Qt::Key_L, Qt::AltModifier); // C&lear
+        QTest::keyClick(view->windowHandle(), Qt::Key_L, Qt::AltModifier); // C&lear
         // A new across word: three squares dragged to the right on row 1.
         dragOn(grid, square(grid, 7, 7, 1, 1), square(grid, 7, 7, 3, 1));
         // Shift starts a down word on the same first square.
@@ -108,7 +111,7 @@ TEST_F(CrosswordAuthoringWindow, DesignAWordGiveItAClueAndShowTheSolution)
             type(edit, "CAT");
             QTest::keyClick(edit->focusWidget(), Qt::Key_Return);
         });
-        QTest::keyClick(view, Qt::Key_E, Qt::AltModifier); // &Edit
+        QTest::keyClick(view->windowHandle(), Qt::Key_E, Qt::AltModifier); // &Edit
         QTest::keyClick(grid, Qt::Key_Return);             // OK
     });
     frame->executeCommand(ID_ITEM_DESIGN);
@@ -153,7 +156,7 @@ TEST_F(CrosswordAuthoringWindow, DesignAWordGiveItAClueAndShowTheSolution)
         QTest::qWait(20);
         auto* solutionBox = qobject_cast<QCheckBox*>(view->pageView(1)->control(CrosswordShowPage::kSolutionCheck));
         ASSERT_TRUE(solutionBox);
-        QTest::keyClick(view->focusWidget(), Qt::Key_S, Qt::AltModifier); // Show &Solution
+        QTest::keyClick(view->windowHandle(), Qt::Key_S, Qt::AltModifier); // Show &Solution
         EXPECT_TRUE(solutionBox->isChecked());
         QTest::keyClick(view->focusWidget(), Qt::Key_Return);
     });
@@ -195,12 +198,12 @@ TEST_F(CrosswordAuthoringWindow, CluesPageEditsALineInPlaceAndCancelKeepsTheCros
         EXPECT_TRUE(edit->isEnabled());
         whenModal<EditClueDialogView>([&](EditClueDialogView* clue) {
             type(clue, QString::fromUtf8("Stroll"));
-            QTest::keyClick(clue->focusWidget(), Qt::Key_A, Qt::AltModifier); // &Answer
+            QTest::keyClick(clue->windowHandle(), Qt::Key_A, Qt::AltModifier); // &Answer
             type(clue, "AMBLES");
             saveScreenshot(clue, "EditClueDialog");
             QTest::keyClick(clue->focusWidget(), Qt::Key_Return);
         });
-        QTest::keyClick(view->focusWidget(), Qt::Key_E, Qt::AltModifier); // &Edit...
+        QTest::keyClick(view->windowHandle(), Qt::Key_E, Qt::AltModifier); // &Edit...
         line = list->item(1)->text();
         saveScreenshot(view, "CrosswordCluesPage");
         QTest::keyClick(view->focusWidget(), Qt::Key_Escape); // does not close
@@ -246,7 +249,7 @@ TEST(CrosswordDesignView, PaintsClashesLettersNumbersAndTheSelection)
     EXPECT_EQ(colourAt(2, 0, 7, 7), QColor(255, 64, 64));  // the clash
     EXPECT_EQ(colourAt(4, 0, 4, 4), QColor(Qt::black));     // a block
     EXPECT_EQ(colourAt(5, 0, 4, 4), QColor(128, 128, 128)); // out of the shape
-    EXPECT_EQ(colourAt(3, 3, 7, 7), QColor(Qt::white));     // a letter square without a letter
+    EXPECT_EQ(colourAt(4, 3, 7, 7), QColor(Qt::white));     // a letter square without a letter
     view.reject();
 }
 

@@ -11,6 +11,8 @@ class CrosswordDesignGridWidget;
 
 // "Design Crossword Puzzle": the grid with OK, Cancel, Edit, Delete and Clear.
 class CrosswordDesignDialogView : public QDialog {
+    Q_OBJECT
+
 public:
     CrosswordDesignDialogView(CrosswordDesignDialog& dialog, QWidget* parent = nullptr);
 

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "crossword/CrosswordDesignGrid.h"
 
 namespace zentrova {
@@ -106,7 +108,7 @@ void CrosswordDesignGridWidget::mousePressEvent(QMouseEvent* event)
     grid.setClientSize(width(), height());
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
-        grid.leftButtonDown(at.x(), at.y(), event->modifiers() & Qt::ShiftModifier);
+        grid.leftButtonDown(at.x(), at.y(), event->modifiers().testFlag(Qt::ShiftModifier));
     else if (event->button() == Qt::RightButton)
         grid.rightButtonDown(at.x(), at.y());
     setFocus(Qt::MouseFocusReason);

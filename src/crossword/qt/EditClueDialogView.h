@@ -11,6 +11,8 @@ class EditClueDialog;
 
 // "Edit Clue n Across, k Letters": the clue and the answer of one word.
 class EditClueDialogView : public QDialog {
+    Q_OBJECT
+
 public:
     EditClueDialogView(EditClueDialog& dialog, QWidget* parent = nullptr);
 
