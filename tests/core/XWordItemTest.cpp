@@ -119,7 +119,7 @@ TEST(XWordItem, ElementsHaveTheirAttributesAndChildrenInOrder)
 
     XWordClue c(nullptr, 9);
     xmlNodePtr ce = written(c, doc);
-    EXPECT_EQ(attributeNames(ce), (std::vector<std::string>{"l", "r", "t", "b", "sel", "id", "xword", "show", "textcolor"}));
+    EXPECT_EQ(attributeNames(ce), (std::vector<std::string>{"l", "r", "t", "b", "sel", "id", "xword", "show"}));
     EXPECT_TRUE(childNames(ce).empty());
 }
 
