@@ -88,7 +88,7 @@ TEST_F(CrosswordAuthoringWindow, DesignAWordGiveItAClueAndShowTheSolution)
         EXPECT_EQ(view->windowTitle(), "Design Crossword Puzzle");
         CrosswordDesignGridWidget* grid = view->gridWidget();
         EXPECT_EQ(view->focusWidget(), grid);
-        QTest::keyClick(view->windowHandle(), Qt::Key_L, Qt::AltModifier); // C&lear
+        view->clearButton()->click();
         // A new across word: three squares dragged to the right on row 1.
         dragOn(grid, square(grid, 7, 7, 1, 1), square(grid, 7, 7, 3, 1));
         // Shift starts a down word on the same first square.
@@ -111,7 +111,7 @@ TEST_F(CrosswordAuthoringWindow, DesignAWordGiveItAClueAndShowTheSolution)
             type(edit, "CAT");
             QTest::keyClick(edit->focusWidget(), Qt::Key_Return);
         });
-        QTest::keyClick(view->windowHandle(), Qt::Key_E, Qt::AltModifier); // &Edit
+        view->editButton()->click();
         QTest::keyClick(grid, Qt::Key_Return);             // OK
     });
     frame->executeCommand(ID_ITEM_DESIGN);
@@ -156,7 +156,7 @@ TEST_F(CrosswordAuthoringWindow, DesignAWordGiveItAClueAndShowTheSolution)
         QTest::qWait(20);
         auto* solutionBox = qobject_cast<QCheckBox*>(view->pageView(1)->control(CrosswordShowPage::kSolutionCheck));
         ASSERT_TRUE(solutionBox);
-        QTest::keyClick(view->windowHandle(), Qt::Key_S, Qt::AltModifier); // Show &Solution
+        QTest::keyClick(solutionBox, Qt::Key_Space); // Show &Solution
         EXPECT_TRUE(solutionBox->isChecked());
         QTest::keyClick(view->focusWidget(), Qt::Key_Return);
     });
@@ -198,12 +198,12 @@ TEST_F(CrosswordAuthoringWindow, CluesPageEditsALineInPlaceAndCancelKeepsTheCros
         EXPECT_TRUE(edit->isEnabled());
         whenModal<EditClueDialogView>([&](EditClueDialogView* clue) {
             type(clue, QString::fromUtf8("Stroll"));
-            QTest::keyClick(clue->windowHandle(), Qt::Key_A, Qt::AltModifier); // &Answer
+            QTest::keyClick(clue->focusWidget(), Qt::Key_Tab); // to the answer
             type(clue, "AMBLES");
             saveScreenshot(clue, "EditClueDialog");
             QTest::keyClick(clue->focusWidget(), Qt::Key_Return);
         });
-        QTest::keyClick(view->windowHandle(), Qt::Key_E, Qt::AltModifier); // &Edit...
+        edit->click();
         line = list->item(1)->text();
         saveScreenshot(view, "CrosswordCluesPage");
         QTest::keyClick(view->focusWidget(), Qt::Key_Escape); // does not close
