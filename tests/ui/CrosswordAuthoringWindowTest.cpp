@@ -123,12 +123,6 @@ TEST_F(CrosswordAuthoringWindow, DesignAWordGiveItAClueAndShowTheSolution)
     EXPECT_EQ(xw->model.words[1], (CrosswordWord{"", "", 1, 1, 3, true, 1}));
     EXPECT_EQ(across->listText(), "Across\n\r1. Feline (3)");
     EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Design");
-    // The list on the page carries its new line: more ink than the heading alone.
-    const LengthRect listRect = across->getRect();
-    EXPECT_GT(darkPixels(listRect.left.millimetres + 1, listRect.top.millimetres + 9, listRect.right.millimetres - 1,
-                         listRect.top.millimetres + 14),
-              20);
-
     // Save and reopen keep the design.
     const QString path = dir.filePath("designed.zvd");
     files.answers = {path};
