@@ -35,6 +35,8 @@ bool XWord::supportsCommand(int command) const { return command >= 0 && command 
 void XWord::updateClueLists()
 {
     model.recompute();
+    // A word outside the grid (number 0, after the grid shrank) is not listed;
+    // it stays in the model and returns when the grid grows again.
     auto fill = [this](int slot, bool down, const char* heading) {
         // A list that names another crossword as its parent is not ours, even if
         // our child id (say, from pasted text) happens to find it.
@@ -43,7 +45,7 @@ void XWord::updateClueLists()
             return;
         std::vector<CrosswordWord> words;
         std::copy_if(model.words.begin(), model.words.end(), std::back_inserter(words),
-                     [down](const CrosswordWord& w) { return w.down == down; });
+                     [down](const CrosswordWord& w) { return w.down == down && w.number > 0; });
         std::stable_sort(words.begin(), words.end(),
                          [](const CrosswordWord& a, const CrosswordWord& b) { return a.number < b.number; });
         list->words = std::move(words);

@@ -23,6 +23,10 @@ public:
     void writeXml(xmlDocPtr doc, xmlNodePtr parent) override;
     void readXml(xmlDocPtr doc, xmlNodePtr element) override;
     bool supportsCommand(int command) const override;
+    // The dialogs: the clue list, the whole property tree, the grid designer.
+    bool edit() override;
+    bool properties() override;
+    bool design() override;
     std::string typeName() const override { return "XWord"; }
 
     // Recomputes the grid and hands both clue lists their words, by number.

@@ -1,5 +1,7 @@
 #include "crossword/XWordAnswer.h"
 
+#include "foundation/XmlAttributes.h"
+
 #include "crossword/CrosswordGridPainter.h"
 #include "crossword/CrosswordStyleXml.h"
 #include "crossword/XWord.h"
@@ -31,13 +33,16 @@ void XWordAnswer::draw(DrawingContext& dc, const ViewTransform& t)
 
 void XWordAnswer::writeXml(xmlDocPtr, xmlNodePtr parent)
 {
-    writeGridStyle(writeCompanionAttributes(parent, "xwordanswer", "xword"), *this);
+    xmlNodePtr e = writeCompanionAttributes(parent, "xwordanswer", "xword");
+    setColourAttr(e, "textcolor", textColour);
+    writeGridStyle(e, *this);
 }
 
 void XWordAnswer::readXml(xmlDocPtr, xmlNodePtr e)
 {
     setDefaults();
     readCompanionAttributes(e, "xword");
+    textColour = getColourAttr(e, "textcolor", textColour);
     for (xmlNodePtr c = e->children; c; c = c->next)
         readGridStyleChild(c, *this);
 }

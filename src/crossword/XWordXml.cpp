@@ -65,6 +65,9 @@ void XWord::writeXml(xmlDocPtr, xmlNodePtr parent)
     setIntAttr(e, "xwordcluedown", childIds[1]);
     setIntAttr(e, "xwordanswer", childIds[2]);
     setBoolAttr(e, "show", shown);
+    // Text colours follow the other attributes; a file without them reads black.
+    setColourAttr(e, "textcolor", textColour);
+    setColourAttr(e, "cluetextcolor", clueTextColour);
 
     writeGridStyle(e, *this);
     writeLineStyle(e, "clueborder", clueBorderColour, clueBorderWidth, clueBorderShown);
@@ -87,6 +90,8 @@ void XWord::readXml(xmlDocPtr doc, xmlNodePtr e)
     childIds[1] = getIntAttr(e, "xwordcluedown", childIds[1]);
     childIds[2] = getIntAttr(e, "xwordanswer", childIds[2]);
     shown = getBoolAttr(e, "show", shown);
+    textColour = getColourAttr(e, "textcolor", textColour);
+    clueTextColour = getColourAttr(e, "cluetextcolor", clueTextColour);
 
     for (xmlNodePtr c = e->children; c; c = c->next) {
         if (readGridStyleChild(c, *this))

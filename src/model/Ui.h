@@ -5,6 +5,8 @@
 namespace zentrova {
 
 class TreePropertyDialog;
+class CrosswordDesignDialog;
+class EditClueDialog;
 
 enum class MessageIcon { None, Information, Warning, Stop, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -18,6 +20,9 @@ public:
     // Runs the dialog modally until OK (true) or Cancel (false). A Ui that
     // cannot show dialogs (headless commands, message-only fakes) cancels them.
     virtual bool runDialog(TreePropertyDialog&) { return false; }
+    // The crossword's design dialog and its clue editor, run the same way.
+    virtual bool runCrosswordDesign(CrosswordDesignDialog&) { return false; }
+    virtual bool runEditClue(EditClueDialog&) { return false; }
 };
 
 // Says nothing, answers the first button and cancels dialogs; used where no user is present.

@@ -1,5 +1,11 @@
 #include "platform/QtUi.h"
 
+#include <QApplication>
+
+#include "crossword/CrosswordDesignDialog.h"
+#include "crossword/EditClueDialog.h"
+#include "crossword/qt/CrosswordDesignDialogView.h"
+#include "crossword/qt/EditClueDialogView.h"
 #include "dialogs/TreePropertyDialog.h"
 #include "dialogs/qt/TreePropertyDialogView.h"
 #include "platform/PlainMessageBox.h"
@@ -14,6 +20,20 @@ MessageChoice QtUi::messageBox(const std::string& text, MessageIcon icon, Messag
 bool QtUi::runDialog(TreePropertyDialog& dialog)
 {
     TreePropertyDialogView view(dialog, owner);
+    return view.exec() == QDialog::Accepted;
+}
+
+bool QtUi::runCrosswordDesign(CrosswordDesignDialog& dialog)
+{
+    CrosswordDesignDialogView view(dialog, owner);
+    return view.exec() == QDialog::Accepted;
+}
+
+bool QtUi::runEditClue(EditClueDialog& dialog)
+{
+    // Opened from the design dialog or a property page: modal to whichever is up.
+    QWidget* parent = QApplication::activeModalWidget();
+    EditClueDialogView view(dialog, parent ? parent : owner.data());
     return view.exec() == QDialog::Accepted;
 }
 

@@ -15,6 +15,8 @@ public:
 
     MessageChoice messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     bool runDialog(TreePropertyDialog& dialog) override;
+    bool runCrosswordDesign(CrosswordDesignDialog& dialog) override;
+    bool runEditClue(EditClueDialog& dialog) override;
 
 private:
     QPointer<QWidget> owner;

@@ -98,7 +98,7 @@ TEST(XWordItem, ElementsHaveTheirAttributesAndChildrenInOrder)
     EXPECT_STREQ(reinterpret_cast<const char*>(e->name), "xword");
     EXPECT_EQ(attributeNames(e), (std::vector<std::string>{"l", "r", "t", "b", "sel", "id", "charwidth", "charheight",
                                                            "autofont", "xwordclueacross", "xwordcluedown",
-                                                           "xwordanswer", "show"}));
+                                                           "xwordanswer", "show", "textcolor", "cluetextcolor"}));
     std::vector<std::string> children = {"border", "grid", "fill", "fore", "font", "clueborder", "cluefill", "cluefont"};
     children.insert(children.end(), 8, "word");
     children.push_back("content");
@@ -113,7 +113,7 @@ TEST(XWordItem, ElementsHaveTheirAttributesAndChildrenInOrder)
     XWordAnswer a(nullptr, 8);
     a.setParentId(7);
     xmlNodePtr ae = written(a, doc);
-    EXPECT_EQ(attributeNames(ae), (std::vector<std::string>{"l", "r", "t", "b", "sel", "id", "xword", "show"}));
+    EXPECT_EQ(attributeNames(ae), (std::vector<std::string>{"l", "r", "t", "b", "sel", "id", "xword", "show", "textcolor"}));
     EXPECT_EQ(getIntAttr(ae, "xword", 0), 7);
     EXPECT_EQ(childNames(ae), (std::vector<std::string>{"border", "grid", "fill", "fore", "font"}));
 

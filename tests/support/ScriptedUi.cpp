@@ -74,4 +74,25 @@ bool ScriptedUi::runDialog(TreePropertyDialog& dialog)
     return session.accepted;
 }
 
+bool ScriptedUi::runCrosswordDesign(CrosswordDesignDialog& dialog)
+{
+    dialogTitles.push_back(CrosswordDesignDialog::kTitle);
+    if (designScripts.empty())
+        return false;
+    DesignScript script = std::move(designScripts.front());
+    designScripts.pop_front();
+    return script(dialog);
+}
+
+bool ScriptedUi::runEditClue(EditClueDialog& dialog)
+{
+    editClueTitles.push_back(dialog.title);
+    dialog.open();
+    if (editClueScripts.empty())
+        return false;
+    EditClueScript script = std::move(editClueScripts.front());
+    editClueScripts.pop_front();
+    return script(dialog);
+}
+
 } // namespace zentrova::test

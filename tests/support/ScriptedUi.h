@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "crossword/CrosswordDesignDialog.h"
+#include "crossword/EditClueDialog.h"
 #include "dialogs/TreePropertyDialog.h"
 #include "model/Ui.h"
 
@@ -60,6 +62,17 @@ public:
     MessageChoice messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     bool runDialog(TreePropertyDialog& dialog) override;
 
+    // The crossword's own dialogs: a script acts on the running dialog and
+    // returns true for OK (an Edit Clue script presses OK with pressOk, which
+    // may refuse). Without a script they are cancelled.
+    using DesignScript = std::function<bool(CrosswordDesignDialog&)>;
+    using EditClueScript = std::function<bool(EditClueDialog&)>;
+    void onNextDesign(DesignScript script) { designScripts.push_back(std::move(script)); }
+    void onNextEditClue(EditClueScript script) { editClueScripts.push_back(std::move(script)); }
+    bool runCrosswordDesign(CrosswordDesignDialog& dialog) override;
+    bool runEditClue(EditClueDialog& dialog) override;
+    std::vector<std::string> editClueTitles;
+
     std::vector<std::string> messages;
     std::vector<std::string> dialogTitles;
     // Refusals met in every dialog run so far.
@@ -68,6 +81,8 @@ public:
 private:
     std::deque<Script> scripts;
     std::deque<MessageChoice> answers;
+    std::deque<DesignScript> designScripts;
+    std::deque<EditClueScript> editClueScripts;
 };
 
 } // namespace zentrova::test

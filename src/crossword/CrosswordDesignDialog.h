@@ -1,0 +1,34 @@
+#pragma once
+
+#include "crossword/CrosswordDesignGrid.h"
+
+namespace zentrova {
+
+class Ui;
+
+// The design dialog: the grid over a working copy of the crossword's model and
+// the Edit, Delete and Clear buttons. The crossword takes the model back on OK.
+class CrosswordDesignDialog {
+public:
+    static constexpr const char* kTitle = "Design Crossword Puzzle";
+    static constexpr const char* kEditText = "&Edit";
+    static constexpr const char* kDeleteText = "&Delete";
+    static constexpr const char* kClearText = "C&lear";
+
+    CrosswordDesignDialog(const CrosswordModel& model, Ui& ui);
+
+    CrosswordDesignGrid grid;
+
+    // Edit: the selected word's clue and answer through the Edit Clue dialog.
+    // True when they were changed; nothing happens without a selection.
+    bool pressEdit();
+    bool pressDelete() { return grid.deleteSelected(); }
+    void pressClear() { grid.clear(); }
+
+    Ui& ui() const { return userInterface; }
+
+private:
+    Ui& userInterface;
+};
+
+} // namespace zentrova

@@ -1,0 +1,46 @@
+#include "crossword/EditClueDialog.h"
+
+#include "foundation/Utf8.h"
+#include "model/Ui.h"
+
+namespace zentrova {
+
+std::string editClueTitle(const CrosswordWord& word)
+{
+    return "Edit Clue " + std::to_string(word.number) + (word.down ? " Down, " : " Across, ") +
+           std::to_string(word.length) + " Letters";
+}
+
+EditClueDialog::EditClueDialog(const CrosswordWord& word)
+    : title(editClueTitle(word)), clue(word.clue), answer(word.answer), expectedLength(word.length)
+{
+}
+
+void EditClueDialog::open()
+{
+    clueText = clue;
+    answerText = answer;
+}
+
+bool EditClueDialog::pressOk(Ui& ui)
+{
+    if (!answerText.empty() && characterCount(answerText) != expectedLength) {
+        ui.messageBox(kWrongLength, MessageIcon::Warning, MessageButtons::Ok);
+        return false;
+    }
+    clue = clueText;
+    answer = answerText;
+    return true;
+}
+
+bool editClue(Ui& ui, CrosswordWord& word)
+{
+    EditClueDialog dialog(word);
+    if (!ui.runEditClue(dialog))
+        return false;
+    word.clue = dialog.clue;
+    word.answer = dialog.answer;
+    return true;
+}
+
+} // namespace zentrova

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "crossword/CrosswordWord.h"
+
+namespace zentrova {
+
+class Ui;
+
+// The clue and answer of one word. The opener fills it, a Ui runs it, and on
+// OK the opener reads clue and answer back.
+class EditClueDialog {
+public:
+    static constexpr int kClueEdit = 1034;
+    static constexpr int kAnswerEdit = 1035;
+    static constexpr const char* kClueLabel = "&Clue:";
+    static constexpr const char* kAnswerLabel = "&Answer:";
+    static constexpr const char* kWrongLength = "Your answer has the wrong number of letters";
+
+    // Filled from the word: "Edit Clue 5 Across, 6 Letters", its clue and answer.
+    explicit EditClueDialog(const CrosswordWord& word);
+    EditClueDialog() = default;
+
+    std::string title = "Edit Clue";
+    std::string clue;
+    std::string answer;
+    int expectedLength = 0;
+
+    // What the boxes hold while the dialog runs.
+    std::string clueText;
+    std::string answerText;
+
+    // Fills the boxes from clue and answer.
+    void open();
+    // OK pressed: an answer of the wrong length (counted in characters; an
+    // empty one always passes) is refused with a message and the dialog stays
+    // open (false); otherwise the boxes' texts are taken.
+    bool pressOk(Ui& ui);
+};
+
+// "Edit Clue %d %s, %d Letters" for the word.
+std::string editClueTitle(const CrosswordWord& word);
+
+// Opens the dialog for `word` and, on OK, stores its clue and answer there.
+bool editClue(Ui& ui, CrosswordWord& word);
+
+} // namespace zentrova

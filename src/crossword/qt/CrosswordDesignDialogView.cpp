@@ -1,0 +1,68 @@
+#include "crossword/qt/CrosswordDesignDialogView.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "crossword/CrosswordDesignDialog.h"
+#include "crossword/qt/CrosswordDesignGridWidget.h"
+#include "dialogs/qt/QtMake.h"
+
+namespace zentrova {
+
+CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, QWidget* parent)
+    : QDialog(parent), dialog(d), grid(makeChild<CrosswordDesignGridWidget>(d.grid, this)),
+      ok(makeChild<QPushButton>(tr("OK"), this)), cancel(makeChild<QPushButton>(tr("Cancel"), this)),
+      edit(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kEditText), this)),
+      remove(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kDeleteText), this)),
+      clear(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kClearText), this))
+{
+    setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
+    setSizeGripEnabled(true);
+    ok->setDefault(true);
+    for (QPushButton* b : {cancel, edit, remove, clear})
+        b->setAutoDefault(false);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edit, &QPushButton::clicked, this, [this] {
+        if (dialog.pressEdit())
+            grid->repaint();
+    });
+    auto deleteWord = [this] {
+        if (dialog.pressDelete())
+            grid->repaint();
+    };
+    connect(remove, &QPushButton::clicked, this, deleteWord);
+    grid->onDeleteKey = deleteWord;
+    connect(clear, &QPushButton::clicked, this, [this] {
+        dialog.pressClear();
+        grid->repaint();
+    });
+
+    auto* buttons = makeChild<QVBoxLayout>();
+    for (QPushButton* b : {ok, cancel})
+        buttons->addWidget(b);
+    buttons->addSpacing(16);
+    for (QPushButton* b : {edit, remove, clear})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    auto* layout = makeChild<QHBoxLayout>(this);
+    layout->addWidget(grid, 1);
+    layout->addLayout(buttons);
+    grid->setFocus(Qt::OtherFocusReason);
+    resize(520, 430);
+}
+
+void CrosswordDesignDialogView::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not throw a design away; Cancel does.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace zentrova

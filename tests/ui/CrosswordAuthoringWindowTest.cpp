@@ -1,0 +1,250 @@
+#include "MainWindowFixture.h"
+#include "WhenModal.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "crossword/ClueListPage.h"
+#include "crossword/CrosswordDesignDialog.h"
+#include "crossword/CrosswordShowPage.h"
+#include "crossword/EditClueDialog.h"
+#include "crossword/XWord.h"
+#include "crossword/XWordAnswer.h"
+#include "crossword/XWordClue.h"
+#include "crossword/qt/CrosswordDesignDialogView.h"
+#include "crossword/qt/CrosswordDesignGridWidget.h"
+#include "crossword/qt/EditClueDialogView.h"
+#include "dialogs/qt/PageView.h"
+#include "dialogs/qt/TreePropertyDialogView.h"
+#include "platform/QtUi.h"
+
+using namespace zentrova;
+using namespace zentrova::test;
+
+namespace {
+
+void saveScreenshot(QWidget* w, const char* name)
+{
+    QDir().mkpath("screenshots");
+    w->grab().save(QString("screenshots/%1.png").arg(name));
+}
+
+// The middle of square (x, y) of a design grid widget.
+QPoint square(CrosswordDesignGridWidget* grid, int columns, int rows, int x, int y)
+{
+    const int d = std::min(grid->width() / columns, grid->height() / rows);
+    return QPoint(x * d + d / 2, y * d + d / 2);
+}
+
+void dragOn(QWidget* w, QPoint from, QPoint to, Qt::KeyboardModifiers mods = {})
+{
+    QTest::mousePress(w, Qt::LeftButton, mods, from);
+    QTest::mouseMove(w, (from + to) / 2);
+    QTest::mouseMove(w, to);
+    QTest::mouseRelease(w, Qt::LeftButton, mods, to);
+}
+
+// Types into the focused widget of the dialog, as a person would.
+void type(QWidget* dialog, const QString& text) { QTest::keyClicks(dialog->focusWidget(), text); }
+
+class CrosswordAuthoringWindow : public MainWindowFixture {
+protected:
+    CrosswordAuthoringWindow() { model().setUi(&dialogs); }
+    ~CrosswordAuthoringWindow() override { model().setUi(&ui); }
+
+    // Dark pixels of the window inside document rectangle (left, top, right, bottom).
+    int darkPixels(float left, float top, float right, float bottom)
+    {
+        const QImage image = viewport()->grab().toImage();
+        const QRect area = QRect(at(left, top), at(right, bottom)).normalized().intersected(image.rect());
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += qGray(image.pixel(x, y)) < 100;
+        return n;
+    }
+
+    QtUi dialogs{frame.get()};
+};
+
+TEST_F(CrosswordAuthoringWindow, DesignAWordGiveItAClueAndShowTheSolution)
+{
+    auto* xw = dynamic_cast<XWord*>(insert(ID_INSERT_CROSSWORD, 20, 20, 90, 90));
+    ASSERT_TRUE(xw);
+    auto* across = dynamic_cast<XWordClue*>(xw->getChild(0));
+    ASSERT_TRUE(across);
+
+    QString editTitle, refusal;
+    whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* view) {
+        EXPECT_EQ(view->windowTitle(), "Design Crossword Puzzle");
+        CrosswordDesignGridWidget* grid = view->gridWidget();
+        EXPECT_EQ(view->focusWidget(), grid);
+        view->clearButton()->click();
+        // A new across word: three squares dragged to the right on row 1.
+        dragOn(grid, square(grid, 7, 7, 1, 1), square(grid, 7, 7, 3, 1));
+        // Shift starts a down word on the same first square.
+        dragOn(grid, square(grid, 7, 7, 1, 1), square(grid, 7, 7, 1, 3), Qt::ShiftModifier);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, square(grid, 7, 7, 2, 1)); // selects the across word
+
+        whenModal<EditClueDialogView>([&](EditClueDialogView* edit) {
+            editTitle = edit->windowTitle();
+            EXPECT_EQ(edit->focusWidget(), edit->clueEdit());
+            type(edit, "Feline");
+            QTest::keyClick(edit->focusWidget(), Qt::Key_Tab);
+            type(edit, "CATS");
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                refusal = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            QTest::keyClick(edit->focusWidget(), Qt::Key_Return); // refused: stays open
+            EXPECT_TRUE(edit->isVisible());
+            EXPECT_EQ(edit->focusWidget(), edit->answerEdit());
+            type(edit, "CAT");
+            QTest::keyClick(edit->focusWidget(), Qt::Key_Return);
+        });
+        view->editButton()->click();
+        QTest::keyClick(grid, Qt::Key_Return);             // OK
+    });
+    frame->executeCommand(ID_ITEM_DESIGN);
+
+    EXPECT_EQ(editTitle, "Edit Clue 1 Across, 3 Letters");
+    EXPECT_EQ(refusal, "Your answer has the wrong number of letters");
+    ASSERT_EQ(xw->model.words.size(), 2u);
+    EXPECT_EQ(xw->model.words[0], (CrosswordWord{"Feline", "CAT", 1, 1, 3, false, 1}));
+    EXPECT_EQ(xw->model.words[1], (CrosswordWord{"", "", 1, 1, 3, true, 1}));
+    EXPECT_EQ(across->listText(), "Across\n\r1. Feline (3)");
+    EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Design");
+    // Save and reopen keep the design.
+    const QString path = dir.filePath("designed.zvd");
+    files.answers = {path};
+    frame->executeCommand(ID_FILE_SAVE);
+    frame->executeCommand(ID_FILE_NEW);
+    ASSERT_TRUE(frame->openDocument(path));
+    xw = nullptr;
+    int index = 0;
+    for (; index < model().itemCount() && !xw; ++index)
+        xw = dynamic_cast<XWord*>(model().itemAt(index));
+    ASSERT_TRUE(xw);
+    ASSERT_EQ(xw->model.words.size(), 2u);
+    EXPECT_EQ(xw->model.words[0].answer, "CAT");
+    EXPECT_EQ(dynamic_cast<XWordClue*>(xw->getChild(0))->listText(), "Across\n\r1. Feline (3)");
+
+    // Properties: the Show page brings the answer grid up, letters and all.
+    auto* answers = dynamic_cast<XWordAnswer*>(xw->getChild(2));
+    ASSERT_TRUE(answers);
+    ASSERT_FALSE(answers->isShown());
+    model().selectOnly(index - 1);
+    whenModal<TreePropertyDialogView>([&](TreePropertyDialogView* view) {
+        const auto items = view->tree()->findItems("Show", Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1);
+        view->tree()->setCurrentItem(items[0]);
+        QTest::qWait(20);
+        auto* solutionBox = qobject_cast<QCheckBox*>(view->pageView(1)->control(CrosswordShowPage::kSolutionCheck));
+        ASSERT_TRUE(solutionBox);
+        QTest::keyClick(solutionBox, Qt::Key_Space); // Show &Solution
+        EXPECT_TRUE(solutionBox->isChecked());
+        QTest::keyClick(view->focusWidget(), Qt::Key_Return);
+    });
+    frame->executeCommand(ID_ITEM_PROPERTIES);
+    EXPECT_TRUE(answers->isShown());
+    EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Edit Properties");
+
+    // The answer grid shows "C" in square (1,1), the puzzle leaves it empty.
+    const auto inCell = [](const LengthRect& r, int x, int y, float& l, float& t) {
+        l = r.left.millimetres + (r.right.millimetres - r.left.millimetres) * (float(x) + 0.25f) / 7;
+        t = r.top.millimetres + (r.bottom.millimetres - r.top.millimetres) * (float(y) + 0.3f) / 7;
+    };
+    float l, t;
+    const LengthRect a = answers->getRect();
+    const float cell = (a.right.millimetres - a.left.millimetres) / 7;
+    inCell(a, 1, 1, l, t);
+    EXPECT_GT(darkPixels(l, t, l + cell / 2, t + cell / 2), 10);
+    inCell(xw->getRect(), 1, 1, l, t);
+    EXPECT_EQ(darkPixels(l, t, l + cell / 2, t + cell / 2), 0);
+    saveScreenshot(frame.get(), "CrosswordWindow-Solution");
+}
+
+TEST_F(CrosswordAuthoringWindow, CluesPageEditsALineInPlaceAndCancelKeepsTheCrossword)
+{
+    auto* xw = dynamic_cast<XWord*>(insert(ID_INSERT_CROSSWORD, 20, 20, 90, 90));
+    ASSERT_TRUE(xw);
+    const auto words = xw->model.words;
+
+    QString line;
+    whenModal<TreePropertyDialogView>([&](TreePropertyDialogView* view) {
+        EXPECT_EQ(view->windowTitle(), "Edit Crossword");
+        auto* list = qobject_cast<QListWidget*>(view->pageView(0)->control(ClueListPage::kList));
+        auto* edit = qobject_cast<QPushButton*>(view->pageView(0)->control(ClueListPage::kEditButton));
+        ASSERT_TRUE(list && edit);
+        EXPECT_EQ(view->focusWidget(), list);
+        EXPECT_FALSE(edit->isEnabled());
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_Down); // "5 Across"
+        EXPECT_TRUE(edit->isEnabled());
+        whenModal<EditClueDialogView>([&](EditClueDialogView* clue) {
+            type(clue, QString::fromUtf8("Stroll"));
+            QTest::keyClick(clue->focusWidget(), Qt::Key_Tab); // to the answer
+            type(clue, "AMBLES");
+            saveScreenshot(clue, "EditClueDialog");
+            QTest::keyClick(clue->focusWidget(), Qt::Key_Return);
+        });
+        edit->click();
+        line = list->item(1)->text();
+        saveScreenshot(view, "CrosswordCluesPage");
+        QTest::keyClick(view->focusWidget(), Qt::Key_Escape); // does not close
+        EXPECT_TRUE(view->isVisible());
+        view->cancelButton()->click();
+    });
+    // A double click on the across clue list edits its crossword.
+    const LengthRect listRect = xw->getChild(0)->getRect();
+    QTest::mouseDClick(viewport(), Qt::LeftButton, {},
+                       at((listRect.left.millimetres + listRect.right.millimetres) / 2,
+                          (listRect.top.millimetres + listRect.bottom.millimetres) / 2));
+    EXPECT_EQ(line, "5 Across Stroll (6)");
+    EXPECT_EQ(xw->model.words, words);
+    EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Add Item");
+}
+
+// A design with a clash, as the designer paints it.
+TEST(CrosswordDesignView, PaintsClashesLettersNumbersAndTheSelection)
+{
+    RecordingUi ui;
+    CrosswordModel model;
+    model.words[0].answer = "ABCD";
+    model.words[6].answer = "XYZXYZ"; // down 2 crosses across 1 at (2,0)
+    model.inPuzzle[5][0] = false;
+    model.recompute();
+    CrosswordDesignDialog dialog(model, ui);
+    CrosswordDesignDialogView view(dialog);
+    view.resize(640, 460);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    CrosswordDesignGridWidget* grid = view.gridWidget();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, square(grid, 7, 7, 1, 0));
+    EXPECT_EQ(dialog.grid.selectedWord, 0);
+    const QImage image = grid->grab().toImage();
+    saveScreenshot(&view, "CrosswordDesign-Clash");
+
+    const int d = std::min(grid->width(), grid->height()) / 7;
+    EXPECT_EQ(dialog.grid.cellSize(), d);
+    const auto colourAt = [&](int x, int y, int fx, int fy) {
+        return image.pixelColor(int(grid->devicePixelRatioF() * (x * d + d * fx / 8)),
+                                int(grid->devicePixelRatioF() * (y * d + d * fy / 8)));
+    };
+    EXPECT_EQ(colourAt(2, 0, 7, 7), QColor(255, 64, 64));  // the clash
+    EXPECT_EQ(colourAt(4, 0, 4, 4), QColor(Qt::black));     // a block
+    EXPECT_EQ(colourAt(5, 0, 4, 4), QColor(128, 128, 128)); // out of the shape
+    EXPECT_EQ(colourAt(4, 3, 7, 7), QColor(Qt::white));     // a letter square without a letter
+    view.reject();
+}
+
+} // namespace
