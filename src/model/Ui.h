@@ -5,6 +5,7 @@
 namespace zentrova {
 
 class TreePropertyDialog;
+class WordSearchDesignDialog;
 
 enum class MessageIcon { None, Information, Warning, Stop, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -18,6 +19,8 @@ public:
     // Runs the dialog modally until OK (true) or Cancel (false). A Ui that
     // cannot show dialogs (headless commands, message-only fakes) cancels them.
     virtual bool runDialog(TreePropertyDialog&) { return false; }
+    // Runs the word search shape designer modally: true on OK.
+    virtual bool runWordSearchDesign(WordSearchDesignDialog&) { return false; }
 };
 
 // Says nothing, answers the first button and cancels dialogs; used where no user is present.

@@ -3,6 +3,7 @@
 #include "dialogs/TreePropertyDialog.h"
 #include "dialogs/qt/TreePropertyDialogView.h"
 #include "platform/PlainMessageBox.h"
+#include "wordsearch/qt/WordSearchDesignDialogView.h"
 
 namespace zentrova {
 
@@ -14,6 +15,12 @@ MessageChoice QtUi::messageBox(const std::string& text, MessageIcon icon, Messag
 bool QtUi::runDialog(TreePropertyDialog& dialog)
 {
     TreePropertyDialogView view(dialog, owner);
+    return view.exec() == QDialog::Accepted;
+}
+
+bool QtUi::runWordSearchDesign(WordSearchDesignDialog& dialog)
+{
+    WordSearchDesignDialogView view(dialog, owner);
     return view.exec() == QDialog::Accepted;
 }
 

@@ -74,4 +74,14 @@ bool ScriptedUi::runDialog(TreePropertyDialog& dialog)
     return session.accepted;
 }
 
+bool ScriptedUi::runWordSearchDesign(WordSearchDesignDialog& dialog)
+{
+    dialogTitles.push_back(WordSearchDesignDialog::kTitle);
+    if (designScripts.empty())
+        return false;
+    DesignScript script = std::move(designScripts.front());
+    designScripts.pop_front();
+    return script(dialog);
+}
+
 } // namespace zentrova::test

@@ -7,6 +7,7 @@
 
 #include "dialogs/TreePropertyDialog.h"
 #include "model/Ui.h"
+#include "wordsearch/ShapeGridControl.h"
 
 namespace zentrova::test {
 
@@ -56,9 +57,13 @@ public:
 
     void onNextDialog(Script script) { scripts.push_back(std::move(script)); }
     void answerNextMessage(MessageChoice choice) { answers.push_back(choice); }
+    // The next shape designer runs this script; its result is OK (true) or Cancel.
+    using DesignScript = std::function<bool(WordSearchDesignDialog&)>;
+    void onNextWordSearchDesign(DesignScript script) { designScripts.push_back(std::move(script)); }
 
     MessageChoice messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     bool runDialog(TreePropertyDialog& dialog) override;
+    bool runWordSearchDesign(WordSearchDesignDialog& dialog) override;
 
     std::vector<std::string> messages;
     std::vector<std::string> dialogTitles;
@@ -68,6 +73,7 @@ public:
 private:
     std::deque<Script> scripts;
     std::deque<MessageChoice> answers;
+    std::deque<DesignScript> designScripts;
 };
 
 } // namespace zentrova::test

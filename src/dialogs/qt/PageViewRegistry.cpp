@@ -3,6 +3,7 @@
 #include <map>
 
 #include "dialogs/qt/CommonPageViews.h"
+#include "wordsearch/qt/WordSearchPageViews.h"
 
 namespace zentrova {
 
@@ -13,6 +14,7 @@ std::map<std::type_index, PageViewFactory>& factories()
     static std::map<std::type_index, PageViewFactory> table = [] {
         std::map<std::type_index, PageViewFactory> t;
         registerCommonPageViews([&t](std::type_index type, PageViewFactory f) { t[type] = std::move(f); });
+        registerWordSearchPageViews([&t](std::type_index type, PageViewFactory f) { t[type] = std::move(f); });
         return t;
     }();
     return table;
