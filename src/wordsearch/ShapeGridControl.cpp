@@ -32,4 +32,16 @@ void ShapeGridControl::clear()
             cells[std::size_t(x)][std::size_t(y)] = true;
 }
 
+void ShapeGridControl::moveCursor(int dx, int dy)
+{
+    curX = std::clamp(curX + dx, 0, cols - 1);
+    curY = std::clamp(curY + dy, 0, rowCount - 1);
+}
+
+void ShapeGridControl::toggleCursorCell()
+{
+    bool& cell = cells[std::size_t(curX)][std::size_t(curY)];
+    cell = !cell;
+}
+
 } // namespace zentrova

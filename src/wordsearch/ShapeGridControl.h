@@ -38,11 +38,20 @@ public:
     // Every cell of the size in use back in the puzzle; cells beyond it keep theirs.
     void clear();
 
+    // The keyboard's way in: a cursor cell moved by steps (kept inside the
+    // grid) and toggled with the space bar.
+    int cursorX() const { return curX; }
+    int cursorY() const { return curY; }
+    void moveCursor(int dx, int dy);
+    void toggleCursorCell();
+
 private:
     CellStore<bool> cells;
     int cols;
     int rowCount;
     bool buttonHeld = false;
+    int curX = 0;
+    int curY = 0;
 };
 
 // The modal dialog "Design Word Search Puzzle": the shape grid with OK,

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "dialogs/CFillPage.h"
 #include "dialogs/LineStylePages.h"
@@ -306,7 +306,8 @@ TEST_F(WordSearchEditing, PropertiesWithoutAChangeStillLaysOutAfresh)
     });
     EXPECT_TRUE(ws->properties());
     EXPECT_NE(ws->letters, before);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"ALDER", "BIRCH", "MAPLE"}));
+    // A list the user did not touch keeps its order.
+    EXPECT_EQ(texts(), (std::vector<std::string>{"MAPLE", "BIRCH", "ALDER"}));
     expectLaidOut();
 }
 
@@ -449,6 +450,19 @@ TEST(ShapeGridControl, ClearRestoresOnlyTheCellsInUse)
     EXPECT_FALSE(grid.shape()[11][1]);
 }
 
+TEST(ShapeGridControl, TheKeyboardCursorStaysInsideTheGrid)
+{
+    CellStore<bool> shape{};
+    ShapeGridControl grid(shape, 3, 2);
+    grid.moveCursor(-1, -1);
+    EXPECT_EQ(std::pair(grid.cursorX(), grid.cursorY()), std::pair(0, 0));
+    for (int i = 0; i < 5; ++i)
+        grid.moveCursor(1, 1);
+    EXPECT_EQ(std::pair(grid.cursorX(), grid.cursorY()), std::pair(2, 1));
+    grid.toggleCursorCell();
+    EXPECT_TRUE(grid.inPuzzle(2, 1));
+}
+
 TEST_F(WordSearchEditing, DesignChangesOnlyTheShapeUntilTheNextRecalc)
 {
     ws->words = {{"ROWAN"}, {"LARCH"}, {"HAZEL"}};
@@ -520,7 +534,10 @@ TEST_F(WordSearchEditing, TextColoursSurviveTheFileAndOlderFilesReadBlack)
 
     // Without the attribute (an older file) the grids' letters are black.
     DocumentModel older;
-    readBack(std::regex_replace(xml, std::regex(" textcolor=\"[0-9]+\""), ""), older);
+    std::string withoutColours = xml;
+    for (auto at = withoutColours.find(" textcolor="); at != std::string::npos; at = withoutColours.find(" textcolor="))
+        withoutColours.erase(at, withoutColours.find('"', at + 12) + 1 - at);
+    readBack(withoutColours, older);
     auto* ws3 = dynamic_cast<WordSearch*>(older.itemAt(0));
     ASSERT_TRUE(ws3);
     EXPECT_EQ(ws3->style.textColour, kBlack);

@@ -2,6 +2,9 @@
 #include "WhenModal.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <cctype>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>

@@ -26,6 +26,7 @@ bool isGridButton(Qt::MouseButton b) { return b == Qt::LeftButton || b == Qt::Ri
 ShapeGridWidget::ShapeGridWidget(ShapeGridControl& c, QWidget* parent) : QWidget(parent), control(c)
 {
     setFixedSize(kGridSide, kGridSide);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Puzzle shape"));
 }
 
@@ -42,6 +43,25 @@ void ShapeGridWidget::paintEvent(QPaintEvent*)
             p.setBrush(toQColor(control.fillColour(x, y)));
             p.drawRect(QRect(x * d, y * d, d - 1, d - 1));
         }
+    if (hasFocus()) {
+        const int x = control.cursorX() * d, y = control.cursorY() * d;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0, 90, 200), 2));
+        p.drawRect(QRect(x + 2, y + 2, d - 5, d - 5));
+    }
+}
+
+void ShapeGridWidget::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left: control.moveCursor(-1, 0); break;
+    case Qt::Key_Right: control.moveCursor(1, 0); break;
+    case Qt::Key_Up: control.moveCursor(0, -1); break;
+    case Qt::Key_Down: control.moveCursor(0, 1); break;
+    case Qt::Key_Space: control.toggleCursorCell(); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    update();
 }
 
 void ShapeGridWidget::mousePressEvent(QMouseEvent* event)

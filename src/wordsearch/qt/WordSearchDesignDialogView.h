@@ -20,6 +20,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Arrow keys move the cursor cell, the space bar toggles it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusOutEvent(QFocusEvent*) override { update(); }
 
 private:
     ShapeGridControl& control;
@@ -28,6 +32,8 @@ private:
 // "Design Word Search Puzzle": the shape grid with OK, Cancel and Clear.
 // Escape does not close it.
 class WordSearchDesignDialogView : public QDialog {
+    Q_OBJECT
+
 public:
     WordSearchDesignDialogView(WordSearchDesignDialog& dialog, QWidget* parent = nullptr);
 
