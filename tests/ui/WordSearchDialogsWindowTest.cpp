@@ -108,6 +108,7 @@ TEST_F(WordSearchDialogsWindow, EnterOpensTheWordsAndTypedWordsAreAddedSortedAnd
         press(Qt::Key_Return);
         type("mango");
         press(Qt::Key_A, Qt::AltModifier);
+        QTest::qWait(250); // a mnemonic presses its button after a short animation
         // A duplicate in another case is refused with a message box.
         whenModal<QMessageBox>([](QMessageBox* box) {
             EXPECT_EQ(box->text(), "That string is already used in the puzzle");
@@ -174,6 +175,7 @@ TEST_F(WordSearchDialogsWindow, PropertiesMakeAHardFifteenGridAndShowTheStruckSo
 
         showPage(view, "Show");
         press(Qt::Key_S, Qt::AltModifier);
+        QTest::qWait(250);
         EXPECT_TRUE(qobject_cast<QCheckBox*>(view->pageView(1)->control(WordSearchShowPage::kSolution))->isChecked());
         press(Qt::Key_Return);
     });
