@@ -96,10 +96,11 @@ TEST_F(WordSearchDialogsWindow, EnterOpensTheWordsAndTypedWordsAreAddedSortedAnd
     QStringList listed;
     bool addEnabledWhenEmpty = true;
     whenModal<TreePropertyDialogView>([&](TreePropertyDialogView* view) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
         title = view->windowTitle();
         auto* field = qobject_cast<QLineEdit*>(view->pageView(0)->control(WordsPage::kWordEdit));
         ASSERT_TRUE(field);
-        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 1000));
         addEnabledWhenEmpty = view->pageView(0)->control(WordsPage::kAddButton)->isEnabled();
         // Word, Enter, word, Enter; the third through the Add button's mnemonic.
         type("ZEBRA");
@@ -162,8 +163,10 @@ TEST_F(WordSearchDialogsWindow, PropertiesMakeAHardFifteenGridAndShowTheStruckSo
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
 
     whenModal<TreePropertyDialogView>([&](TreePropertyDialogView* view) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
         EXPECT_EQ(view->windowTitle(), "Wordsearch Properties");
         showPage(view, "General");
+        QTest::qWait(30);
         EXPECT_EQ(QApplication::focusWidget(), view->pageView(2)->control(WordSearchGeneralPage::kWidthEdit));
         type("15");
         press(Qt::Key_Tab);
