@@ -214,7 +214,13 @@ TEST_F(WordSearchDialogsWindow, PropertiesMakeAHardFifteenGridAndShowTheStruckSo
             const float x = r.left.millimetres + g / 2 + (word.x + k * word.xdir + 0.5f + 0.5f * word.xdir) * w;
             const float y = r.top.millimetres + g / 2 + (word.y + k * word.ydir + 0.5f + 0.5f * word.ydir) * h;
             ++probes;
-            dark += qGray(image.pixel(at(x, y))) < 128;
+            // The thin stroke may fall a pixel beside the rounded probe.
+            const QPoint c = at(x, y);
+            int darkest = 255;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    darkest = std::min(darkest, qGray(image.pixel(c + QPoint(dx, dy))));
+            dark += darkest < 128;
         }
     EXPECT_EQ(dark, probes);
     image.save("screenshots/WordSearchSolutionShown.png");
