@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -141,12 +140,6 @@ void TreePropertyDialogView::showEvent(QShowEvent* event)
     // Showing the window hands the focus to the first widget of the chain, the
     // tree; typed text belongs in the page.
     focusFirstField();
-    // Activation may come after the show and hand the focus back to the
-    // first widget of the chain; settle it once the window is up.
-    QTimer::singleShot(0, this, [this] {
-        if (!focusWidget() || focusWidget() == treeWidget)
-            focusFirstField();
-    });
 }
 
 void TreePropertyDialogView::pressOk()
