@@ -7,6 +7,7 @@ namespace zentrova {
 class TreePropertyDialog;
 class CrosswordDesignDialog;
 class EditClueDialog;
+class WordSearchDesignDialog;
 
 enum class MessageIcon { None, Information, Warning, Stop, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -23,6 +24,8 @@ public:
     // The crossword's design dialog and its clue editor, run the same way.
     virtual bool runCrosswordDesign(CrosswordDesignDialog&) { return false; }
     virtual bool runEditClue(EditClueDialog&) { return false; }
+    // Runs the word search shape designer modally: true on OK.
+    virtual bool runWordSearchDesign(WordSearchDesignDialog&) { return false; }
 };
 
 // Says nothing, answers the first button and cancels dialogs; used where no user is present.

@@ -9,6 +9,7 @@
 #include "dialogs/TreePropertyDialog.h"
 #include "dialogs/qt/TreePropertyDialogView.h"
 #include "platform/PlainMessageBox.h"
+#include "wordsearch/qt/WordSearchDesignDialogView.h"
 
 namespace zentrova {
 
@@ -34,6 +35,12 @@ bool QtUi::runEditClue(EditClueDialog& dialog)
     // Opened from the design dialog or a property page: modal to whichever is up.
     QWidget* parent = QApplication::activeModalWidget();
     EditClueDialogView view(dialog, parent ? parent : owner.data());
+    return view.exec() == QDialog::Accepted;
+}
+
+bool QtUi::runWordSearchDesign(WordSearchDesignDialog& dialog)
+{
+    WordSearchDesignDialogView view(dialog, owner);
     return view.exec() == QDialog::Accepted;
 }
 

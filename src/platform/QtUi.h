@@ -17,6 +17,7 @@ public:
     bool runDialog(TreePropertyDialog& dialog) override;
     bool runCrosswordDesign(CrosswordDesignDialog& dialog) override;
     bool runEditClue(EditClueDialog& dialog) override;
+    bool runWordSearchDesign(WordSearchDesignDialog& dialog) override;
 
 private:
     QPointer<QWidget> owner;

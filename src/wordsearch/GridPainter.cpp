@@ -102,7 +102,8 @@ void drawLetterGrid(DrawingContext& dc, const ViewTransform& t, const LengthRect
     if (strike)
         for (const PlacedWord& w : puzzle->words) {
             const int n = static_cast<int>(decodeUtf8(std::string_view(w.text.c_str())).size());
-            if (n == 0 || !wordInGrid(*puzzle, w, n))
+            // A word that found no place (no direction) gets no stroke at all.
+            if (n == 0 || (w.xdir == 0 && w.ydir == 0) || !wordInGrid(*puzzle, w, n))
                 continue;
             const float px = originX + (static_cast<float>(w.x) + 0.5f) * pitchX;
             const float py = originY + (static_cast<float>(w.y) + 0.5f) * pitchY;

@@ -65,6 +65,8 @@ void WordSearch::writeXml(xmlDocPtr, xmlNodePtr parent)
     setIntAttr(e, "wordsearchclue", childIds[0]);
     setIntAttr(e, "wordsearchanswer", childIds[1]);
     setBoolAttr(e, "show", shown);
+    // Kept so that a chosen letter colour survives saving, undo and redo.
+    setColourAttr(e, "textcolor", style.textColour);
 
     writeGridStyle(e, style);
     for (const PlacedWord& w : words) {
@@ -100,6 +102,7 @@ void WordSearch::readXml(xmlDocPtr doc, xmlNodePtr e)
     childIds[0] = getIntAttr(e, "wordsearchclue", childIds[0]);
     childIds[1] = getIntAttr(e, "wordsearchanswer", childIds[1]);
     shown = getBoolAttr(e, "show", shown);
+    style.textColour = getColourAttr(e, "textcolor", style.textColour);
 
     for (xmlNodePtr child = e->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE || readGridStyleChild(child, style))

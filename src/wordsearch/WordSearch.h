@@ -34,6 +34,11 @@ public:
     void draw(DrawingContext& dc, const ViewTransform& transform) override;
     void writeXml(xmlDocPtr doc, xmlNodePtr parent) override;
     void readXml(xmlDocPtr doc, xmlNodePtr element) override;
+    // The Words dialog, the Properties tree and the shape designer; true when
+    // the user confirmed a change.
+    bool edit() override;
+    bool properties() override;
+    bool design() override;
     bool recalc() override;
     bool supportsCommand(int command) const override;
     std::string typeName() const override { return "WordSearch"; }

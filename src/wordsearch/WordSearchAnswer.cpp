@@ -1,5 +1,6 @@
 #include "wordsearch/WordSearchAnswer.h"
 
+#include "foundation/XmlAttributes.h"
 #include "wordsearch/GridPainter.h"
 #include "wordsearch/StyleXml.h"
 #include "wordsearch/WordSearch.h"
@@ -28,6 +29,7 @@ void WordSearchAnswer::draw(DrawingContext& dc, const ViewTransform& transform)
 void WordSearchAnswer::writeXml(xmlDocPtr, xmlNodePtr parent)
 {
     xmlNodePtr e = writeCompanionAttributes(parent, "wordsearchanswer", "wordsearch");
+    setColourAttr(e, "textcolor", style.textColour);
     writeGridStyle(e, style);
 }
 
@@ -35,6 +37,7 @@ void WordSearchAnswer::readXml(xmlDocPtr, xmlNodePtr e)
 {
     setDefaults();
     readCompanionAttributes(e, "wordsearch");
+    style.textColour = getColourAttr(e, "textcolor", style.textColour);
     for (xmlNodePtr child = e->children; child; child = child->next)
         if (child->type == XML_ELEMENT_NODE)
             readGridStyleChild(child, style);

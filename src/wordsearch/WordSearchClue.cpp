@@ -92,6 +92,7 @@ void WordSearchClue::draw(DrawingContext& dc, const ViewTransform& t)
 void WordSearchClue::writeXml(xmlDocPtr, xmlNodePtr parent)
 {
     xmlNodePtr e = writeCompanionAttributes(parent, "wordsearchclue", "wordsearch");
+    setColourAttr(e, "textcolor", textColour);
     xmlNodePtr text = xmlNewChild(e, nullptr, reinterpret_cast<const xmlChar*>("text"), nullptr);
     setColourAttr(text, "color", textColour);
     setIntAttr(text, "justify", justify);
@@ -104,6 +105,7 @@ void WordSearchClue::readXml(xmlDocPtr, xmlNodePtr e)
 {
     setDefaults();
     readCompanionAttributes(e, "wordsearch");
+    textColour = getColourAttr(e, "textcolor", textColour);
     for (xmlNodePtr child = e->children; child; child = child->next) {
         if (hasName(child, "text")) {
             textColour = getColourAttr(child, "color", textColour);

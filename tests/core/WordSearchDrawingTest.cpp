@@ -139,12 +139,12 @@ TEST(WordSearchDrawing, StrikeThroughRunsFromFirstToLastCentre)
     RecordingContext dc = g.draw(*g.ws);
     const auto moves = dc.ofKind(DrawCall::MoveTo);
     const auto lines = linesOf(dc);
-    // "OFF" would leave the grid and the empty word has nothing to strike.
-    ASSERT_EQ(lines.size(), 2u);
+    // "OFF" would leave the grid, the empty word has nothing to strike and the
+    // word that found no place leaves no dot on the top-left letter.
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].point, (DevicePoint{152, -127}));
     EXPECT_EQ(lines[0].point, (DevicePoint{352, -227}));
-    EXPECT_EQ(moves[1].point, (DevicePoint{52, -27})); // zero length at the top-left centre
-    EXPECT_EQ(lines[1].point, (DevicePoint{52, -27}));
 }
 
 TEST(WordSearchDrawing, StrikeThroughPenAndPreference)

@@ -97,7 +97,7 @@ TEST(WordSearchXml, ElementHasItsAttributesAndChildrenInOrder)
     EXPECT_EQ(itemXml(*ws),
               "<?xml version=\"1.0\"?>\n<r><wordsearch l=\"3.000000\" r=\"4.000000\" t=\"1.000000\" b=\"2.000000\" "
               "sel=\"0\" id=\"7\" charwidth=\"2\" charheight=\"2\" difficulty=\"1\" forcelowercase=\"0\" "
-              "autofont=\"1\" wordsearchclue=\"8\" wordsearchanswer=\"9\" show=\"1\">"
+              "autofont=\"1\" wordsearchclue=\"8\" wordsearchanswer=\"9\" show=\"1\" textcolor=\"0\">"
               "<border color=\"0\" width=\"0.500000\" show=\"1\"/>"
               "<grid color=\"16777215\" width=\"0.500000\" show=\"0\"/>"
               "<fill color=\"16777215\" show=\"1\"/>"
@@ -115,7 +115,7 @@ TEST(WordSearchXml, CompanionElementsHaveTheirAttributesAndChildrenInOrder)
     clue->justify = 1;
     EXPECT_EQ(itemXml(*clue),
               "<?xml version=\"1.0\"?>\n<r><wordsearchclue l=\"3.000000\" r=\"4.000000\" t=\"1.000000\" "
-              "b=\"2.000000\" sel=\"0\" id=\"5\" wordsearch=\"6\" show=\"1\">"
+              "b=\"2.000000\" sel=\"0\" id=\"5\" wordsearch=\"6\" show=\"1\" textcolor=\"0\">"
               "<text color=\"0\" justify=\"1\"/><border color=\"0\" width=\"0.500000\" show=\"1\"/>"
               "<fill color=\"16777215\" show=\"1\"/>"
               "<font height=\"-10\" weight=\"0\" italic=\"0\" underline=\"0\" strikeout=\"0\" face=\"Arial\" "
@@ -126,7 +126,7 @@ TEST(WordSearchXml, CompanionElementsHaveTheirAttributesAndChildrenInOrder)
     answer->setShown(false);
     EXPECT_EQ(itemXml(*answer),
               "<?xml version=\"1.0\"?>\n<r><wordsearchanswer l=\"3.000000\" r=\"4.000000\" t=\"1.000000\" "
-              "b=\"2.000000\" sel=\"0\" id=\"5\" wordsearch=\"6\" show=\"0\">"
+              "b=\"2.000000\" sel=\"0\" id=\"5\" wordsearch=\"6\" show=\"0\" textcolor=\"0\">"
               "<border color=\"0\" width=\"0.500000\" show=\"1\"/>"
               "<grid color=\"16777215\" width=\"0.500000\" show=\"0\"/>"
               "<fill color=\"16777215\" show=\"1\"/>"

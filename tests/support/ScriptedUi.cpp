@@ -74,6 +74,16 @@ bool ScriptedUi::runDialog(TreePropertyDialog& dialog)
     return session.accepted;
 }
 
+bool ScriptedUi::runWordSearchDesign(WordSearchDesignDialog& dialog)
+{
+    dialogTitles.push_back(WordSearchDesignDialog::kTitle);
+    if (shapeDesignScripts.empty())
+        return false;
+    ShapeDesignScript script = std::move(shapeDesignScripts.front());
+    shapeDesignScripts.pop_front();
+    return script(dialog);
+}
+
 bool ScriptedUi::runCrosswordDesign(CrosswordDesignDialog& dialog)
 {
     dialogTitles.push_back(CrosswordDesignDialog::kTitle);

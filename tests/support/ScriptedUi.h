@@ -9,6 +9,7 @@
 #include "crossword/EditClueDialog.h"
 #include "dialogs/TreePropertyDialog.h"
 #include "model/Ui.h"
+#include "wordsearch/ShapeGridControl.h"
 
 namespace zentrova::test {
 
@@ -58,9 +59,13 @@ public:
 
     void onNextDialog(Script script) { scripts.push_back(std::move(script)); }
     void answerNextMessage(MessageChoice choice) { answers.push_back(choice); }
+    // The next shape designer runs this script; its result is OK (true) or Cancel.
+    using ShapeDesignScript = std::function<bool(WordSearchDesignDialog&)>;
+    void onNextWordSearchDesign(ShapeDesignScript script) { shapeDesignScripts.push_back(std::move(script)); }
 
     MessageChoice messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     bool runDialog(TreePropertyDialog& dialog) override;
+    bool runWordSearchDesign(WordSearchDesignDialog& dialog) override;
 
     // The crossword's own dialogs: a script acts on the running dialog and
     // returns true for OK (an Edit Clue script presses OK with pressOk, which
@@ -81,6 +86,7 @@ public:
 private:
     std::deque<Script> scripts;
     std::deque<MessageChoice> answers;
+    std::deque<ShapeDesignScript> shapeDesignScripts;
     std::deque<DesignScript> designScripts;
     std::deque<EditClueScript> editClueScripts;
 };

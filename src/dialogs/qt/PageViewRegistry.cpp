@@ -4,6 +4,7 @@
 
 #include "crossword/qt/CrosswordPageViews.h"
 #include "dialogs/qt/CommonPageViews.h"
+#include "wordsearch/qt/WordSearchPageViews.h"
 
 namespace zentrova {
 
@@ -15,6 +16,7 @@ std::map<std::type_index, PageViewFactory>& factories()
         std::map<std::type_index, PageViewFactory> t;
         registerCommonPageViews([&t](std::type_index type, PageViewFactory f) { t[type] = std::move(f); });
         registerCrosswordPageViews([&t](std::type_index type, PageViewFactory f) { t[type] = std::move(f); });
+        registerWordSearchPageViews([&t](std::type_index type, PageViewFactory f) { t[type] = std::move(f); });
         return t;
     }();
     return table;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+#include <typeindex>
+
+#include "dialogs/qt/PageViewRegistry.h"
+
+namespace zentrova {
+
+// Hands the views of the Words, Show and General pages to `add`.
+void registerWordSearchPageViews(const std::function<void(std::type_index, PageViewFactory)>& add);
+
+} // namespace zentrova
