@@ -4,6 +4,7 @@
 
 namespace zentrova {
 
+class ChoiceDialog;
 class TreePropertyDialog;
 
 enum class MessageIcon { None, Information, Warning, Stop, Question };
@@ -18,6 +19,9 @@ public:
     // Runs the dialog modally until OK (true) or Cancel (false). A Ui that
     // cannot show dialogs (headless commands, message-only fakes) cancels them.
     virtual bool runDialog(TreePropertyDialog&) { return false; }
+    // Asks the dialog's question modally: true on OK, the answer left in the
+    // dialog; false on Cancel or Escape. Cancelled where no user is present.
+    virtual bool runChoice(ChoiceDialog&) { return false; }
 };
 
 // Says nothing, answers the first button and cancels dialogs; used where no user is present.

@@ -1,6 +1,8 @@
 #include "platform/QtUi.h"
 
+#include "dialogs/ChoiceDialog.h"
 #include "dialogs/TreePropertyDialog.h"
+#include "dialogs/qt/ChoiceDialogView.h"
 #include "dialogs/qt/TreePropertyDialogView.h"
 #include "platform/PlainMessageBox.h"
 
@@ -14,6 +16,12 @@ MessageChoice QtUi::messageBox(const std::string& text, MessageIcon icon, Messag
 bool QtUi::runDialog(TreePropertyDialog& dialog)
 {
     TreePropertyDialogView view(dialog, owner);
+    return view.exec() == QDialog::Accepted;
+}
+
+bool QtUi::runChoice(ChoiceDialog& dialog)
+{
+    ChoiceDialogView view(dialog, owner);
     return view.exec() == QDialog::Accepted;
 }
 

@@ -15,6 +15,7 @@ public:
 
     MessageChoice messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     bool runDialog(TreePropertyDialog& dialog) override;
+    bool runChoice(ChoiceDialog& dialog) override;
 
 private:
     QPointer<QWidget> owner;

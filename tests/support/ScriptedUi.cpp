@@ -74,4 +74,17 @@ bool ScriptedUi::runDialog(TreePropertyDialog& dialog)
     return session.accepted;
 }
 
+bool ScriptedUi::runChoice(ChoiceDialog& dialog)
+{
+    choiceQuestions.push_back(dialog);
+    if (choices.empty())
+        return false;
+    const std::optional<int> option = choices.front();
+    choices.pop_front();
+    if (!option)
+        return false;
+    dialog.select(*option);
+    return true;
+}
+
 } // namespace zentrova::test

@@ -2,9 +2,11 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "dialogs/ChoiceDialog.h"
 #include "dialogs/TreePropertyDialog.h"
 #include "model/Ui.h"
 
@@ -56,18 +58,26 @@ public:
 
     void onNextDialog(Script script) { scripts.push_back(std::move(script)); }
     void answerNextMessage(MessageChoice choice) { answers.push_back(choice); }
+    // The next choice question gets this option and OK; with nothing queued,
+    // or after cancelNextChoice, it is cancelled.
+    void answerNextChoice(int option) { choices.push_back(option); }
+    void cancelNextChoice() { choices.push_back(std::nullopt); }
 
     MessageChoice messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     bool runDialog(TreePropertyDialog& dialog) override;
+    bool runChoice(ChoiceDialog& dialog) override;
 
     std::vector<std::string> messages;
     std::vector<std::string> dialogTitles;
+    // Every choice question asked, as it was when it opened.
+    std::vector<ChoiceDialog> choiceQuestions;
     // Refusals met in every dialog run so far.
     std::vector<PageRefusal> refusals;
 
 private:
     std::deque<Script> scripts;
     std::deque<MessageChoice> answers;
+    std::deque<std::optional<int>> choices;
 };
 
 } // namespace zentrova::test
