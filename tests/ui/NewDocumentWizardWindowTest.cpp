@@ -41,10 +41,14 @@ void saveShot(QWidget* widget, const char* name)
 // dialog on the desktop is, to whatever has its focus (mnemonics included).
 void press(QWidget* dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
-    if (!dialog->isActiveWindow()) {
+    // A loaded machine can take a while to hand the window the focus.
+    for (int tries = 0; tries < 3 && !dialog->isActiveWindow(); ++tries) {
+        dialog->raise();
         dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        if (QTest::qWaitForWindowActive(dialog))
+            break;
     }
+    EXPECT_TRUE(dialog->isActiveWindow());
     QTest::keyClick(dialog->windowHandle(), key, modifiers);
 }
 
