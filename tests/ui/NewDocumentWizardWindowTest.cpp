@@ -39,7 +39,7 @@ void saveShot(QWidget* widget, const char* name)
 
 // A key as a person presses it: through the dialog's window, active as a
 // dialog on the desktop is, to whatever has its focus (mnemonics included).
-void press(QWidget* dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+void activate(QWidget* dialog)
 {
     // A loaded machine can take a while to hand the window the focus.
     for (int tries = 0; tries < 3 && !dialog->isActiveWindow(); ++tries) {
@@ -49,6 +49,11 @@ void press(QWidget* dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
             break;
     }
     EXPECT_TRUE(dialog->isActiveWindow());
+}
+
+void press(QWidget* dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    activate(dialog);
     QTest::keyClick(dialog->windowHandle(), key, modifiers);
 }
 
@@ -126,6 +131,7 @@ protected:
                 saveShot(view, shotOfFirst);
             const std::vector<Keys> keys = dialogs.front();
             dialogs.erase(dialogs.begin());
+            activate(view); // waiting spins the event loop: before the next watch starts
             answerWizard(dialogs); // watch for the next one before this one closes
             for (const Keys& k : keys)
                 press(view, k.key, k.modifiers);
