@@ -37,8 +37,7 @@ void saveShot(QWidget* widget, const char* name)
         widget->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name));
 }
 
-// A key as a person presses it: through the dialog's window, active as a
-// dialog on the desktop is, to whatever has its focus (mnemonics included).
+// Makes the dialog the active window, as a dialog on the desktop is.
 void activate(QWidget* dialog)
 {
     // A loaded machine can take a while to hand the window the focus.
@@ -51,6 +50,7 @@ void activate(QWidget* dialog)
     EXPECT_TRUE(dialog->isActiveWindow());
 }
 
+// A key as a person presses it: through the dialog's window to its focus.
 void press(QWidget* dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     activate(dialog);
