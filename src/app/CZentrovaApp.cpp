@@ -19,6 +19,7 @@
 #include "platform/QtProfileStore.h"
 #include "platform/QtUi.h"
 #include "tracker/Preferences.h"
+#include "wizard/DocumentWizard.h"
 
 static void initAppResources() { Q_INIT_RESOURCE(app); }
 
@@ -40,6 +41,8 @@ CZentrovaApp::CZentrovaApp()
     clipboard = std::make_unique<QtClipboard>();
     recent = std::make_unique<RecentFileList>(Preferences::store());
     doc = std::make_unique<CZentrovaDoc>(*ui, *clipboard);
+    wizard = std::make_unique<DocumentWizard>();
+    doc->setNewDocumentWizard(wizard.get());
 }
 
 CZentrovaApp::~CZentrovaApp()

@@ -4,6 +4,7 @@
 
 namespace zentrova {
 
+class ChoiceDialog;
 class TreePropertyDialog;
 class CrosswordDesignDialog;
 class EditClueDialog;
@@ -26,6 +27,9 @@ public:
     virtual bool runEditClue(EditClueDialog&) { return false; }
     // Runs the word search shape designer modally: true on OK.
     virtual bool runWordSearchDesign(WordSearchDesignDialog&) { return false; }
+    // Asks the dialog's question modally: true on OK, the answer left in the
+    // dialog; false on Cancel or Escape. Cancelled where no user is present.
+    virtual bool runChoice(ChoiceDialog&) { return false; }
 };
 
 // Says nothing, answers the first button and cancels dialogs; used where no user is present.

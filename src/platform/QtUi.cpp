@@ -6,7 +6,9 @@
 #include "crossword/EditClueDialog.h"
 #include "crossword/qt/CrosswordDesignDialogView.h"
 #include "crossword/qt/EditClueDialogView.h"
+#include "dialogs/ChoiceDialog.h"
 #include "dialogs/TreePropertyDialog.h"
+#include "dialogs/qt/ChoiceDialogView.h"
 #include "dialogs/qt/TreePropertyDialogView.h"
 #include "platform/PlainMessageBox.h"
 #include "wordsearch/qt/WordSearchDesignDialogView.h"
@@ -41,6 +43,12 @@ bool QtUi::runEditClue(EditClueDialog& dialog)
 bool QtUi::runWordSearchDesign(WordSearchDesignDialog& dialog)
 {
     WordSearchDesignDialogView view(dialog, owner);
+    return view.exec() == QDialog::Accepted;
+}
+
+bool QtUi::runChoice(ChoiceDialog& dialog)
+{
+    ChoiceDialogView view(dialog, owner);
     return view.exec() == QDialog::Accepted;
 }
 

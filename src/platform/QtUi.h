@@ -18,6 +18,7 @@ public:
     bool runCrosswordDesign(CrosswordDesignDialog& dialog) override;
     bool runEditClue(EditClueDialog& dialog) override;
     bool runWordSearchDesign(WordSearchDesignDialog& dialog) override;
+    bool runChoice(ChoiceDialog& dialog) override;
 
 private:
     QPointer<QWidget> owner;

@@ -105,4 +105,17 @@ bool ScriptedUi::runEditClue(EditClueDialog& dialog)
     return script(dialog);
 }
 
+bool ScriptedUi::runChoice(ChoiceDialog& dialog)
+{
+    choiceQuestions.push_back(dialog);
+    if (choices.empty())
+        return false;
+    const std::optional<int> option = choices.front();
+    choices.pop_front();
+    if (!option)
+        return false;
+    dialog.select(*option);
+    return true;
+}
+
 } // namespace zentrova::test

@@ -2,11 +2,13 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "crossword/CrosswordDesignDialog.h"
 #include "crossword/EditClueDialog.h"
+#include "dialogs/ChoiceDialog.h"
 #include "dialogs/TreePropertyDialog.h"
 #include "model/Ui.h"
 #include "wordsearch/ShapeGridControl.h"
@@ -77,9 +79,17 @@ public:
     bool runCrosswordDesign(CrosswordDesignDialog& dialog) override;
     bool runEditClue(EditClueDialog& dialog) override;
     std::vector<std::string> editClueTitles;
+    // The next choice question gets this option and OK; with nothing queued,
+    // or after cancelNextChoice, it is cancelled.
+    void answerNextChoice(int option) { choices.push_back(option); }
+    void cancelNextChoice() { choices.push_back(std::nullopt); }
+
+    bool runChoice(ChoiceDialog& dialog) override;
 
     std::vector<std::string> messages;
     std::vector<std::string> dialogTitles;
+    // Every choice question asked, as it was when it opened.
+    std::vector<ChoiceDialog> choiceQuestions;
     // Refusals met in every dialog run so far.
     std::vector<PageRefusal> refusals;
 
@@ -89,6 +99,7 @@ private:
     std::deque<ShapeDesignScript> shapeDesignScripts;
     std::deque<DesignScript> designScripts;
     std::deque<EditClueScript> editClueScripts;
+    std::deque<std::optional<int>> choices;
 };
 
 } // namespace zentrova::test

@@ -1,0 +1,51 @@
+#include "wizard/WizardDialogs.h"
+
+#include "model/Ui.h"
+
+namespace zentrova {
+
+WizardChoiceDialog::WizardChoiceDialog()
+    : ChoiceDialog("Zentrova Wizards", "What would you like to do?",
+                   {"Start a new &Crossword puzzle", "Start a new &Worsearch puzzle", "Start a new &blank document"})
+{
+}
+
+PuzzleSizeDialog::PuzzleSizeDialog()
+    : ChoiceDialog("Puzzle Size", "What size puzzle would you like?",
+                   {"&Small (7 by 7)", "&Medium (9 by 9)", "&Large (11 by 11)"})
+{
+}
+
+int PuzzleSizeDialog::cellsFor(int answer)
+{
+    switch (answer) {
+    case Medium: return 9;
+    case Large: return 11;
+    default: return 7;
+    }
+}
+
+CrosswordStyleDialog::CrosswordStyleDialog()
+    : ChoiceDialog("Puzzle Style", "What style of puzzle would you like?", {"&Traditional", "&Modern"})
+{
+}
+
+WordSearchStyleDialog::WordSearchStyleDialog()
+    : ChoiceDialog("Puzzle Style", "What style of puzzle would you like?", {"With &Borders", "&No Borders"})
+{
+}
+
+PuzzleArrangementDialog::PuzzleArrangementDialog()
+    : ChoiceDialog("Puzzle Arrangement", "How would you like the puzzle arranged?",
+                   {"Clues &next to the grid", "Clues &under the grid"})
+{
+}
+
+std::optional<int> ask(Ui& ui, ChoiceDialog& dialog)
+{
+    if (!ui.runChoice(dialog))
+        return std::nullopt;
+    return dialog.selected();
+}
+
+} // namespace zentrova

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "dialogs/ChoiceDialog.h"
+
+namespace zentrova {
+
+class Ui;
+
+// The questions of the new-document wizard. Each starts with its first option.
+
+class WizardChoiceDialog : public ChoiceDialog {
+public:
+    enum Answer : int { Crossword = 0, WordSearch = 1, Blank = 2 };
+    WizardChoiceDialog();
+};
+
+class PuzzleSizeDialog : public ChoiceDialog {
+public:
+    enum Answer : int { Small = 0, Medium = 1, Large = 2 };
+    PuzzleSizeDialog();
+    // Columns and rows of the grid for an answer: 7, 9 or 11.
+    static int cellsFor(int answer);
+};
+
+class CrosswordStyleDialog : public ChoiceDialog {
+public:
+    enum Answer : int { Traditional = 0, Modern = 1 };
+    CrosswordStyleDialog();
+};
+
+class WordSearchStyleDialog : public ChoiceDialog {
+public:
+    enum Answer : int { WithBorders = 0, NoBorders = 1 };
+    WordSearchStyleDialog();
+};
+
+class PuzzleArrangementDialog : public ChoiceDialog {
+public:
+    enum Answer : int { NextToGrid = 0, UnderGrid = 1 };
+    PuzzleArrangementDialog();
+};
+
+// Runs the question; the selected option after OK, nothing after Cancel.
+std::optional<int> ask(Ui& ui, ChoiceDialog& dialog);
+
+} // namespace zentrova

@@ -1,0 +1,47 @@
+#include "wizard/WordSearchWizard.h"
+
+#include "model/CZentrovaDoc.h"
+#include "wizard/WizardDialogs.h"
+#include "wordsearch/WordSearch.h"
+#include "wordsearch/WordSearchAnswer.h"
+#include "wordsearch/WordSearchClue.h"
+
+namespace zentrova {
+
+void WordSearchWizard::run(CZentrovaDoc& document)
+{
+    PuzzleSizeDialog sizeDialog;
+    const std::optional<int> size = ask(document.ui(), sizeDialog);
+    if (!size)
+        return;
+    WordSearchStyleDialog styleDialog;
+    const std::optional<int> style = ask(document.ui(), styleDialog);
+    if (!style)
+        return;
+    PuzzleArrangementDialog arrangementDialog;
+    const std::optional<int> arrangement = ask(document.ui(), arrangementDialog);
+    if (!arrangement)
+        return;
+
+    auto* puzzle =
+        dynamic_cast<WordSearch*>(document.model().createPuzzle("wordsearch", LengthRect::mm(20, 100, 20, 100)));
+    if (!puzzle)
+        return;
+    auto* list = dynamic_cast<WordSearchClue*>(puzzle->getChild(0));
+    auto* solution = dynamic_cast<WordSearchAnswer*>(puzzle->getChild(1));
+
+    // No layout yet: the grid has no words until the user gives them.
+    const int cells = PuzzleSizeDialog::cellsFor(*size);
+    puzzle->setSize(cells, cells);
+    if (*style == WordSearchStyleDialog::NoBorders) {
+        puzzle->style.borderShown = false;
+        if (list)
+            list->borderShown = false;
+        if (solution)
+            solution->style.borderShown = false;
+    }
+    if (*arrangement == PuzzleArrangementDialog::NextToGrid && list)
+        list->setRect(LengthRect::mm(20, 100, 100, 150));
+}
+
+} // namespace zentrova
