@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/ExportArguments.h"
 #include "app/HeadlessExport.h"
 #include "app/StderrUi.h"
 #include "model/CZentrovaDoc.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: zentrova [FILE]\n"
     "       zentrova --convert IN OUT\n"
-    "       zentrova --export OUT IN\n"
+    "       zentrova --export [--solution | --no-solution] OUT IN\n"
     "       zentrova --print FILE\n"
     "       zentrova --print-to PRINTER FILE\n"
     "       zentrova --help\n"
@@ -28,7 +29,8 @@ constexpr const char* kUsage =
     "                     the XML text when OUT ends in .xml, a .zvd file otherwise\n"
     "  --export OUT IN    write the first page of the document IN as a picture OUT, in the\n"
     "                     format its extension names: .bmp, .emf, .png, .svg, or .pdf\n"
-    "                     (every page)\n"
+    "                     (every page); puzzles show their solution as the preference\n"
+    "                     \"Show Solution\" says, unless --solution or --no-solution is given\n"
     "  --help             show this text\n";
 
 } // namespace
@@ -77,11 +79,12 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
         return convert(argv[2], argv[3]);
     }
     if (command == "--export") {
-        if (argc != 4) {
+        const std::optional<ExportArguments> parsed = parseExportArguments({argv + 2, argv + argc});
+        if (!parsed) {
             std::fputs(kUsage, stderr);
             return 2;
         }
-        return exportDocument(argv[2], argv[3], argv[0]);
+        return exportDocument(*parsed, argv[0]);
     }
     return std::nullopt;
 }

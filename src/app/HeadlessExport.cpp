@@ -5,16 +5,21 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/StderrUi.h"
 #include "model/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "platform/PageExporter.h"
+#include "platform/QtProfileStore.h"
+#include "tracker/Preferences.h"
 
 namespace zentrova {
 
-int exportDocument(const std::string& out, const std::string& in, const char* programName)
+int exportDocument(const ExportArguments& args, const char* programName)
 {
+    const std::string& out = args.out;
+    const std::string& in = args.in;
     const std::optional<ExportFormat> format = formatForPath(out);
     if (!format) {
         std::fprintf(stderr, "zentrova: %s: the picture's name must end in .bmp, .emf, .png, .svg or .pdf\n",
@@ -31,6 +36,11 @@ int exportDocument(const std::string& out, const std::string& in, const char* pr
     QGuiApplication app(argc, argv);
     // Qt has switched the C library to the user's locale; documents are read with a '.'.
     std::setlocale(LC_NUMERIC, "C");
+    // Puzzles draw their solution as the user's preference says, as in the
+    // window; the command line may override it for this export only.
+    Preferences::installStore(std::make_unique<QtProfileStore>());
+    if (args.solution)
+        Preferences::instance().setShowSolution(*args.solution);
 
     StderrUi ui;
     MemoryClipboard clipboard;

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "app/ExportArguments.h"
+
 namespace zentrova {
 
 // "--export OUT IN": writes the first page of the document IN (every page for
 // PDF) in the format OUT's extension names, without a display. Returns the
 // exit status; failures are told on stderr and leave OUT as it was.
-int exportDocument(const std::string& out, const std::string& in, const char* programName);
+int exportDocument(const ExportArguments& args, const char* programName);
 
 } // namespace zentrova
