@@ -81,6 +81,8 @@ TEST_F(ExportWindow, PrintSetupOffersThePrintersOnly)
         if (!combos.isEmpty())
             for (int i = 0; i < combos[0]->count(); ++i)
                 offered << combos[0]->itemText(i);
+        QDir().mkpath("screenshots");
+        dialog->grab().save("screenshots/PrintSetup.png");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     frame->executeCommand(ID_FILE_PRINT_SETUP);

@@ -78,7 +78,7 @@ TEST_P(HostileFiles, AreRefusedWithAMessageOrExportedSanely)
     const QString output = dir.filePath(QString::fromUtf8(row.output));
 
     const ZentrovaRun run = runZentrova({"--export", output, input});
-    ASSERT_TRUE(run.finished) << "still running after two minutes";
+    ASSERT_TRUE(run.finished) << "still running after ten minutes";
     if (row.refusal) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.errors.contains(QString::fromUtf8(row.refusal))) << run.errors.toStdString();

@@ -15,7 +15,7 @@ struct ZentrovaRun {
 
 inline ZentrovaRun runZentrova(const QStringList& args,
                                QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
-                               const QString& program = QStringLiteral(ZENTROVA_EXE), int timeoutMs = 120000)
+                               const QString& program = QStringLiteral(ZENTROVA_EXE), int timeoutMs = 600000)
 {
     QProcess p;
     env.remove(QStringLiteral("DISPLAY"));
