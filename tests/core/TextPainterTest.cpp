@@ -188,7 +188,7 @@ TEST(TextPainter, WrappingALongTextMeasuresNearLinearly)
         EXPECT_LE(c.text.size(), 8000u);
         joined += c.text + ' ';
     }
-    EXPECT_EQ(joined, text); // every word once, in order, one space at each break
+    EXPECT_TRUE(joined == text + ' ') << "every word once, in order, one space at each break";
     // Each line fits the width, and adding its next word would not.
     EXPECT_GT(lines[0].text.size() + 9, 8000u);
     EXPECT_LT(dc.measuredBytes, 40LL * static_cast<long long>(text.size()));

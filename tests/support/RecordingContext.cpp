@@ -47,7 +47,6 @@ void RecordingContext::rectangle(const DeviceRect& r)
     DrawCall c = base(DrawCall::Rectangle);
     c.rect = r;
     calls.push_back(c);
-    clip.intersect(r);
 }
 
 void RecordingContext::fillRect(const DeviceRect& r, const Brush& b)
@@ -104,6 +103,7 @@ void RecordingContext::clipTo(const DeviceRect& r)
     DrawCall c = base(DrawCall::ClipTo);
     c.rect = r;
     calls.push_back(c);
+    clip.intersect(r);
 }
 
 void RecordingContext::save()
