@@ -28,9 +28,13 @@ protected:
     {
         QString focused;
         whenModal<QDialog>([&](QDialog* dialog) {
-            QWidget* field = QApplication::focusWidget();
-            ASSERT_TRUE(field);
-            ASSERT_TRUE(dialog->isAncestorOf(field));
+            // The dialog's own focus: offscreen windows need not be active.
+            QWidget* field = dialog->focusWidget();
+            if (!field || !dialog->isAncestorOf(field)) {
+                ADD_FAILURE() << "no field of the dialog has the focus";
+                dialog->reject(); // never leave the test waiting on the dialog
+                return;
+            }
             focused = QString::fromLatin1(field->metaObject()->className());
             QTest::keyClicks(field, keys);
             if (enterConfirms) {
