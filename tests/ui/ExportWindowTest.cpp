@@ -83,7 +83,7 @@ TEST_F(ExportWindow, PrintSetupOffersThePrintersOnly)
                 offered << combos[0]->itemText(i);
         QDir().mkpath("screenshots");
         dialog->grab().save("screenshots/PrintSetup.png");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
     });
     frame->executeCommand(ID_FILE_PRINT_SETUP);
     EXPECT_EQ(title, "Print Setup");
