@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageSetupDialog>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -19,6 +18,7 @@
 #include "app/AboutBox.h"
 #include "app/CZentrovaView.h"
 #include "app/CommandTable.h"
+#include "app/PrintSetupDialog.h"
 #include "app/RecentFileList.h"
 #include "dialogs/qt/QtMake.h"
 #include "interchange/PuzzleImport.h"
@@ -434,7 +434,7 @@ void CMainFrame::showAbout()
 
 void CMainFrame::printSetup()
 {
-    QPageSetupDialog dialog(&viewWidget->printer(), this);
+    PrintSetupDialog dialog(viewWidget->printer(), this);
     dialog.exec();
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: zentrova [FILE]\n"
     "       zentrova --convert IN OUT [--puzzle N]\n"
-    "       zentrova --export OUT IN [--puzzle N] [--dpi N]\n"
+    "       zentrova --export OUT IN [--puzzle N] [--dpi N] [--solution | --no-solution]\n"
     "       zentrova --export-object OUT IN\n"
     "       zentrova --thumbnail IN OUT SIZE\n"
     "       zentrova /Embedding [PICTURE]\n"
@@ -45,6 +45,9 @@ constexpr const char* kUsage =
     "  --puzzle N         the N-th crossword or word search of the document, in list\n"
     "                     order, for .ipuz and .puz (default 1)\n"
     "  --dpi N            pixels per inch of PNG pages (default 96)\n"
+    "  --solution, --no-solution\n"
+    "                     draw puzzles with or without their solution; without either, the\n"
+    "                     preference \"Show Solution\" decides, as in the window\n"
     "  --export-object OUT IN\n"
     "                     write the whole document IN as an object picture OUT (.svg or .png)\n"
     "                     that carries the document: opening OUT restores IN\n"
@@ -106,6 +109,12 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
     const std::optional<int> puzzle = intSwitch(line, "--puzzle", 1, 1, 32767);
     const std::optional<int> dpi = intSwitch(line, "--dpi", kDefaultExportDpi, kMinExportDpi, kMaxExportDpi);
     const std::size_t operands = command == "--thumbnail" ? 3 : 2;
+    const bool solution = line.values.count("--solution") > 0;
+    const bool noSolution = line.values.count("--no-solution") > 0;
+    if (solution && noSolution) {
+        std::fputs("zentrova: --solution and --no-solution exclude each other\n", stderr);
+        return 2;
+    }
     if (!line.error.empty() || !puzzle || !dpi || line.operands.size() != operands) {
         if (!line.error.empty())
             std::fprintf(stderr, "zentrova: %s\n", line.error.c_str());
@@ -119,8 +128,10 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
     }
     if (command == "--convert")
         return convert(line.operands[0], line.operands[1], *puzzle);
-    if (command == "--export")
-        return exportDocument(line.operands[0], line.operands[1], argv[0], ExportOptions{*dpi, *puzzle});
+    if (command == "--export") {
+        const std::optional<bool> shown = solution || noSolution ? std::optional<bool>(solution) : std::nullopt;
+        return exportDocument(line.operands[0], line.operands[1], argv[0], ExportOptions{*dpi, *puzzle, shown});
+    }
     if (command == "--export-object")
         return exportObjectPicture(line.operands[0], line.operands[1], argv[0]);
     if (command == "--thumbnail")

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/StderrUi.h"
 #include "model/CZentrovaDoc.h"
@@ -12,6 +13,8 @@
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
 #include "platform/PageExporter.h"
+#include "platform/QtProfileStore.h"
+#include "tracker/Preferences.h"
 
 namespace zentrova {
 
@@ -60,6 +63,11 @@ int exportDocument(const std::string& out, const std::string& in, const char* pr
     QGuiApplication app(argc, argv);
     // Qt has switched the C library to the user's locale; documents are read with a '.'.
     std::setlocale(LC_NUMERIC, "C");
+    // Puzzles draw their solution as the user's preference says, as in the
+    // window; the command line may override it for this export only.
+    Preferences::installStore(std::make_unique<QtProfileStore>());
+    if (options.solution)
+        Preferences::instance().setShowSolution(*options.solution);
 
     StderrUi ui;
     MemoryClipboard clipboard;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <optional>
+
 namespace zentrova {
 
 class DocumentModel;
@@ -10,6 +12,8 @@ class DocumentModel;
 struct ExportOptions {
     int dpi = 96;    // pixels per inch of PNG pages
     int puzzle = 1;  // which puzzle, in list order, for .ipuz and .puz
+    // Whether puzzles show their solution; unset, the user's preference decides, as in the window.
+    std::optional<bool> solution;
 };
 
 // "--export OUT IN": writes the document IN (a document or a puzzle file) in

@@ -20,6 +20,8 @@ inline const std::vector<HeadlessSwitch>& headlessSwitches()
     static const std::vector<HeadlessSwitch> switches = {
         {"--dpi", true},
         {"--puzzle", true},
+        {"--solution", false},
+        {"--no-solution", false},
     };
     return switches;
 }

@@ -47,6 +47,7 @@ public:
     Colour setTextColour(Colour c) override { return inner.setTextColour(c); }
     void setTransparentBackground(bool transparent) override { inner.setTransparentBackground(transparent); }
     void clipTo(const DeviceRect& r) override { inner.clipTo(r); }
+    std::optional<DeviceRect> clipBox() const override { return inner.clipBox(); }
     void save() override;
     void restore() override;
 

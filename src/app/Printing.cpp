@@ -14,17 +14,27 @@
 
 namespace zentrova {
 
+void usePrintableArea(QPrinter& printer)
+{
+    // Qt would start drawing at a default margin of its own (10 points);
+    // pages start where the printer can print, and a PDF prints to its edges.
+    printer.setFullPage(false);
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
 void usePageSizeOf(const DocumentModel& model, QPrinter& printer)
 {
     const LengthPoint size = model.pageLayout().getPageSize();
     const double w = size.x.millimetres;
     const double h = size.y.millimetres;
-    if (!(w > 0) || !(h > 0))
-        return;
-    const QPageSize page(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(),
-                         QPageSize::FuzzyMatch);
-    printer.setPageSize(page);
-    printer.setPageOrientation(w > h ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (w > 0 && h > 0) {
+        const QPageSize page(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(),
+                             QPageSize::FuzzyMatch);
+        printer.setPageSize(page);
+        printer.setPageOrientation(w > h ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+    usePrintableArea(printer);
 }
 
 bool printPages(DocumentModel& model, QPrinter& printer, int first, int last)
@@ -41,7 +51,7 @@ bool printPages(DocumentModel& model, QPrinter& printer, int first, int last)
             printer.newPage();
         printPage(model, painter, dpi, n - 1);
     }
-    return painter.end();
+    return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
 void printWithDialog(DocumentModel& model, QPrinter& printer, QWidget* parent)
@@ -55,6 +65,7 @@ void printWithDialog(DocumentModel& model, QPrinter& printer, QWidget* parent)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    usePrintableArea(printer); // of the printer chosen in the dialog
     int first = 1;
     int last = pages;
     if (printer.printRange() == QPrinter::PageRange) {

@@ -11,7 +11,12 @@ class DocumentModel;
 // own resolution, so the screen zoom plays no part; each page shows exactly
 // its band of the document, clipped at the page edges.
 
-// Sets the printer's paper to the document's page size and orientation.
+// Makes pages start at the corner of the area the printer can print (the
+// paper's corner for a PDF).
+void usePrintableArea(QPrinter& printer);
+
+// Sets the printer's paper to the document's page size and orientation, and
+// its printable area as above.
 void usePageSizeOf(const DocumentModel& model, QPrinter& printer);
 
 // Prints pages first..last (counted from 1, limited to the document's pages).

@@ -1,5 +1,7 @@
 #include "app/VisibleAreaContext.h"
 
+#include "drawing/ClipTracker.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -95,6 +97,19 @@ void VisibleAreaContext::restore()
     inner.restore();
     // The inner context may have put its pen position back.
     positionPassed = false;
+}
+
+} // namespace zentrova
+
+namespace zentrova {
+
+std::optional<DeviceRect> VisibleAreaContext::clipBox() const
+{
+    ClipTracker box;
+    box.intersect(area);
+    if (const std::optional<DeviceRect> inside = inner.clipBox())
+        box.intersect(*inside);
+    return box.box();
 }
 
 } // namespace zentrova

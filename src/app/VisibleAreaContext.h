@@ -31,6 +31,7 @@ public:
     void clipTo(const DeviceRect& r) override { inner.clipTo(r); }
     void save() override;
     void restore() override;
+    std::optional<DeviceRect> clipBox() const override;
 
 private:
     bool reaches(long long left, long long top, long long right, long long bottom, long long slack) const;

@@ -1,6 +1,5 @@
 #include "dialogs/PageSetupModel.h"
 
-#include <charconv>
 #include <utility>
 
 
@@ -21,15 +20,6 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b)
 }
 
 } // namespace
-
-std::string formatFixedFloat(double value)
-{
-    char buf[400];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
-    if (res.ec != std::errc())
-        return "0.000000";
-    return std::string(buf, res.ptr);
-}
 
 PageSetupModel::PageSetupModel(std::vector<PaperChoice> papers, int units)
     : paperList(std::move(papers)), units(units == 1 ? 1 : 0), unit(units == 1 ? "inches" : "mm")
@@ -61,8 +51,9 @@ void PageSetupModel::selectSize(int index)
     if (index >= 1) {
         // Converted in double and kept as a float, as the fields hold floats.
         auto inUnit = [this](float mm) { return units == 1 ? float(double(mm) * 0.03937008) : mm; };
-        controls.widthText = formatFixedFloat(inUnit(paper.widthMm));
-        controls.heightText = formatFixedFloat(inUnit(paper.heightMm));
+        // The short form: a float's fixed six decimals would show its noise (215.899994).
+        controls.widthText = formatShortFloat(inUnit(paper.widthMm));
+        controls.heightText = formatShortFloat(inUnit(paper.heightMm));
     }
     controls.lengthsEnabled = index == 0;
 }

@@ -61,7 +61,4 @@ private:
     std::string unit;
 };
 
-// "%f" whatever the process locale: six decimals and a '.'.
-std::string formatFixedFloat(double value);
-
 } // namespace zentrova

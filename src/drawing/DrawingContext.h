@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "foundation/Colour.h"
@@ -65,6 +66,9 @@ public:
     virtual void clipTo(const DeviceRect& r) = 0;
     virtual void save() = 0;
     virtual void restore() = 0;
+    // The part of the plane drawing can still reach, normalised (bottom <=
+    // top), as far as the context knows; nothing when it is unbounded.
+    virtual std::optional<DeviceRect> clipBox() const { return std::nullopt; }
 };
 
 // Selects a pen, brush or font for a scope and puts the previous one back.

@@ -1,5 +1,7 @@
 #include "drawing/TextPainter.h"
 
+#include <vector>
+
 namespace zentrova {
 
 namespace {
@@ -109,19 +111,47 @@ std::optional<std::string> WrapLineSplitter::nextLine()
         return line;
     }
 
-    // The first word is taken whole, however wide.
-    int end = endOfWord(position);
+    // Candidate ends of the line, one per word; the first word is taken
+    // whole, however wide. Widths grow with every word added, so the last
+    // candidate that fits is found by doubling and halving: a line of n
+    // words costs O(log n) measurements instead of n (a pasted list of
+    // thousands of words in one wide box would otherwise take minutes).
+    std::vector<int> ends{endOfWord(position)};
+    bool allEnds = false;
+    auto reach = [&](std::size_t k) {
+        while (!allEnds && ends.size() <= k) {
+            if (at(ends.back()) != ' ')
+                allEnds = true;
+            else
+                ends.push_back(endOfWord(ends.back()));
+        }
+        return k < ends.size();
+    };
     const int width = clampToInt(static_cast<long long>(rect.right) - rect.left);
-    for (;;) {
-        const bool stop = at(end) != ' ';
-        const int next = endOfWord(end);
-        const std::string_view candidate(text.data() + position, std::size_t(next - position));
-        if (dc->textExtent(candidate).width > width)
+    auto fits = [&](std::size_t k) {
+        const std::string_view candidate(text.data() + position, std::size_t(ends[k] - position));
+        return dc->textExtent(candidate).width <= width;
+    };
+    std::size_t good = 0;
+    std::size_t bad = 0; // the first candidate known not to fit; 0 when none is
+    for (std::size_t step = 1;; step *= 2) {
+        std::size_t k = good + step;
+        if (!reach(k)) {
+            k = ends.size() - 1;
+            if (k == good)
+                break;
+        }
+        if (!fits(k)) {
+            bad = k;
             break;
-        end = next;
-        if (stop)
-            break;
+        }
+        good = k;
     }
+    while (bad > good + 1) {
+        const std::size_t mid = good + (bad - good) / 2;
+        (fits(mid) ? good : bad) = mid;
+    }
+    const int end = ends[good];
     line = text.substr(std::size_t(position), std::size_t(end - position));
     position = skipBreak(end);
     return line;

@@ -158,10 +158,11 @@ void DocumentModel::draw(DrawingContext& dc, int context)
     if (context == ScreenContext) {
         if (PageItem* sel = selectedItem()) {
             DeviceRect r = t.toDeviceRect(sel->getRect());
-            r.left -= 4;
-            r.right += 4;
-            r.top += 4;
-            r.bottom -= 4;
+            // Saturated: a rectangle from a file may lie at the integer limit.
+            r.left = clampToInt(static_cast<long long>(r.left) - 4);
+            r.right = clampToInt(static_cast<long long>(r.right) + 4);
+            r.top = clampToInt(static_cast<long long>(r.top) + 4);
+            r.bottom = clampToInt(static_cast<long long>(r.bottom) - 4);
             ScopedPen pen(dc, Pen::dotted(1, kBlack));
             ScopedBrush brush(dc, Brush::none());
             dc.rectangle(r);

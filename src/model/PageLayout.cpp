@@ -2,6 +2,10 @@
 
 #include "foundation/XmlAttributes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace zentrova {
 
 void PageLayout::reset()
@@ -45,7 +49,18 @@ void PageLayout::draw(DrawingContext& dc, const ViewTransform& transform, bool p
             dc.lineTo({0, 0});
         }
         ScopedPen pen(dc, Pen::dotted(1, rgb(192, 192, 192)));
-        for (int i = 1; i < pages; ++i) {
+        // Only the breaks inside the area being drawn: a file may claim
+        // billions of pages, and a repaint shows a few of them.
+        long long first = 1;
+        long long last = static_cast<long long>(pages) - 1;
+        if (const std::optional<DeviceRect> clip = dc.clipBox(); clip && h != 0) {
+            const double slack = 2.0; // a line's width either side of the edge
+            const double a = (static_cast<double>(clip->bottom) - slack) / h;
+            const double b = (static_cast<double>(clip->top) + slack) / h;
+            first = std::max(first, static_cast<long long>(std::ceil(std::max(std::min(a, b), -1e18))));
+            last = std::min(last, static_cast<long long>(std::floor(std::min(std::max(a, b), 1e18))));
+        }
+        for (long long i = first; i <= last; ++i) {
             const int y = saturatingTrunc(static_cast<double>(i) * h);
             if (y == bottom && i < pages - 1)
                 break; // saturated: an absurd page count from a file draws no further breaks

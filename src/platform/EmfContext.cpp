@@ -207,7 +207,8 @@ void EmfContext::textOut(DevicePoint p, std::string_view text)
     std::vector<int> advances = measure_.advances(s);
     std::vector<std::uint32_t> dx(advances.begin(), advances.end());
     const DeviceSize size = measure_.extent(s);
-    const U_RECTL cell{p.x, p.y, p.x + size.width, p.y - size.height};
+    const U_RECTL cell{p.x, p.y, clampToInt(static_cast<long long>(p.x) + size.width),
+                       clampToInt(static_cast<long long>(p.y) - size.height)};
     // The record copies the characters and the advances.
     std::vector<std::uint16_t> units(s.utf16(), s.utf16() + s.size());
     char* emrText = emrtext_set(toPointl(p), U_NUM_STR(units.size()), 2, units.data(),
@@ -238,12 +239,17 @@ void EmfContext::setTransparentBackground(bool transparent)
     append(U_EMRSETBKMODE_set(transparent ? U_TRANSPARENT : U_OPAQUE));
 }
 
-void EmfContext::clipTo(const DeviceRect& r) { append(U_EMRINTERSECTCLIPRECT_set(toRectl(r))); }
+void EmfContext::clipTo(const DeviceRect& r)
+{
+    append(U_EMRINTERSECTCLIPRECT_set(toRectl(r)));
+    clip_.intersect(r);
+}
 
 void EmfContext::save()
 {
     append(U_EMRSAVEDC_set());
     saved_.push_back({pen_, brush_, font_, textColour_, transparent_});
+    clip_.save();
 }
 
 void EmfContext::restore()
@@ -261,6 +267,7 @@ void EmfContext::restore()
     textColour_ = s.textColour;
     transparent_ = s.transparent;
     saved_.pop_back();
+    clip_.restore();
 }
 
 std::optional<std::string> EmfContext::finish()

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/ClipTracker.h"
 #include "drawing/DrawingContext.h"
 #include "platform/FontMeasure.h"
 
@@ -44,6 +45,7 @@ public:
     void clipTo(const DeviceRect& r) override;
     void save() override;
     void restore() override;
+    std::optional<DeviceRect> clipBox() const override { return clip_.box(); }
 
 private:
     struct State {
@@ -74,6 +76,7 @@ private:
     Colour textColour_ = kBlack;
     bool transparent_ = false;
     std::vector<State> saved_;
+    ClipTracker clip_;
 
     // Objects are made once and kept to the end, so restoring a saved state
     // never finds one of its objects deleted.

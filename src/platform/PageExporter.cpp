@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "model/Clipboard.h"
 #include "foundation/AtomicFile.h"
@@ -24,20 +26,30 @@
 #include "platform/ObjectPictureWriter.h"
 #include "platform/PagePrinter.h"
 #include "platform/QPainterContext.h"
+#include "platform/RemovedOnInterrupt.h"
+#include "tracker/ExportTarget.h"
+#include "tracker/PictureSizeLimit.h"
 
 namespace zentrova {
 
 namespace {
-// Bitmaps beyond this many pixels a side are refused rather than allocated.
-constexpr int kMaxPicturePixels = 32767;
 constexpr const char* kTooLarge = "The page is too large or too small to be drawn as a picture.";
 
-bool usableSize(const DeviceSize& s)
+// Vector pictures hold no pixels; only their coordinates must stay in range.
+bool usableVectorSize(const DeviceSize& s)
 {
-    return s.width > 0 && s.height > 0 && s.width <= kMaxPicturePixels && s.height <= kMaxPicturePixels;
+    return s.width > 0 && s.height > 0 && s.width <= kMaxPictureSide && s.height <= kMaxPictureSide;
 }
 
 std::string toBytes(const QByteArray& a) { return std::string(a.constData(), std::size_t(a.size())); }
+
+// "%%EOF" closes every complete PDF, perhaps followed by a line end.
+bool endsWithPdfEndMarker(std::string_view pdf)
+{
+    while (!pdf.empty() && (pdf.back() == '\n' || pdf.back() == '\r' || pdf.back() == ' '))
+        pdf.remove_suffix(1);
+    return pdf.ends_with("%%EOF");
+}
 
 // The screen serves as the metafile's reference device, as it does for bitmaps.
 DeviceSize referencePixels()
@@ -64,16 +76,27 @@ void PageExporter::exportWithDialog(DocumentModel& model)
     QStringList filters;
     for (const ExportFilter& f : kExportFilters)
         filters << QString::fromUtf8(f.label);
-    QString selected = filters.front();
-    const QString path = QFileDialog::getSaveFileName(parent_, QString(), QString(), filters.join(QStringLiteral(";;")),
-                                                      &selected);
-    if (path.isEmpty())
+    QFileDialog dialog(parent_, QStringLiteral("Export"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const ExportFormat format = formatForFilter(selected.toStdString()).value_or(ExportFormat::Bitmap);
-    if (format == ExportFormat::Png && !askResolution())
+    const QString typed = dialog.selectedFiles().first();
+    const ExportFormat chosen =
+        formatForFilter(dialog.selectedNameFilter().toStdString()).value_or(kExportFilters[0].format);
+    const ExportTarget target = resolveExportTarget(QFile::encodeName(typed).toStdString(), chosen);
+    const QString path = QFile::decodeName(QByteArray::fromStdString(target.path));
+    // The dialog asked about replacing the name as typed; an added extension
+    // may name another file that exists.
+    if (path != typed && QFileInfo::exists(path) &&
+        model.ui().messageBox(path.toStdString() + " already exists.\nDo you want to replace it?",
+                              MessageIcon::Warning, MessageButtons::YesNo) != MessageChoice::Yes)
+        return;
+    if (target.format == ExportFormat::Png && !askResolution())
         return;
     std::string error;
-    if (!exportToFile(model, QFile::encodeName(path).toStdString(), format, error))
+    if (!exportToFile(model, target.path, target.format, error))
         model.ui().messageBox("The picture could not be written to " + path.toStdString() + ".\n" + error,
                               MessageIcon::Warning, MessageButtons::Ok);
 }
@@ -91,6 +114,11 @@ bool PageExporter::exportToFile(DocumentModel& model, const std::string& path, E
         bytes = renderPdf(model, error);
         break;
     case ExportFormat::Png:
+        if (std::optional<std::string> why = rasterSizeRefusal(pagePixelSize(model, dpi_))) {
+            error = *why;
+            return false;
+        }
+        return writePageSeries(model, path, format, error);
     case ExportFormat::Svg:
         return writePageSeries(model, path, format, error);
     case ExportFormat::Ipuz:
@@ -111,6 +139,10 @@ bool PageExporter::exportToFile(DocumentModel& model, const std::string& path, E
 
 bool PageExporter::writeBitmapFile(DocumentModel& model, const std::string& path, std::string& error)
 {
+    if (std::optional<std::string> why = rasterSizeRefusal(pagePixelSize(model, dpi_))) {
+        error = *why;
+        return false;
+    }
     const std::optional<Dib> dib = bitmapToDib(renderPageImage(model), 0);
     if (!dib) {
         error = kTooLarge;
@@ -165,7 +197,7 @@ bool PageExporter::copyImageToClipboard(DocumentModel& model)
 QImage PageExporter::renderPageImage(DocumentModel& model, int page)
 {
     const DeviceSize size = pagePixelSize(model, dpi_);
-    if (!usableSize(size))
+    if (rasterSizeRefusal(size))
         return {};
     QImage image(size.width, size.height, QImage::Format_RGB32);
     if (image.isNull())
@@ -205,7 +237,7 @@ std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int pag
     // as they do in the bitmap.
     const DeviceSize hundredths = pageHundredthsMm(model);
     const DeviceSize pixels = pagePixelSize(model, dpi_);
-    if (!usableSize(pixels) || hundredths.width < 10 || hundredths.height < 10)
+    if (!usableVectorSize(pixels) || hundredths.width < 10 || hundredths.height < 10)
         return std::nullopt;
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -224,7 +256,8 @@ std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int pag
         QPainterContext dc(painter, dpi_, QPointF(0.0, band.top * dpi_ / 254.0));
         drawPage(model, dc, ExportContext, page);
     }
-    painter.end();
+    if (!painter.end())
+        return std::nullopt;
     return toBytes(bytes);
 }
 
@@ -237,6 +270,7 @@ std::optional<std::string> PageExporter::renderPdf(DocumentModel& model, std::st
         return std::nullopt;
     }
     file.close();
+    const RemovedOnInterrupt removed(QFile::encodeName(file.fileName()).toStdString());
 
     const LengthPoint page = model.pageLayout().getPageSize();
     const QSizeF mm(page.x.millimetres, page.y.millimetres);
@@ -264,14 +298,21 @@ std::optional<std::string> PageExporter::renderPdf(DocumentModel& model, std::st
             printer.newPage();
         printPage(model, painter, printer.resolution(), n);
     }
-    painter.end();
-
+    // The PDF writer reports no failed write (a full disk, a size limit):
+    // only a file that reached its end marker is a PDF.
+    const bool ended = painter.end() && printer.printerState() != QPrinter::Error;
     QFile written(file.fileName());
     if (!written.open(QIODevice::ReadOnly)) {
         error = written.errorString().toStdString();
         return std::nullopt;
     }
-    return toBytes(written.readAll());
+    std::string bytes = toBytes(written.readAll());
+    if (!ended || !endsWithPdfEndMarker(bytes)) {
+        error = "The PDF file could not be written completely; the disk or the temporary folder (" +
+                QDir::tempPath().toStdString() + ") may be full.";
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace zentrova

@@ -22,8 +22,9 @@ public:
     // dpi: the resolution of bitmaps and the metafile's reference device.
     explicit PageExporter(double dpi = screenDpi(), QWidget* dialogParent = nullptr);
 
-    // File > Export: asks for a file and a format; the chosen filter decides
-    // the format and the name is used exactly as given. A failure is told.
+    // File > Export: asks for a file and a format. A typed extension of an
+    // offered format decides it; a name without one gets the chosen filter's
+    // format and extension. A failure is told.
     virtual void exportWithDialog(DocumentModel& model);
     virtual ~PageExporter() = default;
     virtual bool writeBitmapFile(DocumentModel& model, const std::string& path, std::string& error);

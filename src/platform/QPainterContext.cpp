@@ -168,12 +168,17 @@ void QPainterContext::setTransparentBackground(bool transparent)
     painter_.setBackgroundMode(transparent ? Qt::TransparentMode : Qt::OpaqueMode);
 }
 
-void QPainterContext::clipTo(const DeviceRect& r) { painter_.setClipRect(toQRect(r), Qt::IntersectClip); }
+void QPainterContext::clipTo(const DeviceRect& r)
+{
+    painter_.setClipRect(toQRect(r), Qt::IntersectClip);
+    clip_.intersect(r);
+}
 
 void QPainterContext::save()
 {
     painter_.save();
     saved_.push_back({pen_, brush_, font_, qfont_, fontUnits_, textColour_, transparent_, position_});
+    clip_.save();
 }
 
 void QPainterContext::restore()
@@ -191,6 +196,7 @@ void QPainterContext::restore()
     transparent_ = s.transparent;
     position_ = s.position;
     saved_.pop_back();
+    clip_.restore();
 }
 
 } // namespace zentrova

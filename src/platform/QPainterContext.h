@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "drawing/ClipTracker.h"
 #include "drawing/DrawingContext.h"
 
 namespace zentrova {
@@ -37,6 +38,7 @@ public:
     void clipTo(const DeviceRect& r) override;
     void save() override;
     void restore() override;
+    std::optional<DeviceRect> clipBox() const override { return clip_.box(); }
 
 private:
     struct State {
@@ -67,6 +69,7 @@ private:
     bool transparent_ = false;
     DevicePoint position_;
     std::vector<State> saved_;
+    ClipTracker clip_;
 };
 
 } // namespace zentrova

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <set>
 
@@ -328,6 +329,19 @@ TEST_F(DocumentModelTest, DrawingDependsOnTheContext)
     RecordingContext hidden;
     model.draw(hidden, ScreenContext);
     EXPECT_EQ(boxes(hidden, Brush::none()), (std::vector<DeviceRect>{{196, -796, 604, -1004}}));
+}
+
+TEST_F(DocumentModelTest, SelectionFrameSaturatesAtTheIntegerLimits)
+{
+    // Coordinates from a file beyond what a context can hold clamp to the
+    // limits; the frame four units outside them stays there.
+    PageItem* huge = model.createItem("textbox", LengthRect::mm(-1e30f, 1e30f, -1e30f, 1e30f), 1);
+    huge->setSelected(true);
+    RecordingContext screen;
+    model.draw(screen, ScreenContext);
+    const auto rects = screen.ofKind(DrawCall::Rectangle);
+    ASSERT_FALSE(rects.empty());
+    EXPECT_EQ(rects.back().rect, (DeviceRect{INT_MIN, INT_MAX, INT_MAX, INT_MIN}));
 }
 
 TEST_F(DocumentModelTest, DocumentXmlKeepsOrderIdsFlagsLayoutAndGrid)

@@ -41,11 +41,12 @@ TEST(PageSetupModel, OpensOnTheNamedSizeInTheUsersUnit)
         bool enabled;
     };
     const Case cases[] = {
-        {0, "A4", 210, 297, 1, "A4", "210.000000", "297.000000", false},
-        {1, "Letter", 8.5f, 11, 2, "Letter", "8.500000", "11.000000", false},
-        {1, "A4", 8.267716f, 11.692914f, 1, "A4", "8.267716", "11.692914", false},
+        {0, "A4", 210, 297, 1, "A4", "210", "297", false},
+        {1, "Letter", 8.5f, 11, 2, "Letter", "8.5", "11", false},
+        {1, "A4", 8.267716f, 11.692914f, 1, "A4", "8.26772", "11.6929", false},
         // The list's exact search ignores case; the list's spelling is kept.
-        {0, "legal", 215.9f, 355.6f, 3, "Legal", "215.899994", "355.600006", false},
+        // Named sizes show the short form, without the float's noise.
+        {0, "legal", 215.9f, 355.6f, 3, "Legal", "215.9", "355.6", false},
         // A name from a file that is not in the list: Custom, stored size, editable.
         {0, "Poster", 123.5f, 80, 0, "Custom", "123.5", "80", true},
     };
@@ -66,12 +67,12 @@ TEST(PageSetupModel, NamedSizeReplacesTypedValuesAndCustomKeepsThem)
     PageSetupModel m = opened(1, "Custom", 4, 3);
     m.controls.widthText = "6.5";
     m.selectSize(2);
-    EXPECT_EQ(m.controls.widthText, "8.500000");
-    EXPECT_EQ(m.controls.heightText, "11.000000");
+    EXPECT_EQ(m.controls.widthText, "8.5");
+    EXPECT_EQ(m.controls.heightText, "11");
     EXPECT_FALSE(m.controls.lengthsEnabled);
     m.selectSize(0);
     EXPECT_EQ(m.sizeName, "Custom");
-    EXPECT_EQ(m.controls.widthText, "8.500000");
+    EXPECT_EQ(m.controls.widthText, "8.5");
     EXPECT_TRUE(m.controls.lengthsEnabled);
     m.selectSize(-1); // no entry chosen: nothing happens
     EXPECT_EQ(m.sizeName, "Custom");

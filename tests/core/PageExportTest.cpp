@@ -6,6 +6,8 @@
 #include "model/DocumentModel.h"
 #include "support/RecordingContext.h"
 #include "tracker/DibFile.h"
+#include "tracker/ExportTarget.h"
+#include "tracker/PictureSizeLimit.h"
 #include "tracker/PageExport.h"
 
 using namespace zentrova;
@@ -147,3 +149,48 @@ TEST(PageExportTest, DrawingAPageClipsToItsBandWhateverTheScreenZoom)
 }
 
 } // namespace
+
+TEST(ExportTarget, TypedExtensionDecidesOtherwiseTheFilterAddsItsOwn)
+{
+    struct Case {
+        std::string typed;
+        ExportFormat chosen;
+        ExportTarget expected;
+    };
+    const Case cases[] = {
+        {"/tmp/sheet.pdf", ExportFormat::Bitmap, {"/tmp/sheet.pdf", ExportFormat::Pdf}},
+        {"/tmp/Sheet.EMF", ExportFormat::Png, {"/tmp/Sheet.EMF", ExportFormat::EnhancedMetafile}},
+        {"/tmp/sheet", ExportFormat::Pdf, {"/tmp/sheet.pdf", ExportFormat::Pdf}},
+        {"/tmp/sheet", ExportFormat::Bitmap, {"/tmp/sheet.bmp", ExportFormat::Bitmap}},
+        {"/tmp/sheet.", ExportFormat::Svg, {"/tmp/sheet.svg", ExportFormat::Svg}},
+        // An extension that is no offered format is part of the name.
+        {"/tmp/sheet.v2", ExportFormat::Png, {"/tmp/sheet.v2.png", ExportFormat::Png}},
+        {"/tmp/my.pdf/sheet", ExportFormat::Bitmap, {"/tmp/my.pdf/sheet.bmp", ExportFormat::Bitmap}},
+    };
+    for (const Case& c : cases) {
+        const ExportTarget t = resolveExportTarget(c.typed, c.chosen);
+        EXPECT_EQ(t.path, c.expected.path) << c.typed;
+        EXPECT_EQ(t.format, c.expected.format) << c.typed;
+    }
+}
+
+TEST(PictureSizeLimit, RefusesRasterPicturesBeyondTheStatedSize)
+{
+    struct Case {
+        DeviceSize pixels;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{794, 1123}, false},     // A4 at 96 pixels per inch
+        {{32767, 6103}, false},   // the longest side, just under 200 million pixels
+        {{32768, 10}, true},      // a side too long
+        {{18898, 18898}, true},   // 5 m square: 357 million pixels
+        {{0, 100}, true},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> why = rasterSizeRefusal(c.pixels);
+        EXPECT_EQ(why.has_value(), c.refused) << c.pixels.width << " x " << c.pixels.height;
+        if (why && c.pixels.width > 0)
+            EXPECT_NE(why->find("Page Setup"), std::string::npos) << "says how to get a smaller picture";
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "foundation/XmlDocument.h"
 #include "model/PageLayout.h"
 #include "support/RecordingContext.h"
@@ -69,6 +71,35 @@ TEST(PageLayout, ScreenOutlinesTheColumnAndDotsThePageBreaks)
         EXPECT_EQ(lines[i + 4].pen, Pen::dotted(1, kLightGrey));
     }
     EXPECT_EQ(dc.pen, Pen()) << "the previous pen is selected again";
+}
+
+// A file claiming two billion pages: each drawing draws the breaks of the
+// area it can reach (its clip), not one per page.
+TEST(PageLayout, DrawsOnlyTheBreaksInsideTheClip)
+{
+    struct Case {
+        const char* what;
+        DeviceRect clip;
+        std::vector<int> breaks;
+    };
+    const Case cases[] = {
+        {"pages 3 to 5", {0, -1500, 1000, -3750}, {-1500, -2250, -3000, -3750}},
+        {"inside one page", {0, -1600, 1000, -2200}, {}},
+        {"upside down", {1000, -3750, 0, -1500}, {-1500, -2250, -3000, -3750}},
+        {"far down the column", {0, -750'000'000, 1000, -750'001'000}, {-750'000'000, -750'000'750}},
+        {"above the first page", {0, 5000, 1000, 100}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingContext dc;
+        dc.clipTo(c.clip);
+        customPages(2'000'000'000).draw(dc, ViewTransform(), false, true);
+        std::vector<int> breaks;
+        for (const DrawCall& line : dc.ofKind(DrawCall::LineTo))
+            if (line.pen.style == PenStyle::Dotted)
+                breaks.push_back(line.point.y);
+        EXPECT_EQ(breaks, c.breaks);
+    }
 }
 
 TEST(PageLayout, OnePageHasNoBreak)

@@ -159,3 +159,37 @@ TEST(TextPainter, AbsurdRectanglesSaturateInsteadOfOverflowing)
         EXPECT_EQ(lines[1].at.y, INT_MIN) << "the second line stops at the bottom of the range";
     }
 }
+
+// A pasted word list in one wide box: wrapping measures each line a few
+// times, not once per word, so the bytes measured stay near the text's length.
+TEST(TextPainter, WrappingALongTextMeasuresNearLinearly)
+{
+    struct CountingContext : RecordingContext {
+        long long measuredBytes = 0;
+        DeviceSize textExtent(std::string_view text) override
+        {
+            measuredBytes += static_cast<long long>(text.size());
+            return RecordingContext::textExtent(text);
+        }
+    };
+    std::string text;
+    for (int i = 0; text.size() < 300000; ++i)
+        text += (i % 7 == 0 ? "elephant " : "ox ");
+    text.pop_back();
+    CountingContext dc;
+    dc.font.lfHeight = -10;
+    // 5 units a character: 8,000 characters to a line.
+    TextPainter().drawTextBlock(dc, text, {0, 0, 40000, -1000000}, DT_WORDBREAK);
+
+    const std::vector<DrawCall> lines = dc.ofKind(DrawCall::TextOut);
+    ASSERT_GT(lines.size(), 30u);
+    std::string joined;
+    for (const DrawCall& c : lines) {
+        EXPECT_LE(c.text.size(), 8000u);
+        joined += c.text + ' ';
+    }
+    EXPECT_TRUE(joined == text + ' ') << "every word once, in order, one space at each break";
+    // Each line fits the width, and adding its next word would not.
+    EXPECT_GT(lines[0].text.size() + 9, 8000u);
+    EXPECT_LT(dc.measuredBytes, 40LL * static_cast<long long>(text.size()));
+}

@@ -103,12 +103,14 @@ void RecordingContext::clipTo(const DeviceRect& r)
     DrawCall c = base(DrawCall::ClipTo);
     c.rect = r;
     calls.push_back(c);
+    clip.intersect(r);
 }
 
 void RecordingContext::save()
 {
     saved.push_back({pen, brush, font, textColour, transparent});
     ++saveDepth;
+    clip.save();
 }
 
 void RecordingContext::restore()
@@ -123,6 +125,7 @@ void RecordingContext::restore()
     transparent = s.transparent;
     saved.pop_back();
     --saveDepth;
+    clip.restore();
 }
 
 std::vector<DrawCall> RecordingContext::ofKind(DrawCall::Kind k) const

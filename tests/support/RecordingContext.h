@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/ClipTracker.h"
 #include "drawing/DrawingContext.h"
 
 namespace zentrova::test {
@@ -40,6 +41,7 @@ public:
     void clipTo(const DeviceRect& r) override;
     void save() override;
     void restore() override;
+    std::optional<DeviceRect> clipBox() const override { return clip.box(); }
 
     int lineHeight() const;
     int charWidth() const;
@@ -60,6 +62,7 @@ private:
     DrawCall base(DrawCall::Kind k) const;
     struct State { Pen pen; Brush brush; FontSpec font; Colour textColour; bool transparent; };
     std::vector<State> saved;
+    ClipTracker clip;
 };
 
 } // namespace zentrova::test

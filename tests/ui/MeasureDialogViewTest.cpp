@@ -125,11 +125,11 @@ TEST(MeasureDialogView, PageSetupShowsNamedSizesInInchesAndCancelKeepsTheMembers
         auto* width = qobject_cast<QLineEdit*>(dialog->control(PageSetupModel::kWidthEdit));
         auto* height = qobject_cast<QLineEdit*>(dialog->control(PageSetupModel::kHeightEdit));
         EXPECT_EQ(list->currentText(), "A4");
-        EXPECT_EQ(width->text(), "8.267716");
+        EXPECT_EQ(width->text(), "8.26772");
         EXPECT_FALSE(width->isEnabled());
         list->setCurrentIndex(2);
-        EXPECT_EQ(width->text(), "8.500000");
-        EXPECT_EQ(height->text(), "11.000000");
+        EXPECT_EQ(width->text(), "8.5");
+        EXPECT_EQ(height->text(), "11");
         list->setCurrentIndex(0);
         EXPECT_TRUE(width->isEnabled());
         dialog->reject();

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,6 +21,7 @@
 #include "model/DocumentText.h"
 #include "model/ObjectPicture.h"
 #include "model/Ui.h"
+#include "platform/EmfContext.h"
 #include "platform/FontMeasure.h"
 #include "platform/PageExporter.h"
 #include "platform/QPainterContext.h"
@@ -293,4 +295,33 @@ TEST(QtClipboardTest, ItemFormatTravelsUnderItsMimeTypeAndPicturesUnderTheirs)
     EXPECT_EQ(board.get(kItemClipboardFormat), std::nullopt);
 }
 
+} // namespace
+
+namespace {
+// Absurd sizes from a file reach the metafile as they are and saturate at
+// the integer limits instead of overflowing.
+TEST(EmfContextTest, HugePenWidthsFontsAndRectanglesSaturate)
+{
+    EmfContext dc({21000, 29700}, {1920, 1080}, 96.0);
+    FontSpec font;
+    font.lfHeight = INT_MIN;
+    dc.selectFont(font);
+    dc.selectPen(Pen::solid(INT_MAX, kBlack));
+    dc.rectangle({INT_MIN, INT_MAX, INT_MAX, INT_MIN});
+    dc.textOut({INT_MAX - 5, INT_MIN + 5}, "Wide text");
+    const std::optional<std::string> emf = dc.finish();
+    ASSERT_TRUE(emf);
+    int texts = 0;
+    for (const Record& r : records(*emf)) {
+        if (r.type != kTextOutW)
+            continue;
+        ++texts;
+        // The text's cell: from its reference point to the saturated far corner.
+        EXPECT_EQ(i32(r.bytes, 56), INT_MAX - 5);
+        EXPECT_EQ(i32(r.bytes, 60), INT_MIN + 5);
+        EXPECT_EQ(i32(r.bytes, 64), INT_MAX);
+        EXPECT_EQ(i32(r.bytes, 68), INT_MIN);
+    }
+    EXPECT_EQ(texts, 1);
+}
 } // namespace

@@ -4,10 +4,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/Printing.h"
+#include "platform/PageExporter.h"
 #include "model/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "model/TextBox.h"
@@ -78,9 +80,7 @@ struct PrintFixture : ::testing::Test {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        printer.setFullPage(true);
-        usePageSizeOf(model(), printer);
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        usePageSizeOf(model(), printer); // as the program sets the printer up, and nothing more
         EXPECT_TRUE(printPages(model(), printer, 1, 3));
         const QString prefix = dir.filePath(QFileInfo(pdf).baseName());
         run("pdftoppm", {"-r", QString::number(kDpi), "-png", pdf, prefix});
@@ -131,4 +131,20 @@ TEST_F(PrintFixture, EachPageShowsItsOwnBandWhateverTheScreenZoom)
     EXPECT_NEAR(blue.first, pixels(50), 1);
     EXPECT_NEAR(blue.second, pixels(80), 1);
     EXPECT_EQ(rowsWith(pages[0], qRgb(0, 0, 255)).first, -1);
+}
+
+TEST_F(PrintFixture, PrintingToPdfGivesThePagesOfThePdfExport)
+{
+    const QString printed = dir.filePath("printed.pdf");
+    const std::vector<QImage> pages = printAndRender(printed);
+    std::string error;
+    const std::optional<std::string> exported = PageExporter().renderPdf(model(), error);
+    ASSERT_TRUE(exported) << error;
+    QFile file(dir.filePath("exported.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(exported->data(), qint64(exported->size()));
+    file.close();
+    run("pdftoppm", {"-r", QString::number(kDpi), "-png", file.fileName(), dir.filePath("exported")});
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(pages[std::size_t(n - 1)], QImage(dir.filePath(QStringLiteral("exported-%1.png").arg(n)))) << n;
 }

@@ -1,0 +1,97 @@
+#include "MainWindowFixture.h"
+#include "WhenModal.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
+
+using namespace zentrova;
+using namespace zentrova::test;
+
+namespace {
+
+class ExportWindow : public MainWindowFixture {};
+
+QByteArray head(const QString& path, int n)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
+// File > Export as a user drives it: pick a file type, type a name, Enter.
+TEST_F(ExportWindow, TypedExtensionDecidesTheFormatAndABareNameGetsTheFilters)
+{
+    struct Case {
+        int filter; // 0 bitmap, 1 metafile, 2 PDF, as offered
+        const char* typed;
+        const char* written;
+        QByteArray magic;
+    };
+    const Case cases[] = {
+        {0, "sheet.pdf", "sheet.pdf", "%PDF"},
+        {2, "sheet", "sheet.pdf", "%PDF"},
+        {0, "picture", "picture.bmp", "BM"},
+        {1, "Picture.PNG", "Picture.PNG", "\x89PNG"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString folder = dir.filePath(QString::number(n++));
+        QDir().mkpath(folder);
+        QString title;
+        whenModal<QFileDialog>([&](QFileDialog* dialog) {
+            title = dialog->windowTitle();
+            dialog->setDirectory(folder);
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(types && name);
+            types->setFocus();
+            for (int k = 0; k < c.filter; ++k)
+                QTest::keyClick(types, Qt::Key_Down);
+            name->setFocus();
+            QTest::keyClicks(name, c.typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        frame->executeCommand(ID_FILE_EXPORT);
+        EXPECT_EQ(title, "Export");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{c.written});
+        EXPECT_EQ(head(QDir(folder).filePath(c.written), c.magic.size()), c.magic);
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// File > Print Setup offers the choice of printer, and nothing that printing
+// would then ignore.
+TEST_F(ExportWindow, PrintSetupOffersThePrintersOnly)
+{
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    QString title;
+    QStringList offered;
+    int lists = 0, choices = 0;
+    whenModal<QDialog>([&](QDialog* dialog) {
+        title = dialog->windowTitle();
+        const auto combos = dialog->findChildren<QComboBox*>();
+        lists = int(combos.size());
+        choices = int(dialog->findChildren<QRadioButton*>().size());
+        if (!combos.isEmpty())
+            for (int i = 0; i < combos[0]->count(); ++i)
+                offered << combos[0]->itemText(i);
+        QDir().mkpath("screenshots");
+        dialog->grab().save("screenshots/PrintSetup.png");
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+    });
+    frame->executeCommand(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(title, "Print Setup");
+    EXPECT_EQ(lists, 1) << "one list: the printers; no paper size";
+    EXPECT_EQ(choices, 0) << "no orientation";
+    EXPECT_EQ(offered, printers);
+    if (!printers.isEmpty())
+        EXPECT_TRUE(printers.contains(view().printer().printerName()));
+}
+
+} // namespace
