@@ -19,7 +19,8 @@ std::optional<QString> QtFileChooser::openFileName(QWidget* parent)
     QFileDialog dialog(parent, QStringLiteral("Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QString::fromLatin1(kDocumentFilter));
+    // A document's plain XML text opens as well as the compound file.
+    dialog.setNameFilters({QString::fromLatin1(kOpenDocumentFilter), QStringLiteral("All Files (*)")});
     return run(dialog);
 }
 

@@ -27,5 +27,6 @@ public:
 QString withDocumentExtension(const QString& path);
 
 inline constexpr const char* kDocumentFilter = "Zentrova Files (*.zvd)";
+inline constexpr const char* kOpenDocumentFilter = "Zentrova Files (*.zvd *.xml)";
 
 } // namespace zentrova
