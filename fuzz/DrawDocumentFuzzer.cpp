@@ -18,6 +18,7 @@
 #include "platform/PageExporter.h"
 #include "support/RecordingContext.h"
 #include "tracker/PageExport.h"
+#include "tracker/Preferences.h"
 
 namespace {
 using namespace zentrova;
@@ -73,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!doc.loadBytes(std::string_view(reinterpret_cast<const char*>(data), size)))
         return 0;
 
+    // The answers are drawn or not as the preference says; both ways are tried.
+    Preferences::instance().setShowSolution(size % 2 == 1);
     drawEverything(doc.model());
     exportFirstPage(doc.model());
 
@@ -91,5 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.redo();
     if (doc.contents() != saved)
         std::abort();
+
+    // A new layout of every word search, drawn again.
+    for (int i = 0; i < doc.model().itemCount(); ++i)
+        if (doc.model().itemAt(i)->typeName() == "WordSearch")
+            doc.model().itemAt(i)->recalc();
+    drawEverything(doc.model());
     return 0;
 }

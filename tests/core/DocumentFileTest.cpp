@@ -15,6 +15,7 @@
 #include "model/CompoundFile.h"
 #include "model/TextBox.h"
 #include "support/CompoundFileBuilder.h"
+#include "support/HostileFiles.h"
 #include "support/RecordingUi.h"
 #include "tracker/Preferences.h"
 
@@ -55,24 +56,6 @@ std::string utf16(std::string_view ascii)
         out.push_back('\0');
     }
     return out;
-}
-
-// A 50 KB entity referenced 20,000 times where an item reads text.
-std::string entityBomb(std::string_view before, std::string_view after)
-{
-    std::string refs;
-    for (int i = 0; i < 20000; ++i)
-        refs += "&big;";
-    return "<!DOCTYPE zentrova [<!ENTITY big \"" + std::string(50000, 'x') + "\">]><zentrova><document><items>" +
-           std::string(before) + refs + std::string(after) + "</items></document></zentrova>";
-}
-
-std::string manyTextBoxes(int count)
-{
-    std::string text = "<zentrova><document><items>";
-    for (int i = 0; i < count; ++i)
-        text += "<textbox/>";
-    return text + "</items></document></zentrova>";
 }
 
 std::string selfLinkedDirectory()
@@ -264,11 +247,11 @@ TEST_F(DocumentFileTest, InvalidFilesAreRejectedAndTheOpenDocumentStaysAsItWas)
         {"external entity",
          "<!DOCTYPE zentrova [<!ENTITY x SYSTEM \"/etc/hostname\">]><zentrova><document><items><textbox>"
          "<text>&x;</text></textbox></items></document></zentrova>"},
-        {"entity bomb in a text", entityBomb("<textbox><text>", "</text></textbox>")},
-        {"entity bomb in an attribute", entityBomb("<textbox><font face=\"", "\"/></textbox>")},
+        {"entity bomb in a text", test::hostile::entityBombInText()},
+        {"entity bomb in an attribute", test::hostile::entityBombInAttribute()},
         {"unused parameter entity", "<!DOCTYPE zentrova [<!ENTITY % p \"x\">]><zentrova/>"},
-        {"more items than there are ids", manyTextBoxes(DocumentModel::kMaxItems + 1)},
-        {"a directory chained through 60,000 entries", test::CompoundFileBuilder::chain(60000).bytes()},
+        {"more items than there are ids", test::hostile::textBoxes(DocumentModel::kMaxItems + 1)},
+        {"a directory chained through 60,000 entries", test::hostile::chainedDirectory(60000)},
         {"a directory entry that is its own sibling", selfLinkedDirectory()},
     };
     fillDocument();

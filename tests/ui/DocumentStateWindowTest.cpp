@@ -24,16 +24,16 @@ void typeIntoFocus(const QString& text)
 
 void pressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 
-// Closing asks "Save changes to …?" exactly when the document is modified;
-// the question is answered with Cancel, so the window stays.
+// Whether closing asks "Save changes to …?"; the question is answered with
+// Cancel, so the window stays. Only asked where it must ask: a window that
+// does not ask closes.
 bool closingAsks(RecordingUi& ui, CMainFrame& frame)
 {
     const std::size_t before = ui.messages.size();
     ui.answers = {MessageChoice::Cancel};
     const bool closed = frame.close();
     ui.answers.clear();
-    EXPECT_FALSE(closed && ui.messages.size() > before);
-    return ui.messages.size() > before;
+    return !closed && ui.messages.size() > before;
 }
 } // namespace
 
@@ -64,7 +64,7 @@ TEST_F(DocumentState, PageSetupAndGridSettingsMarkTheDocumentAndAreUndoneByName)
     EXPECT_EQ(model().pageLayout().getPageCount(), 3);
     frame->executeCommand(ID_EDIT_UNDO);
     EXPECT_EQ(model().pageLayout().getPageCount(), 1);
-    EXPECT_FALSE(closingAsks(ui, *frame)) << "back at the state the document started from";
+    EXPECT_FALSE(doc.isModified()) << "back at the state the document started from";
     frame->executeCommand(ID_EDIT_REDO);
     frame->executeCommand(ID_EDIT_REDO);
     EXPECT_EQ(model().pageLayout().getPageCount(), 3);
@@ -79,7 +79,6 @@ TEST_F(DocumentState, UndoAfterSavingMakesClosingAskAndRedoMakesItCleanAgain)
     files.answers = {dir.filePath("saved.zvd")};
     frame->executeCommand(ID_FILE_SAVE);
     ASSERT_FALSE(doc.isModified());
-    EXPECT_FALSE(closingAsks(ui, *frame));
 
     frame->executeCommand(ID_EDIT_UNDO);
     EXPECT_EQ(model().itemCount(), 1);
@@ -89,7 +88,7 @@ TEST_F(DocumentState, UndoAfterSavingMakesClosingAskAndRedoMakesItCleanAgain)
 
     frame->executeCommand(ID_EDIT_REDO);
     EXPECT_EQ(model().itemCount(), 2);
-    EXPECT_FALSE(closingAsks(ui, *frame)) << "redo came back to what was saved";
+    EXPECT_FALSE(doc.isModified()) << "redo came back to what was saved";
 }
 
 TEST_F(DocumentState, ADocumentOpenedFromXmlIsSavedBackAsXml)
