@@ -65,6 +65,15 @@ std::string selfLinkedDirectory()
     return b.bytes();
 }
 
+std::string rootWithSibling()
+{
+    test::CompoundFileBuilder b = test::CompoundFileBuilder::chain(1);
+    b.entries.push_back({"Extra", 2, test::CompoundFileBuilder::kNoStream, test::CompoundFileBuilder::kNoStream,
+                         test::CompoundFileBuilder::kNoStream, {}});
+    b.entries[0].right = 2;
+    return b.bytes();
+}
+
 class DocumentFileTest : public ::testing::Test {
 protected:
     DocumentFileTest()
@@ -253,6 +262,8 @@ TEST_F(DocumentFileTest, InvalidFilesAreRejectedAndTheOpenDocumentStaysAsItWas)
         {"more items than there are ids", test::hostile::textBoxes(DocumentModel::kMaxItems + 1)},
         {"a directory chained through 60,000 entries", test::hostile::chainedDirectory(60000)},
         {"a directory entry that is its own sibling", selfLinkedDirectory()},
+        // The reading library leaks the sibling's entry; refused before it reads.
+        {"a root entry with a sibling", rootWithSibling()},
     };
     fillDocument();
     const std::string before = doc.contents();
