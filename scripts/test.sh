@@ -17,6 +17,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUI
 cmake --build "$root/build/fuzz" -j "$(nproc)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp:print_suppressions=0}
 # target:corpus:longest input:runs. The compound-file reader gets inputs of
 # megabytes, as large directories need; drawing and exporting cost more per run.
 for spec in LoadDocumentFuzzer:load:8192:10000 PasteFuzzer:paste:8192:10000 \
