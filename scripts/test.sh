@@ -17,13 +17,17 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUI
 cmake --build "$root/build/fuzz" -j "$(nproc)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for pair in LoadDocumentFuzzer:load PasteFuzzer:paste PuzzleImportFuzzer:puzzles ObjectPictureFuzzer:picture; do
-  target=${pair%%:*}
-  corpus=${pair#*:}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp:print_suppressions=0}
+# target:corpus:longest input:runs. The compound-file reader gets inputs of
+# megabytes, as large directories need; drawing and exporting cost more per run.
+for spec in LoadDocumentFuzzer:load:8192:10000 PasteFuzzer:paste:8192:10000 \
+            CompoundFileFuzzer:compound:4194304:3000 DrawDocumentFuzzer:draw:16384:2000 \
+            PuzzleImportFuzzer:puzzles:8192:10000 ObjectPictureFuzzer:picture:16384:5000; do
+  IFS=: read -r target corpus maxlen runs <<<"$spec"
   mkdir -p "$scratch/$corpus"
   # New inputs go to the scratch folder; the committed seeds are only read.
-  "$root/build/fuzz/fuzz/$target" -runs=10000 -seed=1 -max_len=8192 -timeout=10 \
-    "$scratch/$corpus" "$root/fuzz/corpus/$corpus" 2>"$scratch/$target.log" \
+  "$root/build/fuzz/fuzz/$target" -runs="$runs" -seed=1 -max_len="$maxlen" -timeout=10 -rss_limit_mb=4096 \
+    -dict="$root/fuzz/zentrova.dict" "$scratch/$corpus" "$root/fuzz/corpus/$corpus" 2>"$scratch/$target.log" \
     || { tail -n 60 "$scratch/$target.log"; echo "$target failed" >&2; exit 1; }
   echo "$target: $(grep -E "^Done" "$scratch/$target.log")"
 done

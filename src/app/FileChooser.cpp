@@ -19,8 +19,9 @@ std::optional<QString> QtFileChooser::openFileName(QWidget* parent)
     QFileDialog dialog(parent, QStringLiteral("Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QString::fromLatin1(kDocumentFilter), QString::fromLatin1(kPuzzleFilter),
-                           QString::fromLatin1(kObjectPictureFilter)});
+    // A document's plain XML text opens as well as the compound file.
+    dialog.setNameFilters({QString::fromLatin1(kOpenDocumentFilter), QString::fromLatin1(kPuzzleFilter),
+                           QString::fromLatin1(kObjectPictureFilter), QStringLiteral("All Files (*)")});
     return run(dialog);
 }
 

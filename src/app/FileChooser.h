@@ -37,5 +37,6 @@ QString withDocumentExtension(const QString& path);
 inline constexpr const char* kDocumentFilter = "Zentrova Files (*.zvd)";
 inline constexpr const char* kPuzzleFilter = "Puzzle Files (*.ipuz *.puz)";
 inline constexpr const char* kObjectPictureFilter = "Zentrova Object Pictures (*.svg *.png)";
+inline constexpr const char* kOpenDocumentFilter = "Zentrova Files (*.zvd *.xml)";
 
 } // namespace zentrova

@@ -7,14 +7,20 @@
 
 namespace zentrova {
 
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& reason)
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& reason, std::size_t maxBytes)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (f) {
         char buffer[64 * 1024];
         std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0)
+        while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) {
+            if (n > maxBytes - bytes.size()) {
+                reason = "It is larger than " + std::to_string(maxBytes >> 20) +
+                         " MB, far more than any Zentrova document.";
+                return false;
+            }
             bytes.append(buffer, n);
+        }
         if (!std::ferror(f.get()))
             return true;
     }

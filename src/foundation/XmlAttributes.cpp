@@ -22,13 +22,51 @@ bool attributeText(xmlNodePtr node, const char* name, std::string& out)
 
 std::string xmlSafeText(const std::string& text)
 {
-    // XML 1.0 cannot carry control characters other than tab, LF and CR: one
-    // written raw makes the whole file unreadable, so they are dropped.
+    // libxml2 refuses to write a text holding a character XML 1.0 cannot carry,
+    // and the whole text would be lost; attributes would come out garbled. Only
+    // those characters are dropped: controls other than tab, LF and CR, U+FFFE,
+    // U+FFFF, and bytes that are not well-formed UTF-8.
     std::string out;
     out.reserve(text.size());
-    for (unsigned char c : text)
-        if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-            out.push_back(static_cast<char>(c));
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        if (b0 < 0x80) {
+            if (b0 >= 0x20 || b0 == '\t' || b0 == '\n' || b0 == '\r')
+                out.push_back(static_cast<char>(b0));
+            ++i;
+            continue;
+        }
+        std::size_t len = 0;
+        char32_t c = 0, min = 0;
+        if ((b0 & 0xE0) == 0xC0) {
+            len = 2;
+            c = b0 & 0x1F;
+            min = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            len = 3;
+            c = b0 & 0x0F;
+            min = 0x800;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            len = 4;
+            c = b0 & 0x07;
+            min = 0x10000;
+        }
+        bool ok = len != 0 && i + len <= n;
+        for (std::size_t k = 1; ok && k < len; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            ok = (b & 0xC0) == 0x80;
+            c = (c << 6) | (b & 0x3F);
+        }
+        ok = ok && c >= min && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFE && c != 0xFFFF;
+        if (ok) {
+            out.append(text, i, len);
+            i += len;
+        } else {
+            ++i; // one stray byte at a time, so the following character survives
+        }
+    }
     return out;
 }
 

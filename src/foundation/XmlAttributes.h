@@ -39,7 +39,8 @@ inline Colour getColourAttr(xmlNodePtr node, const char* name, Colour def)
 void writeFont(xmlNodePtr node, const FontSpec& font);
 void readFont(xmlNodePtr node, FontSpec& font);
 
-// The text without the characters XML 1.0 cannot carry (controls other than tab, LF, CR).
+// The text without the characters XML 1.0 cannot carry (controls other than tab, LF,
+// CR; U+FFFE, U+FFFF) and without bytes that are not well-formed UTF-8.
 std::string xmlSafeText(const std::string& text);
 
 // Element helpers: the name test and the whole text content of an element.

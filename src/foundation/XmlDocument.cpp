@@ -25,12 +25,34 @@ std::string dumpXml(xmlDoc* doc)
     return out;
 }
 
+namespace {
+struct ParserDeleter {
+    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
+};
+
+// Our texts never declare entities; a declaration stops the parse at once, so
+// that no amount of references to it can make reading slow.
+void refuseEntityDeclaration(void* context, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
+    ctxt->_private = ctxt;
+    xmlStopParser(ctxt);
+}
+} // namespace
+
 XmlDocPtr parseXml(std::string_view bytes)
 {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
         return nullptr;
-    return XmlDocPtr(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    std::unique_ptr<xmlParserCtxt, ParserDeleter> ctxt(xmlNewParserCtxt());
+    if (!ctxt || !ctxt->sax)
+        return nullptr;
+    ctxt->sax->entityDecl = refuseEntityDeclaration;
+    XmlDocPtr doc(xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (ctxt->_private || !ctxt->wellFormed)
+        return nullptr;
+    return doc;
 }
 
 } // namespace zentrova

@@ -18,7 +18,8 @@ using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocDeleter>;
 XmlDocPtr newXmlDocument(const char* rootName);
 // The exact bytes libxml2 writes for the document (declaration, root, newline).
 std::string dumpXml(xmlDoc* doc);
-// Parses without network access or entity expansion; null when malformed.
+// Parses without network access or entity expansion; null when malformed or
+// when the text declares entities (no document of ours does).
 XmlDocPtr parseXml(std::string_view bytes);
 
 } // namespace zentrova

@@ -18,7 +18,7 @@ std::optional<ImportedPuzzle> readForImport(CZentrovaDoc& doc, const std::string
     std::string bytes, reason;
     if (!format)
         reason = "Its name ends in neither .ipuz nor .puz.";
-    else if (readWholeFile(path, bytes, reason)) {
+    else if (readWholeFile(path, bytes, reason, kMaxDocumentBytes)) {
         ImportOutcome outcome = readPuzzleBytes(bytes, *format);
         if (outcome.puzzle)
             return std::move(outcome.puzzle);

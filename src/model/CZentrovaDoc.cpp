@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "model/Clipboard.h"
 #include "foundation/AtomicFile.h"
 #include "foundation/WholeFile.h"
 #include "model/CompoundFile.h"
 #include "model/DocumentText.h"
+#include "model/ItemFactory.h"
+#include "foundation/XmlAttributes.h"
 #include "model/Ui.h"
 #include "tracker/Preferences.h"
 
@@ -37,7 +40,7 @@ bool CZentrovaDoc::onNewDocument()
     else if (Preferences::instance().showWizard())
         wizard->run(*this);
     undoHistory.reset();
-    modified = false;
+    markClean();
     pictureKind = object_picture::Kind::None;
     return true;
 }
@@ -77,13 +80,49 @@ std::string CZentrovaDoc::contents() const { return documentText(content); }
 
 bool CZentrovaDoc::save(const std::string& path)
 {
+    // A name ending in ".xml" keeps the plain text other tools read; every
+    // other name gets the compound file.
     std::string error;
-    if (!compound_file::writeContents(path, contents(), error)) {
+    const bool written = isPlainTextName(path) ? writeFileAtomically(path, contents(), error)
+                                               : compound_file::writeContents(path, contents(), error);
+    if (!written) {
         reportSaveFailure(path, error);
         return false;
     }
-    modified = false;
+    markClean();
     return true;
+}
+
+bool CZentrovaDoc::isPlainTextName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.size() <= 4)
+        return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return ext == ".xml";
+}
+
+void CZentrovaDoc::undo()
+{
+    undoHistory.undo();
+    modified = undoHistory.currentSerial() != cleanSerial;
+    updateAllViews();
+}
+
+void CZentrovaDoc::redo()
+{
+    undoHistory.redo();
+    modified = undoHistory.currentSerial() != cleanSerial;
+    updateAllViews();
+}
+
+void CZentrovaDoc::markClean()
+{
+    modified = false;
+    cleanSerial = undoHistory.currentSerial();
 }
 
 bool CZentrovaDoc::saveText(const std::string& path)
@@ -96,10 +135,27 @@ bool CZentrovaDoc::saveText(const std::string& path)
     return true;
 }
 
+namespace {
+// The number of items the document text holds, counting only up to the limit.
+bool holdsTooManyItems(xmlDocPtr doc)
+{
+    int count = 0;
+    for (xmlNodePtr d = xmlDocGetRootElement(doc)->children; d; d = d->next)
+        if (hasName(d, "document"))
+            for (xmlNodePtr list = d->children; list; list = list->next)
+                if (hasName(list, "items"))
+                    for (xmlNodePtr e = list->children; e; e = e->next)
+                        if (e->type == XML_ELEMENT_NODE && isItemElementName(reinterpret_cast<const char*>(e->name)) &&
+                            ++count > DocumentModel::kMaxItems)
+                            return true;
+    return false;
+}
+} // namespace
+
 bool CZentrovaDoc::load(const std::string& path)
 {
     std::string bytes, reason;
-    if (!readWholeFile(path, bytes, reason)) {
+    if (!readWholeFile(path, bytes, reason, kMaxDocumentBytes)) {
         userInterface.messageBox("The file " + path + " could not be opened.\n" + reason, MessageIcon::Stop,
                                  MessageButtons::Ok);
         return false;
@@ -130,14 +186,15 @@ bool CZentrovaDoc::loadBytes(std::string_view fileBytes)
     // document is touched.
     std::optional<std::string> text = compound_file::readContents(fileBytes);
     XmlDocPtr doc = text ? parseDocumentText(*text) : nullptr;
-    if (!doc) {
+    // Each item needs an id of its own, and there are only so many.
+    if (!doc || holdsTooManyItems(doc.get())) {
         reportInvalidFile();
         return false;
     }
     content.reset();
     readDocumentElements(content, doc.get());
     undoHistory.reset();
-    modified = false;
+    markClean();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,8 @@ class Clipboard;
 class Ui;
 
 inline constexpr const char* kNotValidFileMessage = "This is not a valid Zentrova file";
+// Far above any real document; an endless input is refused at this size.
+inline constexpr std::size_t kMaxDocumentBytes = std::size_t{256} << 20;
 
 // The document: its content, its undo history and its files. One instance is
 // reused for every new or opened document.
@@ -30,9 +34,10 @@ public:
     // history's base entry and the document is unmodified.
     virtual bool onNewDocument();
 
-    // Writes a compound file. A failure is told to the user and leaves any
-    // existing file as it was.
+    // Writes a compound file, or the plain document text to a name ending in
+    // ".xml". A failure is told to the user and leaves any existing file as it was.
     virtual bool save(const std::string& path);
+    static bool isPlainTextName(const std::string& path);
     // Writes the plain document text instead, with the same guarantees.
     bool saveText(const std::string& path);
     // Opens a compound file or a plain document text. A failure is told to
@@ -48,6 +53,10 @@ public:
 
     bool isModified() const { return modified; }
     void setModifiedFlag(bool value = true) { modified = value; }
+    // Undo and redo; the document is clean again when they reach the state
+    // last saved or opened.
+    void undo();
+    void redo();
 
     // Embedded in another application: new documents get a small custom page and no wizard.
     bool isEmbedded() const { return embedded; }
@@ -81,6 +90,8 @@ public:
 
 private:
     void reportInvalidFile();
+    // The current state is the one saved or opened.
+    void markClean();
     void reportSaveFailure(const std::string& path, const std::string& reason);
 
     Ui& userInterface;
@@ -92,6 +103,8 @@ private:
     NewDocumentWizard* wizard;
     std::function<void()> viewUpdater;
     bool modified = false;
+    // The history entry that was saved or opened; 0 when none is.
+    std::uint64_t cleanSerial = 0;
     bool embedded = false;
     object_picture::Kind pictureKind = object_picture::Kind::None;
 };

@@ -1,5 +1,7 @@
 #include "model/CompoundFile.h"
 
+#include "model/CompoundFileCheck.h"
+
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
@@ -142,6 +144,8 @@ std::optional<std::string> readContents(std::string_view bytes)
     if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0)
         return std::string(bytes);
 
+    if (!hasSoundStructure(bytes))
+        return std::nullopt;
     initialiseOnce();
     QuietLog quiet;
     GsfRef<GsfInput> input(

@@ -1,6 +1,7 @@
 #include "model/DocumentModel.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "foundation/XmlAttributes.h"
 #include "foundation/XmlDocument.h"
@@ -93,7 +94,7 @@ void DocumentModel::selectOnly(int index)
 
 int DocumentModel::nextId()
 {
-    constexpr int kMaxId = 32767;
+    constexpr int kMaxId = kMaxItems;
     // Drawing stops after many misses: a list holding nearly every id is
     // searched instead, and a full one yields 0 rather than looping forever.
     for (int attempt = 0; attempt < 1000; ++attempt) {
@@ -189,11 +190,61 @@ void DocumentModel::readXml(xmlDocPtr doc, xmlNodePtr documentElement)
         } else if (hasName(c, "pagelayout")) {
             layout.readXml(doc, c);
         } else if (hasName(c, "items")) {
-            for (xmlNodePtr e = firstElement(c->children); e; e = firstElement(e->next))
-                if (PageItem* item = createItem(nameOf(e), LengthRect(), 0))
+            const std::size_t firstRead = items.size();
+            // Read with a placeholder id, so that no id is drawn per item (a
+            // search of the whole list each time); ids are settled afterwards.
+            for (xmlNodePtr e = firstElement(c->children); e; e = firstElement(e->next)) {
+                if (items.size() >= static_cast<std::size_t>(kMaxItems))
+                    break;
+                if (PageItem* item = createItem(nameOf(e), LengthRect(), kUnreadId))
                     item->readXml(doc, e);
+            }
+            settleReadIds(firstRead);
         }
     }
+}
+
+void DocumentModel::settleReadIds(std::size_t firstRead)
+{
+    // An id of 0 or below would make every unlinked item its companion, and a
+    // second item with the same id would be deleted and copied with the first:
+    // such items get a fresh id, and links keep naming the first holder.
+    std::vector<bool> used(kMaxItems + 1);
+    std::unordered_set<int> usedBeyond; // unusual but harmless while unique
+    std::vector<std::size_t> needFresh;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int id = items[i]->getId();
+        bool first = false;
+        if (id >= 1 && id <= kMaxItems) {
+            first = !used[static_cast<std::size_t>(id)];
+            used[static_cast<std::size_t>(id)] = true;
+        } else if (id > kMaxItems) {
+            first = usedBeyond.insert(id).second;
+        }
+        if (!first && i >= firstRead)
+            needFresh.push_back(i);
+    }
+    for (std::size_t i : needFresh) {
+        const int id = freshId(used);
+        if (id != 0)
+            used[static_cast<std::size_t>(id)] = true;
+        items[i]->setId(id);
+    }
+    // Without an id left an item could not be told apart from the others.
+    std::erase_if(items, [](const std::unique_ptr<PageItem>& item) { return item->getId() == 0; });
+}
+
+int DocumentModel::freshId(const std::vector<bool>& used)
+{
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const int id = rng.rand15();
+        if (id != 0 && !used[static_cast<std::size_t>(id)])
+            return id;
+    }
+    for (int id = 1; id <= kMaxItems; ++id)
+        if (!used[static_cast<std::size_t>(id)])
+            return id;
+    return 0;
 }
 
 PageItem* DocumentModel::createItem(const std::string& elementName, const LengthRect& rect, int id)

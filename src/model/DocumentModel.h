@@ -25,6 +25,9 @@ enum DrawingContextKind : int { ScreenContext = 0, PresentationContext = 1, Prin
 // list (list order is z-order). Sole owner of the items.
 class DocumentModel {
 public:
+    // Ids run from 1 to this, so a document holds at most this many items.
+    static constexpr int kMaxItems = 32767;
+
     DocumentModel();
     virtual ~DocumentModel();
     DocumentModel(const DocumentModel&) = delete;
@@ -71,6 +74,11 @@ public:
     void setClipboard(Clipboard* clipboard);
 
 private:
+    // The id items carry while they are read, until settleReadIds gives them theirs.
+    static constexpr int kUnreadId = -1;
+    void settleReadIds(std::size_t firstRead);
+    int freshId(const std::vector<bool>& used);
+
     PageLayout layout;
     Length grid;
     std::vector<std::unique_ptr<PageItem>> items;

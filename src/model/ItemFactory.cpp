@@ -44,4 +44,6 @@ std::unique_ptr<PageItem> makeItem(const std::string& elementName, DocumentModel
     return it == table.end() ? nullptr : it->second(owner, id);
 }
 
+bool isItemElementName(const std::string& elementName) { return makers().count(elementName) != 0; }
+
 } // namespace zentrova

@@ -10,5 +10,7 @@ namespace zentrova {
 // The item type whose element name this is, constructed with owner and id;
 // null for a name no item type has.
 std::unique_ptr<PageItem> makeItem(const std::string& elementName, DocumentModel* owner, int id);
+// Whether some item type is stored under this element name.
+bool isItemElementName(const std::string& elementName);
 
 } // namespace zentrova

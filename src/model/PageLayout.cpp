@@ -1,5 +1,7 @@
 #include "model/PageLayout.h"
 
+#include <algorithm>
+
 #include "foundation/XmlAttributes.h"
 
 #include <algorithm>
@@ -7,6 +9,17 @@
 #include <optional>
 
 namespace zentrova {
+
+namespace {
+Length clampedPageLength(Length l)
+{
+    if (l.millimetres < kMinPageLengthMm)
+        return Length::mm(kMinPageLengthMm);
+    if (l.millimetres > kMaxPageLengthMm)
+        return Length::mm(kMaxPageLengthMm);
+    return l;
+}
+} // namespace
 
 void PageLayout::reset()
 {
@@ -84,6 +97,11 @@ void PageLayout::readXml(xmlDocPtr, xmlNodePtr e)
     width = getLengthAttr(e, "xsize", width);
     height = getLengthAttr(e, "ysize", height);
     pages = getIntAttr(e, "pages", pages);
+    // Only what Page Setup can produce, in either unit: an absurd page count
+    // would make printing and export run for ever.
+    width = clampedPageLength(width);
+    height = clampedPageLength(height);
+    pages = std::clamp(pages, kMinPageCount, kMaxPageCount);
     sizeName = getStringAttr(e, "pagesizename", sizeName);
 }
 

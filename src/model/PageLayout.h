@@ -10,6 +10,12 @@
 
 namespace zentrova {
 
+// The range Page Setup offers, in millimetres (1 mm to 1000 inches) and pages.
+inline constexpr float kMinPageLengthMm = 1.0f;
+inline constexpr float kMaxPageLengthMm = 25400.0f;
+inline constexpr int kMinPageCount = 1;
+inline constexpr int kMaxPageCount = 1000;
+
 // A column of equal pages, the first page's top-left corner at the origin.
 class PageLayout {
 public:

@@ -13,6 +13,7 @@ void UndoHistory::reset()
     position = 0;
     entries.clear();
     takeSnapshot();
+    scratch.serial = ++lastSerial;
     entries.push_front(scratch);
 }
 
@@ -24,6 +25,7 @@ void UndoHistory::record(const std::string& name)
     }
     takeSnapshot();
     scratch.name = name;
+    scratch.serial = ++lastSerial;
     entries.push_front(scratch);
     while (entries.size() > kMaxEntries)
         entries.pop_back();

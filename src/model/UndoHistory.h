@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -10,6 +11,7 @@ class DocumentModel;
 // One stored state: the whole document text and the action that produced it.
 struct UndoSnapshot {
     std::string name;
+    std::uint64_t serial = 0; // tells states apart: never reused within a history
     std::string xml; // exactly what saving would write; empty when there is none
 };
 
@@ -44,12 +46,16 @@ public:
 
     std::size_t entryCount() const { return entries.size(); }
     std::size_t currentPosition() const { return position; }
+    // The serial of the entry equal to the current content; a new one for every
+    // recorded or reset state, so that a state once left can be recognised.
+    std::uint64_t currentSerial() const { return entries.empty() ? 0 : entries[position].serial; }
 
 private:
     DocumentModel& model;
     std::deque<UndoSnapshot> entries;
     std::size_t position = 0;
     UndoSnapshot scratch;
+    std::uint64_t lastSerial = 0;
 };
 
 } // namespace zentrova

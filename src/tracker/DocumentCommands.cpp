@@ -105,12 +105,10 @@ bool DocumentCommands::execute(int id)
         itemCommand(id);
         return true;
     case ID_EDIT_UNDO:
-        doc.history().undo();
-        doc.updateAllViews();
+        doc.undo();
         return true;
     case ID_EDIT_REDO:
-        doc.history().redo();
-        doc.updateAllViews();
+        doc.redo();
         return true;
     case ID_INSERT_TEXTBOX:
     case ID_INSERT_WORDSEARCH:
@@ -255,8 +253,10 @@ void DocumentCommands::gridSettings()
     Preferences& p = Preferences::instance();
     const int unit = p.units();
     float value = doc.model().gridSize().in(unit);
-    if (host.runGridSettings(value, p.unitsName()))
+    if (host.runGridSettings(value, p.unitsName())) {
         doc.model().setGridSize(Length(value, unit));
+        doc.commit("Grid Settings");
+    }
 }
 
 void DocumentCommands::pageSetup()
@@ -271,7 +271,7 @@ void DocumentCommands::pageSetup()
     int pages = layout.getPageCount();
     if (host.runPageSetup(name, width, height, pages)) {
         layout.setLayout(name, LengthPoint(width, height, unit), pages);
-        doc.updateAllViews();
+        doc.commit("Page Setup");
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,7 +187,7 @@ TEST_F(CommandsFixture, ItemCommandsFollowWhatTheSelectionSupports)
     EXPECT_TRUE(commands.state(ID_ITEM_RECALC).enabled);
 }
 
-TEST_F(CommandsFixture, GridSettingsWorkInTheUsersUnitWithoutMarkingTheDocument)
+TEST_F(CommandsFixture, GridSettingsAndPageSetupWorkInTheUsersUnitAndCommitAnUndoStep)
 {
     Preferences::instance().setUnits(1);
     host.gridAnswer = 0.1f;
@@ -195,12 +196,53 @@ TEST_F(CommandsFixture, GridSettingsWorkInTheUsersUnitWithoutMarkingTheDocument)
     EXPECT_NEAR(host.shownGrid, 2.0f * 0.03937008f, 1e-6);
     EXPECT_EQ(doc.model().gridSize().inches, 0.1f);
     EXPECT_NEAR(doc.model().gridSize().millimetres, 2.54f, 1e-5);
-    EXPECT_FALSE(doc.isModified());
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_EQ(commands.state(ID_EDIT_UNDO).text, "Undo Grid Settings\tCtrl+Z");
 
     commands.execute(ID_LAYOUT_PAGESETUP);
     EXPECT_EQ(doc.model().pageLayout().getPageCount(), 3);
     EXPECT_NEAR(doc.model().pageLayout().getPageSize().x.millimetres, 2540.0f, 1e-2); // 100 inches
+    EXPECT_EQ(commands.state(ID_EDIT_UNDO).text, "Undo Page Setup\tCtrl+Z");
+
+    // Undo and redo step through both, instead of silently reverting them.
+    commands.execute(ID_EDIT_UNDO);
+    EXPECT_EQ(doc.model().pageLayout().getPageCount(), 1);
+    EXPECT_NEAR(doc.model().gridSize().millimetres, 2.54f, 1e-5);
+    commands.execute(ID_EDIT_UNDO);
+    EXPECT_NEAR(doc.model().gridSize().millimetres, 2.0f, 1e-5);
+    commands.execute(ID_EDIT_REDO);
+    commands.execute(ID_EDIT_REDO);
+    EXPECT_EQ(doc.model().pageLayout().getPageCount(), 3);
+    EXPECT_NEAR(doc.model().gridSize().millimetres, 2.54f, 1e-5);
+}
+
+TEST_F(CommandsFixture, TheDocumentIsModifiedExactlyWhenItDiffersFromTheSavedState)
+{
+    const std::string path = ::testing::TempDir() + "modified-follows-undo.zvd";
+    place(ID_INSERT_TEXTBOX, 0, 10, 0, 10);
+    place(ID_INSERT_TEXTBOX, 0, 10, 20, 30);
+    ASSERT_TRUE(doc.save(path));
     EXPECT_FALSE(doc.isModified());
+
+    commands.execute(ID_EDIT_UNDO);
+    EXPECT_TRUE(doc.isModified()) << "the undone state is not what was saved";
+    commands.execute(ID_EDIT_REDO);
+    EXPECT_FALSE(doc.isModified()) << "redo came back to the saved state";
+    commands.execute(ID_EDIT_UNDO);
+    commands.execute(ID_EDIT_UNDO);
+    EXPECT_TRUE(doc.isModified());
+
+    // A new action after undo drops the saved state from the history for good.
+    place(ID_INSERT_TEXTBOX, 0, 10, 40, 50);
+    commands.execute(ID_EDIT_UNDO);
+    EXPECT_TRUE(doc.isModified());
+
+    ASSERT_TRUE(doc.load(path));
+    EXPECT_FALSE(doc.isModified());
+    place(ID_INSERT_TEXTBOX, 0, 10, 40, 50);
+    commands.execute(ID_EDIT_UNDO);
+    EXPECT_FALSE(doc.isModified()) << "undone back to the state that was opened";
+    std::remove(path.c_str());
 }
 
 TEST_F(CommandsFixture, PreferenceTogglesSaveAllThreeValues)

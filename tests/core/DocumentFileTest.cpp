@@ -14,6 +14,8 @@
 #include "model/Clipboard.h"
 #include "model/CompoundFile.h"
 #include "model/TextBox.h"
+#include "support/CompoundFileBuilder.h"
+#include "support/HostileFiles.h"
 #include "support/RecordingUi.h"
 #include "tracker/Preferences.h"
 
@@ -54,6 +56,22 @@ std::string utf16(std::string_view ascii)
         out.push_back('\0');
     }
     return out;
+}
+
+std::string selfLinkedDirectory()
+{
+    test::CompoundFileBuilder b = test::CompoundFileBuilder::chain(2);
+    b.entries[2].right = 2;
+    return b.bytes();
+}
+
+std::string rootWithSibling()
+{
+    test::CompoundFileBuilder b = test::CompoundFileBuilder::chain(1);
+    b.entries.push_back({"Extra", 2, test::CompoundFileBuilder::kNoStream, test::CompoundFileBuilder::kNoStream,
+                         test::CompoundFileBuilder::kNoStream, {}});
+    b.entries[0].right = 2;
+    return b.bytes();
 }
 
 class DocumentFileTest : public ::testing::Test {
@@ -189,10 +207,7 @@ TEST_F(DocumentFileTest, PlainTextFilesOpenToo)
          "<document><items><textbox><text>b</text></textbox></items></document></zentrova>",
          {"a", "b"}},
         {"no document", "<zentrova/>", {}},
-        {"external entity left unread",
-         "<!DOCTYPE zentrova [<!ENTITY x SYSTEM \"/etc/hostname\">]><zentrova><document><items><textbox>"
-         "<text>&x;</text></textbox></items></document></zentrova>",
-         {""}},
+        {"a document type without entities", "<!DOCTYPE zentrova><zentrova/>", {}},
     };
     for (const auto& c : cases) {
         fillDocument();
@@ -238,6 +253,17 @@ TEST_F(DocumentFileTest, InvalidFilesAreRejectedAndTheOpenDocumentStaysAsItWas)
         {"signature then garbage", signature + std::string(4000, 'x')},
         {"no contents stream", replaceAll(good, utf16("Contents"), utf16("Contentz"))},
         {"foreign text in the stream", replaceAll(good, "zentrova>", "zentrovo>")},
+        {"external entity",
+         "<!DOCTYPE zentrova [<!ENTITY x SYSTEM \"/etc/hostname\">]><zentrova><document><items><textbox>"
+         "<text>&x;</text></textbox></items></document></zentrova>"},
+        {"entity bomb in a text", test::hostile::entityBombInText()},
+        {"entity bomb in an attribute", test::hostile::entityBombInAttribute()},
+        {"unused parameter entity", "<!DOCTYPE zentrova [<!ENTITY % p \"x\">]><zentrova/>"},
+        {"more items than there are ids", test::hostile::textBoxes(DocumentModel::kMaxItems + 1)},
+        {"a directory chained through 60,000 entries", test::hostile::chainedDirectory(60000)},
+        {"a directory entry that is its own sibling", selfLinkedDirectory()},
+        // The reading library leaks the sibling's entry; refused before it reads.
+        {"a root entry with a sibling", rootWithSibling()},
     };
     fillDocument();
     const std::string before = doc.contents();
@@ -387,4 +413,50 @@ TEST_F(DocumentFileTest, WizardRunsForNewDocumentsWhenWanted)
     EXPECT_FLOAT_EQ(doc.model().pageLayout().getExtent().x.millimetres, 100);
     EXPECT_FLOAT_EQ(doc.model().pageLayout().getExtent().y.millimetres, 75);
     doc.setNewDocumentWizard(nullptr);
+}
+
+TEST_F(DocumentFileTest, ANameEndingInXmlIsSavedAsThePlainTextAndEveryOtherAsACompoundFile)
+{
+    addTextBox(LengthRect::mm(10, 30, 10, 60), "plain");
+    const struct {
+        const char* name;
+        bool plain;
+    } rows[] = {{"doc.xml", true},      {"DOC.Xml", true}, {"doc.zvd", false},
+                {"doc.xml.zvd", false}, {"doc", false},    {"xml", false}};
+    for (const auto& [name, plain] : rows) {
+        doc.setModifiedFlag();
+        const fs::path path = dir / name;
+        ASSERT_TRUE(doc.save(path)) << name;
+        EXPECT_FALSE(doc.isModified()) << name;
+        const std::string bytes = readFile(path);
+        if (plain)
+            EXPECT_EQ(bytes, doc.contents()) << name;
+        else
+            EXPECT_EQ(compound_file::readContents(bytes), doc.contents()) << name;
+        EXPECT_EQ(bytes.rfind("\xD0\xCF\x11\xE0", 0) == 0, !plain) << name;
+    }
+}
+
+TEST_F(DocumentFileTest, AnEndlessInputIsRefusedWithAMessage)
+{
+    fillDocument();
+    const std::string before = doc.contents();
+    EXPECT_FALSE(doc.load("/dev/zero"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("larger than 256 MB"), std::string::npos) << ui.messages[0].text;
+    expectUntouched(before);
+}
+
+TEST_F(DocumentFileTest, AHandMadeCompoundFileWithASoundDirectoryOpens)
+{
+    // Checks the hand-made files of the refusal cases: built soundly, they open.
+    test::CompoundFileBuilder b = test::CompoundFileBuilder::chain(3);
+    std::string text(kEmptyDocument);
+    text.insert(text.find("<zentrova>"), std::string(5000, ' ')); // a stream beyond the small-stream size
+    b.entries[2].name = "Contents";
+    b.entries[2].data = text;
+    writeFile(dir / "hand.zvd", b.bytes());
+    fillDocument();
+    ASSERT_TRUE(doc.load(dir / "hand.zvd"));
+    EXPECT_EQ(doc.contents(), kEmptyDocument);
 }

@@ -381,3 +381,50 @@ TEST_F(DocumentModelTest, ReadingSkipsWhatItDoesNotKnow)
     EXPECT_FLOAT_EQ(model.gridSize().millimetres, 4);
     EXPECT_EQ(model.pageLayout().getPageSizeName(), "A4");
 }
+
+TEST_F(DocumentModelTest, IdsOfZeroOrBelowAndRepeatedIdsGetFreshOnesWhenRead)
+{
+    // A word search 5 with its list, a text box with id 0, two text boxes
+    // repeating the puzzle's id, one with a negative id, one without an id.
+    XmlDocPtr doc = parseXml(
+        "<document><items>"
+        "<wordsearch id=\"5\" wordsearchclue=\"6\"/><wordsearchclue id=\"6\" wordsearch=\"5\"/>"
+        "<textbox id=\"0\"/><textbox id=\"5\"/><textbox id=\"5\"/><textbox id=\"-3\"/><textbox/>"
+        "</items></document>");
+    ASSERT_TRUE(doc);
+    model.readXml(doc.get(), xmlDocGetRootElement(doc.get()));
+    ASSERT_EQ(model.itemCount(), 7);
+    const std::vector<int> read = ids();
+    EXPECT_EQ(read[0], 5) << "the first holder keeps its id";
+    EXPECT_EQ(read[1], 6);
+    EXPECT_EQ(std::set<int>(read.begin(), read.end()).size(), read.size()) << "every id differs";
+    for (int id : read)
+        EXPECT_GT(id, 0);
+    EXPECT_EQ(model.itemAt(1)->getParent(), model.itemAt(0)) << "links keep naming the first holder";
+    EXPECT_EQ(model.itemAt(0)->getChild(0), model.itemAt(1));
+    EXPECT_EQ(model.itemAt(2)->getParent(), nullptr) << "an unlinked item is nobody's companion";
+
+    // Deleting one text box removes that one alone, not every unlinked item.
+    model.selectOnly(2);
+    model.deleteSelection();
+    EXPECT_EQ(model.itemCount(), 6);
+    EXPECT_EQ(model.itemAt(0)->getId(), 5);
+}
+
+TEST_F(DocumentModelTest, ReadingNeverHoldsMoreItemsThanThereAreIds)
+{
+    std::string text = "<document><items>";
+    for (int i = 0; i <= DocumentModel::kMaxItems; ++i)
+        text += "<textbox/>";
+    text += "</items></document>";
+    XmlDocPtr doc = parseXml(text);
+    ASSERT_TRUE(doc);
+    model.readXml(doc.get(), xmlDocGetRootElement(doc.get()));
+    ASSERT_EQ(model.itemCount(), DocumentModel::kMaxItems);
+    std::vector<bool> seen(DocumentModel::kMaxItems + 1);
+    for (int id : ids()) {
+        ASSERT_TRUE(id >= 1 && id <= DocumentModel::kMaxItems) << id;
+        EXPECT_FALSE(seen[static_cast<std::size_t>(id)]) << id;
+        seen[static_cast<std::size_t>(id)] = true;
+    }
+}

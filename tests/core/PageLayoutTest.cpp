@@ -142,3 +142,28 @@ TEST(PageLayout, XmlWritesAttributesInOrderAndReadsWithCurrentValuesAsDefaults)
     EXPECT_FLOAT_EQ(layout.getPageSize().x.millimetres, 215.9f);
     EXPECT_NEAR(layout.getPageSize().x.inches, 8.5, 1e-5);
 }
+
+TEST(PageLayout, ValuesFromAFileAreClampedIntoWhatPageSetupCanProduce)
+{
+    const struct {
+        const char* attributes;
+        float width, height;
+        int pages;
+    } rows[] = {
+        {"xsize=\"215.9\" ysize=\"279.4\" pages=\"2\"", 215.9f, 279.4f, 2},      // unchanged
+        {"xsize=\"1\" ysize=\"25400\" pages=\"1000\"", 1.0f, 25400.0f, 1000},   // the limits themselves
+        {"xsize=\"25.4\" ysize=\"25.4\" pages=\"1\"", 25.4f, 25.4f, 1},         // one inch
+        {"xsize=\"0\" ysize=\"-5\" pages=\"0\"", 1.0f, 1.0f, 1},
+        {"xsize=\"0.5\" ysize=\"1e30\" pages=\"-7\"", 1.0f, 25400.0f, 1},
+        {"xsize=\"5000000\" ysize=\"30000\" pages=\"2000000000\"", 25400.0f, 25400.0f, 1000},
+    };
+    for (const auto& row : rows) {
+        XmlDocPtr doc = parseXml(std::string("<pagelayout ") + row.attributes + "/>");
+        ASSERT_TRUE(doc) << row.attributes;
+        PageLayout layout;
+        layout.readXml(doc.get(), xmlDocGetRootElement(doc.get()));
+        EXPECT_FLOAT_EQ(layout.getPageSize().x.millimetres, row.width) << row.attributes;
+        EXPECT_FLOAT_EQ(layout.getPageSize().y.millimetres, row.height) << row.attributes;
+        EXPECT_EQ(layout.getPageCount(), row.pages) << row.attributes;
+    }
+}

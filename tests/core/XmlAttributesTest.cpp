@@ -159,3 +159,33 @@ TEST_F(XmlAttributes, ControlCharactersAreDroppedSoTheDocumentStaysReadable)
     EXPECT_EQ(getStringAttr(root, "text", ""), "ab\tc\r\n");
     EXPECT_EQ(elementText(back.get(), root->children), "xy");
 }
+
+TEST_F(XmlAttributes, CharactersXmlCannotCarryAreDroppedAndTheRestOfTheTextKept)
+{
+    // Each row: what was typed or pasted, and what must come back from the file.
+    const struct {
+        const char* typed;
+        const char* kept;
+    } rows[] = {
+        {"a\xEF\xBF\xBE" "b", "ab"},                      // U+FFFE
+        {"a\xEF\xBF\xBF" "b", "ab"},                      // U+FFFF
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},       // ordinary accents stay
+        {"\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80!"},       // beyond the BMP stays
+        {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},                 // U+FFFD itself stays
+        {"a\xFF" "b\x80" "c", "abc"},                     // bytes that start nothing
+        {"a\xC3" "b", "ab"},                              // a sequence cut short
+        {"a\xED\xA0\x80" "b", "ab"},                      // an encoded surrogate
+        {"a\xC0\xAF" "b", "ab"},                          // an overlong form
+    };
+    for (const auto& row : rows) {
+        XmlDocPtr d = newXmlDocument("zentrova");
+        xmlNodePtr root = xmlDocGetRootElement(d.get());
+        setStringAttr(root, "text", row.typed);
+        newTextChild(root, "content", row.typed);
+        XmlDocPtr back = parseXml(dumpXml(d.get()));
+        ASSERT_TRUE(back) << row.typed;
+        xmlNodePtr r = xmlDocGetRootElement(back.get());
+        EXPECT_EQ(getStringAttr(r, "text", "<missing>"), row.kept) << row.typed;
+        EXPECT_EQ(elementText(back.get(), r->children), row.kept) << row.typed;
+    }
+}

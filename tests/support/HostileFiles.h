@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/CompoundFileBuilder.h"
+
+// Documents crafted to make a reader slow, hungry or crash; shared by the
+// tests, which check the outcome, and the benchmarks, which time it.
+namespace zentrova::test::hostile {
+
+// A 50 KB entity referenced 20,000 times where an item reads text.
+inline std::string entityBomb(std::string_view before, std::string_view after)
+{
+    std::string refs;
+    for (int i = 0; i < 20000; ++i)
+        refs += "&big;";
+    return "<!DOCTYPE zentrova [<!ENTITY big \"" + std::string(50000, 'x') + "\">]><zentrova><document><items>" +
+           std::string(before) + refs + std::string(after) + "</items></document></zentrova>";
+}
+inline std::string entityBombInText() { return entityBomb("<textbox><text>", "</text></textbox>"); }
+inline std::string entityBombInAttribute() { return entityBomb("<textbox><font face=\"", "\"/></textbox>"); }
+
+// That many text boxes, each with its own id when `withIds`.
+inline std::string textBoxes(int count, bool withIds = false)
+{
+    std::string text = "<zentrova><document><items>";
+    for (int i = 0; i < count; ++i)
+        text += withIds ? "<textbox id=\"" + std::to_string(i + 1) + "\" l=\"10\" r=\"50\" t=\"10\" b=\"20\"><text>box " +
+                              std::to_string(i) + "</text></textbox>"
+                        : std::string("<textbox/>");
+    return text + "</items></document></zentrova>";
+}
+
+// A compound file whose directory chains that many entries one below the other.
+inline std::string chainedDirectory(int entries) { return CompoundFileBuilder::chain(entries).bytes(); }
+
+// A page layout as a file may state it.
+inline std::string pageLayout(std::string_view width, std::string_view height, std::string_view pages)
+{
+    return "<zentrova><document><pagelayout xsize=\"" + std::string(width) + "\" ysize=\"" + std::string(height) +
+           "\" pages=\"" + std::string(pages) + "\" pagesizename=\"Custom\"/><items><textbox l=\"10\" r=\"50\" "
+           "t=\"10\" b=\"20\"><text>first page</text></textbox></items></document></zentrova>";
+}
+
+} // namespace zentrova::test::hostile
