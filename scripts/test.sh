@@ -20,10 +20,10 @@ trap 'rm -rf "$scratch"' EXIT
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp:print_suppressions=0}
 # target:corpus:longest input:runs. The compound-file reader gets inputs of
 # megabytes, as large directories need; drawing and exporting cost more per run.
-for spec in LoadDocumentFuzzer:load:8192:10000 PasteFuzzer:paste:8192:10000 \
+for row in LoadDocumentFuzzer:load:8192:10000 PasteFuzzer:paste:8192:10000 \
             CompoundFileFuzzer:compound:4194304:3000 DrawDocumentFuzzer:draw:16384:2000 \
             PuzzleImportFuzzer:puzzles:8192:10000 ObjectPictureFuzzer:picture:16384:5000; do
-  IFS=: read -r target corpus maxlen runs <<<"$spec"
+  IFS=: read -r target corpus maxlen runs <<<"$row"
   mkdir -p "$scratch/$corpus"
   # New inputs go to the scratch folder; the committed seeds are only read.
   "$root/build/fuzz/fuzz/$target" -runs="$runs" -seed=1 -max_len="$maxlen" -timeout=10 -rss_limit_mb=4096 \

@@ -143,16 +143,16 @@ public:
     explicit ShowPageView(WordSearchShowPage& p) : page(p)
     {
         for (int i = 0; i < 3; ++i) {
-            const auto& spec = WordSearchShowPage::kBoxes[i];
-            boxes[i] = makeChild<QCheckBox>(text(spec.text), this);
+            const auto& box = WordSearchShowPage::kBoxes[i];
+            boxes[i] = makeChild<QCheckBox>(text(box.text), this);
             boxes[i]->setChecked(page.ticked[i]);
-            const int id = spec.id;
+            const int id = box.id;
             connect(boxes[i], &QCheckBox::clicked, this, [this, id](bool on) {
                 page.click(id, on);
                 sync();
             });
             bindControl(id, boxes[i]);
-            addHelpRow(boxes[i], spec.help);
+            addHelpRow(boxes[i], box.help);
         }
         alignRows();
     }
