@@ -71,8 +71,8 @@ const HostileFile kHostileFiles[] = {
     // The count read is clamped to the 1,000 pages Page Setup allows, which
     // bounds printing and PDF export.
     {"2,000,000,000 pages", [] { return hostile::pageLayout("210", "297", "2000000000"); }, nullptr, "",
-     [](const std::string& text) { EXPECT_NE(text.find("pages=\"1000\""), std::string::npos) << text; }, ".png",
-     [](const QByteArray& png) { EXPECT_TRUE(png.startsWith("\x89PNG")); }},
+     [](const std::string& text) { EXPECT_NE(text.find("pages=\"1000\""), std::string::npos) << text; }, ".bmp",
+     [](const QByteArray& bmp) { EXPECT_TRUE(bmp.startsWith("BM")); }},
     {"pages of 5,000 mm by 0 mm", [] { return hostile::pageLayout("5000", "0", "1"); }, nullptr, "",
      [](const std::string& text) {
          EXPECT_NE(text.find("xsize=\"5000.000000\" ysize=\"1.000000\""), std::string::npos) << text;

@@ -22,7 +22,7 @@ TEST_F(InterchangeWindow, OpenInsertAndPastePuzzles)
     files.answers = {dataFile("umlaut.ipuz")};
     ASSERT_TRUE(frame->executeCommand(ID_FILE_OPEN));
     ASSERT_EQ(model().itemCount(), 4);
-    EXPECT_EQ(frame->windowTitle(), "Untitled - Zentrova");
+    EXPECT_EQ(frame->windowTitle(), "Untitled* - Zentrova"); // new and unsaved
     EXPECT_TRUE(doc.isModified());
     auto* x = dynamic_cast<XWord*>(model().itemAt(0));
     ASSERT_TRUE(x);
