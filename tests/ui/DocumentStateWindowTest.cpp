@@ -37,8 +37,7 @@ bool closingAsks(RecordingUi& ui, CMainFrame& frame)
 }
 } // namespace
 
-// Disabled: the keyboard script does not close Page Setup yet, so the test waits for ever.
-TEST_F(DocumentState, DISABLED_PageSetupAndGridSettingsMarkTheDocumentAndAreUndoneByName)
+TEST_F(DocumentState, PageSetupAndGridSettingsMarkTheDocumentAndAreUndoneByName)
 {
     whenModal<MeasureDialog>([](MeasureDialog*) {
         // Alt+N reaches the page count; Enter confirms from the field.

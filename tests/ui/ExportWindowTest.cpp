@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -24,8 +25,7 @@ QByteArray head(const QString& path, int n)
 }
 
 // File > Export as a user drives it: pick a file type, type a name, Enter.
-// Disabled: it waits for ever for the file dialog on the offscreen platform.
-TEST_F(ExportWindow, DISABLED_TypedExtensionDecidesTheFormatAndABareNameGetsTheFilters)
+TEST_F(ExportWindow, TypedExtensionDecidesTheFormatAndABareNameGetsTheFilters)
 {
     struct Case {
         int filter; // 0 bitmap, 1 metafile, 2 PDF, as offered
@@ -56,6 +56,10 @@ TEST_F(ExportWindow, DISABLED_TypedExtensionDecidesTheFormatAndABareNameGetsTheF
                 QTest::keyClick(types, Qt::Key_Down);
             name->setFocus();
             QTest::keyClicks(name, c.typed);
+            if (QByteArray(c.written).toLower().endsWith(".png"))
+                whenModal<QInputDialog>([](QInputDialog*) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // the resolution offered
+                });
             QTest::keyClick(name, Qt::Key_Return);
         });
         frame->executeCommand(ID_FILE_EXPORT);

@@ -12,14 +12,16 @@
 
 namespace zentrova::test {
 
-// Acts on the next modal window of type T as soon as its event loop runs.
+// Acts on the next modal window of type T once it is the active window: before
+// that, keys still go to the window beneath it.
 template <class T>
 void whenModal(std::function<void(T*)> act)
 {
     auto* timer = makeChild<QTimer>(qApp);
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (w && w->isActiveWindow()) {
             timer->deleteLater();
             timer->stop();
             act(w);
