@@ -17,23 +17,17 @@
 #include "model/DocumentModel.h"
 #include "platform/PageExporter.h"
 #include "platform/QPainterContext.h"
+#include "support/HostileFiles.h"
 
 using namespace zentrova;
+namespace hostile = zentrova::test::hostile;
 
 namespace {
-
-std::string wordList(std::size_t length)
-{
-    std::string text;
-    for (int i = 0; text.size() < length; ++i)
-        text += (i % 5 == 0 ? "hippopotamus " : "ox ");
-    return text;
-}
 
 // A box 990 mm wide at zoom 1, the text in Arial 3.5 mm.
 void BM_WrapLongTextInWideBox(benchmark::State& state)
 {
-    const std::string text = wordList(std::size_t(state.range(0)));
+    const std::string text = hostile::wordList(std::size_t(state.range(0)));
     QImage image(200, 200, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);

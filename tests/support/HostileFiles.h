@@ -35,12 +35,27 @@ inline std::string textBoxes(int count, bool withIds = false)
 // A compound file whose directory chains that many entries one below the other.
 inline std::string chainedDirectory(int entries) { return CompoundFileBuilder::chain(entries).bytes(); }
 
-// A page layout as a file may state it.
-inline std::string pageLayout(std::string_view width, std::string_view height, std::string_view pages)
+// A pasted word list: one paragraph of about `length` characters.
+inline std::string wordList(std::size_t length)
+{
+    std::string text;
+    for (int i = 0; text.size() < length; ++i)
+        text += (i % 5 == 0 ? "hippopotamus " : "ox ");
+    return text;
+}
+
+struct BoxMm {
+    int left, top, right, bottom;
+};
+
+// A page layout as a file may state it, with one text box.
+inline std::string pageLayout(std::string_view width, std::string_view height, std::string_view pages,
+                              const std::string& text = "first page", BoxMm box = {10, 10, 50, 20})
 {
     return "<zentrova><document><pagelayout xsize=\"" + std::string(width) + "\" ysize=\"" + std::string(height) +
-           "\" pages=\"" + std::string(pages) + "\" pagesizename=\"Custom\"/><items><textbox l=\"10\" r=\"50\" "
-           "t=\"10\" b=\"20\"><text>first page</text></textbox></items></document></zentrova>";
+           "\" pages=\"" + std::string(pages) + "\" pagesizename=\"Custom\"/><items><textbox l=\"" +
+           std::to_string(box.left) + "\" r=\"" + std::to_string(box.right) + "\" t=\"" + std::to_string(box.top) +
+           "\" b=\"" + std::to_string(box.bottom) + "\"><text>" + text + "</text></textbox></items></document></zentrova>";
 }
 
 } // namespace zentrova::test::hostile
