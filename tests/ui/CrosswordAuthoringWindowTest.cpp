@@ -56,6 +56,14 @@ void dragOn(QWidget* w, QPoint from, QPoint to, Qt::KeyboardModifiers mods = {})
 // Types into the focused widget of the dialog, as a person would.
 void type(QWidget* dialog, const QString& text) { QTest::keyClicks(dialog->focusWidget(), text); }
 
+// Alt and a label's underlined letter. A button's mnemonic clicks it only
+// after showing it pressed for a moment, so the wait.
+void mnemonic(QWidget* dialog, Qt::Key letter)
+{
+    QTest::keyClick(dialog->focusWidget(), letter, Qt::AltModifier);
+    QTest::qWait(150);
+}
+
 class CrosswordAuthoringWindow : public MainWindowFixture {
 protected:
     CrosswordAuthoringWindow() { model().setUi(&dialogs); }
@@ -88,7 +96,7 @@ TEST_F(CrosswordAuthoringWindow, DesignAWordGiveItAClueAndShowTheSolution)
         EXPECT_EQ(view->windowTitle(), "Design Crossword Puzzle");
         CrosswordDesignGridWidget* grid = view->gridWidget();
         EXPECT_EQ(view->focusWidget(), grid);
-        view->clearButton()->click();
+        mnemonic(view, Qt::Key_L); // C&lear
         // A new across word: three squares dragged to the right on row 1.
         dragOn(grid, square(grid, 7, 7, 1, 1), square(grid, 7, 7, 3, 1));
         // Shift starts a down word on the same first square.
@@ -99,7 +107,7 @@ TEST_F(CrosswordAuthoringWindow, DesignAWordGiveItAClueAndShowTheSolution)
             editTitle = edit->windowTitle();
             EXPECT_EQ(edit->focusWidget(), edit->clueEdit());
             type(edit, "Feline");
-            QTest::keyClick(edit->focusWidget(), Qt::Key_Tab);
+            mnemonic(edit, Qt::Key_A); // &Answer
             type(edit, "CATS");
             whenModal<QMessageBox>([&](QMessageBox* box) {
                 refusal = box->text();
@@ -111,8 +119,8 @@ TEST_F(CrosswordAuthoringWindow, DesignAWordGiveItAClueAndShowTheSolution)
             type(edit, "CAT");
             QTest::keyClick(edit->focusWidget(), Qt::Key_Return);
         });
-        view->editButton()->click();
-        QTest::keyClick(grid, Qt::Key_Return);             // OK
+        mnemonic(view, Qt::Key_E); // &Edit
+        QTest::keyClick(grid, Qt::Key_Return); // OK
     });
     frame->executeCommand(ID_ITEM_DESIGN);
 
@@ -150,7 +158,7 @@ TEST_F(CrosswordAuthoringWindow, DesignAWordGiveItAClueAndShowTheSolution)
         QTest::qWait(20);
         auto* solutionBox = qobject_cast<QCheckBox*>(view->pageView(1)->control(CrosswordShowPage::kSolutionCheck));
         ASSERT_TRUE(solutionBox);
-        QTest::keyClick(solutionBox, Qt::Key_Space); // Show &Solution
+        mnemonic(view, Qt::Key_S); // Show &Solution
         EXPECT_TRUE(solutionBox->isChecked());
         QTest::keyClick(view->focusWidget(), Qt::Key_Return);
     });

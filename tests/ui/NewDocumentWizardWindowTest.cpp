@@ -55,6 +55,9 @@ void press(QWidget* dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     activate(dialog);
     QTest::keyClick(dialog->windowHandle(), key, modifiers);
+    // A mnemonic clicks its button only after showing it pressed for a moment.
+    if (modifiers & Qt::AltModifier)
+        QTest::qWait(150);
 }
 
 struct Keys {
@@ -76,6 +79,8 @@ TEST(ChoiceDialogView, OpensOnTheFirstOptionAndAnswersFromTheKeyboard)
         {"arrows up and down", {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Up}, {Qt::Key_Enter}}, true, 1},
         {"to the last option", {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}}, true, 2},
         {"Escape cancels", {{Qt::Key_Down}, {Qt::Key_Escape}}, false, 0},
+        {"a mnemonic picks its option", {{Qt::Key_L, Qt::AltModifier}, {Qt::Key_Return}}, true, 2},
+        {"mnemonics, then an arrow", {{Qt::Key_M, Qt::AltModifier}, {Qt::Key_Up}, {Qt::Key_Return}}, true, 0},
     };
     QtUi ui;
     for (const Case& c : cases) {
