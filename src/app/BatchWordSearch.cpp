@@ -2,19 +2,16 @@
 
 #include <QGuiApplication>
 
-#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/StderrUi.h"
+#include "foundation/WholeFile.h"
 #include "model/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "platform/PageExporter.h"
@@ -148,28 +145,6 @@ std::optional<Request> parseArguments(int argc, char** argv, std::string& error)
     return r;
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& error)
-{
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "it is a folder";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        error = std::strerror(errno);
-        return false;
-    }
-    bytes = buffer.str();
-    return true;
-}
-
 } // namespace
 
 int runWordSearchBatch(int argc, char** argv)
@@ -183,7 +158,7 @@ int runWordSearchBatch(int argc, char** argv)
         return usage(request->out + ": the output's name must end in .zvd or .pdf");
 
     std::string bytes;
-    if (!readWholeFile(request->words, bytes, error))
+    if (!readWholeFile(request->words, bytes, error, kMaxDocumentBytes))
         return fail("the word list " + request->words + " could not be read: " + error);
     const std::optional<std::vector<std::string>> words = parseWordList(bytes, error);
     if (!words)

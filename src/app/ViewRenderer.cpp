@@ -6,7 +6,7 @@
 
 #include "model/DocumentModel.h"
 #include "app/MeasuredTextCache.h"
-#include "app/VisibleAreaContext.h"
+#include "drawing/VisibleAreaContext.h"
 #include "platform/QPainterContext.h"
 
 namespace zentrova {

@@ -1,6 +1,6 @@
 #include "platform/PagePrinter.h"
 
-#include "app/VisibleAreaContext.h"
+#include "drawing/VisibleAreaContext.h"
 #include "platform/QPainterContext.h"
 #include "tracker/PageExport.h"
 

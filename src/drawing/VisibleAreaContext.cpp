@@ -1,4 +1,4 @@
-#include "app/VisibleAreaContext.h"
+#include "drawing/VisibleAreaContext.h"
 
 #include "drawing/ClipTracker.h"
 
