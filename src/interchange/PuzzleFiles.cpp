@@ -2,6 +2,7 @@
 
 #include "crossword/XWord.h"
 #include "foundation/AtomicFile.h"
+#include "foundation/FileExtension.h"
 #include "interchange/IpuzFormat.h"
 #include "interchange/PuzFormat.h"
 #include "model/DocumentModel.h"
@@ -11,13 +12,7 @@ namespace zentrova {
 
 std::optional<PuzzleFormat> puzzleFormatForPath(std::string_view path)
 {
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos)
-        return std::nullopt;
-    std::string ext(path.substr(dot + 1));
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    const std::string ext = lowerCaseExtension(path);
     if (ext == "ipuz")
         return PuzzleFormat::Ipuz;
     if (ext == "puz")

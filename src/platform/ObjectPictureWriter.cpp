@@ -4,37 +4,31 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include <cmath>
-
 #include "foundation/AtomicFile.h"
+#include "foundation/FileExtension.h"
 #include "model/DocumentModel.h"
 #include "model/DocumentText.h"
 #include "platform/QPainterContext.h"
+#include "platform/RasterPicture.h"
+#include "tracker/PictureSizeLimit.h"
 
 namespace zentrova {
 
 namespace {
-// Beyond this many pixels a side a picture is refused rather than allocated.
-constexpr int kMaxPixels = 32767;
 constexpr const char* kTooLarge = "The document is too large or too small to be drawn as a picture.";
 
 std::string toBytes(const QByteArray& a) { return std::string(a.constData(), std::size_t(a.size())); }
-
-bool usable(const DeviceSize& s) { return s.width > 0 && s.height > 0 && s.width <= kMaxPixels && s.height <= kMaxPixels; }
 } // namespace
 
 QImage renderObjectImage(DocumentModel& model, double dpi)
 {
+    // Held whole in memory, so bounded as the other raster pictures are.
     const DeviceSize size = object_picture::pixelSize(model, dpi);
-    if (!usable(size))
+    if (rasterSizeRefusal(size))
         return {};
-    QImage image(size.width, size.height, QImage::Format_RGB32);
+    QImage image = whitePicture(size, dpi);
     if (image.isNull())
         return {};
-    image.fill(Qt::white);
-    const int dotsPerMetre = int(std::lround(dpi / 0.0254));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
     {
         QPainterContext dc(painter, dpi);
@@ -46,15 +40,12 @@ QImage renderObjectImage(DocumentModel& model, double dpi)
 
 std::optional<std::string> renderObjectPng(DocumentModel& model, std::string& error, double dpi)
 {
-    const QImage image = renderObjectImage(model, dpi);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, "PNG")) {
-        error = kTooLarge;
+    const std::optional<std::string> picture = pngBytes(renderObjectImage(model, dpi));
+    if (!picture) {
+        error = std::string(kTooLarge) + "\nAn SVG object picture has no such limit.";
         return std::nullopt;
     }
-    std::optional<std::string> png = object_picture::embedInPng(toBytes(bytes), documentText(model));
+    std::optional<std::string> png = object_picture::embedInPng(*picture, documentText(model));
     if (!png)
         error = "The document could not be stored in the picture.";
     return png;
@@ -67,7 +58,7 @@ std::optional<std::string> renderObjectSvg(DocumentModel& model, std::string& er
     // the PNG's resolution, so one-pixel lines look alike in both.
     const DeviceSize hundredths = object_picture::extentHundredthsMm(model);
     const DeviceSize pixels = object_picture::pixelSize(model, kObjectPictureDpi);
-    if (!usable(pixels) || hundredths.width <= 0 || hundredths.height <= 0) {
+    if (!usableVectorSize(pixels) || hundredths.width <= 0 || hundredths.height <= 0) {
         error = kTooLarge;
         return std::nullopt;
     }
@@ -110,13 +101,7 @@ bool writeObjectPicture(DocumentModel& model, const std::string& path, object_pi
 
 object_picture::Kind objectKindForPath(const std::string& path)
 {
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
-        return object_picture::Kind::None;
-    std::string ext = path.substr(dot + 1);
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
+    const std::string ext = lowerCaseExtension(path);
     if (ext == "svg")
         return object_picture::Kind::Svg;
     if (ext == "png")

@@ -15,7 +15,6 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #include "model/Clipboard.h"
@@ -26,6 +25,7 @@
 #include "platform/ObjectPictureWriter.h"
 #include "platform/PagePrinter.h"
 #include "platform/QPainterContext.h"
+#include "platform/RasterPicture.h"
 #include "platform/RemovedOnInterrupt.h"
 #include "tracker/ExportTarget.h"
 #include "tracker/PictureSizeLimit.h"
@@ -34,12 +34,6 @@ namespace zentrova {
 
 namespace {
 constexpr const char* kTooLarge = "The page is too large or too small to be drawn as a picture.";
-
-// Vector pictures hold no pixels; only their coordinates must stay in range.
-bool usableVectorSize(const DeviceSize& s)
-{
-    return s.width > 0 && s.height > 0 && s.width <= kMaxPictureSide && s.height <= kMaxPictureSide;
-}
 
 std::string toBytes(const QByteArray& a) { return std::string(a.constData(), std::size_t(a.size())); }
 
@@ -199,13 +193,9 @@ QImage PageExporter::renderPageImage(DocumentModel& model, int page)
     const DeviceSize size = pagePixelSize(model, dpi_);
     if (rasterSizeRefusal(size))
         return {};
-    QImage image(size.width, size.height, QImage::Format_RGB32);
+    QImage image = whitePicture(size, dpi_);
     if (image.isNull())
         return {};
-    image.fill(Qt::white);
-    const int dotsPerMetre = int(std::lround(dpi_ / 0.0254));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
     {
         // Later pages are shifted up so their top edge is the picture's.
@@ -219,15 +209,7 @@ QImage PageExporter::renderPageImage(DocumentModel& model, int page)
 
 std::optional<std::string> PageExporter::renderPng(DocumentModel& model, int page)
 {
-    const QImage image = renderPageImage(model, page);
-    if (image.isNull())
-        return std::nullopt;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        return std::nullopt;
-    return toBytes(bytes);
+    return pngBytes(renderPageImage(model, page));
 }
 
 std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int page)

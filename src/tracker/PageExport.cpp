@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/FileExtension.h"
 #include "foundation/ViewTransform.h"
 #include "model/DocumentModel.h"
 
@@ -18,13 +19,7 @@ std::optional<ExportFormat> formatForFilter(std::string_view label)
 
 std::optional<ExportFormat> formatForPath(std::string_view path)
 {
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos)
-        return std::nullopt;
-    std::string ext(path.substr(dot + 1));
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    const std::string ext = lowerCaseExtension(path);
     if (ext == "bmp")
         return ExportFormat::Bitmap;
     if (ext == "emf")

@@ -16,4 +16,10 @@ inline constexpr long long kMaxPicturePixels = 200'000'000;
 // a smaller one; nothing when it can.
 std::optional<std::string> rasterSizeRefusal(const DeviceSize& pixels);
 
+// Vector pictures hold no pixels; only their coordinates must stay in range.
+inline bool usableVectorSize(const DeviceSize& pixels)
+{
+    return pixels.width > 0 && pixels.height > 0 && pixels.width <= kMaxPictureSide && pixels.height <= kMaxPictureSide;
+}
+
 } // namespace zentrova

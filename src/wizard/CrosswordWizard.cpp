@@ -10,17 +10,9 @@ namespace zentrova {
 
 void CrosswordWizard::run(CZentrovaDoc& document)
 {
-    PuzzleSizeDialog sizeDialog;
-    const std::optional<int> size = ask(document.ui(), sizeDialog);
-    if (!size)
-        return;
     CrosswordStyleDialog styleDialog;
-    const std::optional<int> style = ask(document.ui(), styleDialog);
-    if (!style)
-        return;
-    PuzzleArrangementDialog arrangementDialog;
-    const std::optional<int> arrangement = ask(document.ui(), arrangementDialog);
-    if (!arrangement)
+    const std::optional<PuzzleAnswers> answers = askPuzzleQuestions(document.ui(), styleDialog);
+    if (!answers)
         return;
 
     auto* puzzle = dynamic_cast<XWord*>(document.model().createPuzzle("xword", LengthRect::mm(20, 100, 20, 100)));
@@ -30,22 +22,22 @@ void CrosswordWizard::run(CZentrovaDoc& document)
     PageItem* down = puzzle->getChild(1);
     auto* solution = dynamic_cast<XWordAnswer*>(puzzle->getChild(2));
 
-    if (*style == CrosswordStyleDialog::Modern) {
+    if (answers->style == CrosswordStyleDialog::Modern) {
         // White squares only: no frame, no blocks, no clue-list frames.
         puzzle->borderShown = puzzle->clueBorderShown = puzzle->gridShown = puzzle->fillShown = false;
         if (solution)
             solution->borderShown = solution->gridShown = solution->fillShown = false;
     }
-    if (*arrangement == PuzzleArrangementDialog::NextToGrid) {
+    if (answers->arrangement == PuzzleArrangementDialog::NextToGrid) {
         if (across)
             across->setRect(LengthRect::mm(20, 60, 100, 200));
         if (down)
             down->setRect(LengthRect::mm(60, 100, 100, 200));
     }
     // The small grid keeps the pattern the crossword was created with.
-    if (*size == PuzzleSizeDialog::Medium || *size == PuzzleSizeDialog::Large) {
-        applyCrosswordPattern(puzzle->model, PuzzleSizeDialog::cellsFor(*size),
-                              *size == PuzzleSizeDialog::Medium ? mediumCrosswordPattern() : largeCrosswordPattern());
+    if (answers->size == PuzzleSizeDialog::Medium || answers->size == PuzzleSizeDialog::Large) {
+        applyCrosswordPattern(puzzle->model, PuzzleSizeDialog::cellsFor(answers->size),
+                              answers->size == PuzzleSizeDialog::Medium ? mediumCrosswordPattern() : largeCrosswordPattern());
         puzzle->updateClueLists();
     }
 }

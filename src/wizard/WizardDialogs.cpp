@@ -48,4 +48,20 @@ std::optional<int> ask(Ui& ui, ChoiceDialog& dialog)
     return dialog.selected();
 }
 
+std::optional<PuzzleAnswers> askPuzzleQuestions(Ui& ui, ChoiceDialog& styleDialog)
+{
+    PuzzleSizeDialog sizeDialog;
+    const std::optional<int> size = ask(ui, sizeDialog);
+    if (!size)
+        return std::nullopt;
+    const std::optional<int> style = ask(ui, styleDialog);
+    if (!style)
+        return std::nullopt;
+    PuzzleArrangementDialog arrangementDialog;
+    const std::optional<int> arrangement = ask(ui, arrangementDialog);
+    if (!arrangement)
+        return std::nullopt;
+    return PuzzleAnswers{*size, *style, *arrangement};
+}
+
 } // namespace zentrova

@@ -45,4 +45,15 @@ public:
 // Runs the question; the selected option after OK, nothing after Cancel.
 std::optional<int> ask(Ui& ui, ChoiceDialog& dialog);
 
+// The three answers both puzzle wizards ask for, in this order.
+struct PuzzleAnswers {
+    int size;
+    int style;
+    int arrangement;
+};
+
+// Asks size, the puzzle's own style question, then arrangement; nothing once
+// any of them is cancelled.
+std::optional<PuzzleAnswers> askPuzzleQuestions(Ui& ui, ChoiceDialog& styleDialog);
+
 } // namespace zentrova

@@ -10,17 +10,9 @@ namespace zentrova {
 
 void WordSearchWizard::run(CZentrovaDoc& document)
 {
-    PuzzleSizeDialog sizeDialog;
-    const std::optional<int> size = ask(document.ui(), sizeDialog);
-    if (!size)
-        return;
     WordSearchStyleDialog styleDialog;
-    const std::optional<int> style = ask(document.ui(), styleDialog);
-    if (!style)
-        return;
-    PuzzleArrangementDialog arrangementDialog;
-    const std::optional<int> arrangement = ask(document.ui(), arrangementDialog);
-    if (!arrangement)
+    const std::optional<PuzzleAnswers> answers = askPuzzleQuestions(document.ui(), styleDialog);
+    if (!answers)
         return;
 
     auto* puzzle =
@@ -31,16 +23,16 @@ void WordSearchWizard::run(CZentrovaDoc& document)
     auto* solution = dynamic_cast<WordSearchAnswer*>(puzzle->getChild(1));
 
     // No layout yet: the grid has no words until the user gives them.
-    const int cells = PuzzleSizeDialog::cellsFor(*size);
+    const int cells = PuzzleSizeDialog::cellsFor(answers->size);
     puzzle->setSize(cells, cells);
-    if (*style == WordSearchStyleDialog::NoBorders) {
+    if (answers->style == WordSearchStyleDialog::NoBorders) {
         puzzle->style.borderShown = false;
         if (list)
             list->borderShown = false;
         if (solution)
             solution->style.borderShown = false;
     }
-    if (*arrangement == PuzzleArrangementDialog::NextToGrid && list)
+    if (answers->arrangement == PuzzleArrangementDialog::NextToGrid && list)
         list->setRect(LengthRect::mm(20, 100, 100, 150));
 }
 

@@ -190,7 +190,8 @@ TEST(PictureSizeLimit, RefusesRasterPicturesBeyondTheStatedSize)
     for (const Case& c : cases) {
         const std::optional<std::string> why = rasterSizeRefusal(c.pixels);
         EXPECT_EQ(why.has_value(), c.refused) << c.pixels.width << " x " << c.pixels.height;
-        if (why && c.pixels.width > 0)
+        if (why && c.pixels.width > 0) {
             EXPECT_NE(why->find("Page Setup"), std::string::npos) << "says how to get a smaller picture";
+        }
     }
 }

@@ -16,26 +16,32 @@ namespace hostile = zentrova::test::hostile;
 
 namespace {
 
+// A document of that many A4 pages with a text box of `text` at `box`, in
+// `dir`, with a folder "tmp" beside it for the program's temporary files.
+QString writeDocument(const QTemporaryDir& dir, const char* pages, const std::string& text, hostile::BoxMm box)
+{
+    const QString input = dir.filePath("many-pages.xml");
+    QFile file(input);
+    const std::string doc = hostile::pageLayout("210", "297", pages, text, box);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(doc.data(), qint64(doc.size()));
+    QDir().mkpath(dir.filePath("tmp"));
+    return input;
+}
+
 // The temporary space runs out while a PDF is written (here: a limit on the
 // size of any file the program writes). The failure is told, the earlier
 // picture stays as it was, and no temporary file is left anywhere.
 TEST(FailedExport, IsToldAndLeavesTheOldPictureAndNoTemporaryFile)
 {
     QTemporaryDir dir;
-    const QString input = dir.filePath("many-pages.xml");
-    QFile file(input);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const std::string doc = hostile::pageLayout("210", "297", "60", hostile::wordList(5000), {20, 20, 190, 1000});
-    file.write(doc.data(), qint64(doc.size()));
-    file.close();
+    const QString input = writeDocument(dir, "60", hostile::wordList(5000), {20, 20, 190, 1000});
     const QString output = dir.filePath("sheet.pdf");
     QFile old(output);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("the earlier picture");
     old.close();
     const QString temp = dir.filePath("tmp");
-    QDir().mkpath(temp);
-
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TMPDIR", temp);
     // Ignored signals stay ignored across exec: writes past the limit fail
@@ -56,14 +62,8 @@ TEST(FailedExport, IsToldAndLeavesTheOldPictureAndNoTemporaryFile)
 TEST(FailedExport, InterruptedExportLeavesNoTemporaryFile)
 {
     QTemporaryDir dir;
-    const QString input = dir.filePath("many-pages.xml");
-    QFile file(input);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const std::string doc = hostile::pageLayout("210", "297", "1000", hostile::wordList(3000), {20, 20, 190, 280});
-    file.write(doc.data(), qint64(doc.size()));
-    file.close();
+    const QString input = writeDocument(dir, "1000", hostile::wordList(3000), {20, 20, 190, 280});
     const QString temp = dir.filePath("tmp");
-    QDir().mkpath(temp);
     auto temporaryFiles = [&] { return QDir(temp).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); };
 
     QProcess p;

@@ -23,7 +23,7 @@ namespace {
 // One crafted input. `refusal` is a part of the message both commands must
 // refuse it with; `exportRefusal` the one only --export gives (the file reads
 // well but its picture must not be made). `converted` checks the document text
-// --convert writes, `exported` the picture --export writes.
+// --convert writes, `exported` the picture `exportCommand` writes.
 struct HostileFile {
     const char* name;
     std::function<std::string()> bytes; // or null when `path` names the input
@@ -33,6 +33,7 @@ struct HostileFile {
     const char* exportRefusal = nullptr;
     std::function<void(const std::string& text)> converted = nullptr;
     std::function<void(const QByteArray& picture)> exported = nullptr;
+    const char* exportCommand = "--export";
 };
 
 void PrintTo(const HostileFile& file, std::ostream* os) { *os << file.name; }
@@ -65,6 +66,9 @@ const HostileFile kHostileFiles[] = {
     {"300,000 characters in a wide box",
      [] { return hostile::pageLayout("1000", "300", "1", hostile::wordList(300000), {5, 5, 995, 295}); }, nullptr,
      nullptr, ".png", nullptr, nullptr, [](const QByteArray& png) { EXPECT_TRUE(png.startsWith("\x89PNG")); }},
+    {"a 5 m text box as an object picture",
+     [] { return hostile::pageLayout("210", "297", "1", "huge", {0, 0, 5000, 5000}); }, nullptr, nullptr, ".png",
+     "SVG object picture", nullptr, nullptr, "--export-object"},
     {"an endless input", nullptr, "/dev/zero", "larger than 256 MB"},
 };
 
@@ -107,7 +111,8 @@ TEST_P(HostileFiles, AreRefusedOrReadSanelyByConvertAndExport)
     const QString picture = dir.filePath(pictureName);
 
     expectOutcome("--convert", runZentrova({"--convert", input, converted}), file.refusal);
-    expectOutcome("--export", runZentrova({"--export", picture, input}), file.refusal ? file.refusal : file.exportRefusal);
+    expectOutcome(file.exportCommand, runZentrova({file.exportCommand, picture, input}),
+                  file.refusal ? file.refusal : file.exportRefusal);
 
     if (!file.refusal) {
         expectedFiles << "converted.xml";

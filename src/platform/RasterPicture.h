@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+
+#include <optional>
+#include <string>
+
+#include "foundation/DeviceGeometry.h"
+
+namespace zentrova {
+
+// A white picture of `size` pixels recording `dpi` as its resolution; null
+// when the memory for it cannot be had.
+QImage whitePicture(const DeviceSize& size, double dpi);
+
+// The picture as the bytes of a PNG file; nothing when it cannot be encoded.
+std::optional<std::string> pngBytes(const QImage& image);
+
+} // namespace zentrova
