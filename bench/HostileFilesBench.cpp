@@ -48,6 +48,16 @@ void BM_RefuseTooManyItems(benchmark::State& state)
 }
 BENCHMARK(BM_RefuseTooManyItems)->Unit(benchmark::kMillisecond);
 
+// Reading stops at the size limit instead of filling the memory.
+void BM_RefuseEndlessInput(benchmark::State& state)
+{
+    Reader r;
+    for (auto _ : state)
+        if (r.doc.load("/dev/zero"))
+            state.SkipWithError("the endless input was not refused");
+}
+BENCHMARK(BM_RefuseEndlessInput)->Unit(benchmark::kMillisecond);
+
 void BM_LoadClampedPages(benchmark::State& state)
 {
     Reader r;
