@@ -113,9 +113,10 @@ std::optional<std::string> WrapLineSplitter::nextLine()
 
     // Candidate ends of the line, one per word; the first word is taken
     // whole, however wide. Widths grow with every word added, so the last
-    // candidate that fits is found by doubling and halving: a line of n
-    // words costs O(log n) measurements instead of n (a pasted list of
-    // thousands of words in one wide box would otherwise take minutes).
+    // candidate that fits is found by galloping and halving from where the
+    // previous line ended: a line of n words costs a few measurements, at
+    // most O(log n), instead of n (a pasted list of thousands of words in one
+    // wide box would otherwise take minutes).
     std::vector<int> ends{endOfWord(position)};
     bool allEnds = false;
     auto reach = [&](std::size_t k) {
@@ -133,28 +134,49 @@ std::optional<std::string> WrapLineSplitter::nextLine()
         return dc->textExtent(candidate).width <= width;
     };
     std::size_t good = 0;
-    std::size_t bad = 0; // the first candidate known not to fit; 0 when none is
-    for (std::size_t step = 1;; step *= 2) {
-        std::size_t k = good + step;
-        if (!reach(k)) {
-            k = ends.size() - 1;
-            if (k == good)
+    std::size_t bad = 0; // the first candidate known not to fit; 0 while none is
+    if (const std::size_t guess = previousLastWord; guess > 0 && reach(guess))
+        (fits(guess) ? good : bad) = guess;
+    if (bad == 0) {
+        for (std::size_t step = 1;; step *= 2) {
+            std::size_t k = good + step;
+            if (!reach(k)) {
+                k = ends.size() - 1;
+                if (k == good)
+                    break;
+            }
+            if (!fits(k)) {
+                bad = k;
                 break;
+            }
+            good = k;
         }
-        if (!fits(k)) {
+    } else {
+        // Downwards from the guess; the first word needs no measuring.
+        for (std::size_t step = 1; step < bad; step *= 2) {
+            const std::size_t k = bad - step;
+            if (fits(k)) {
+                good = k;
+                break;
+            }
             bad = k;
-            break;
         }
-        good = k;
     }
     while (bad > good + 1) {
         const std::size_t mid = good + (bad - good) / 2;
         (fits(mid) ? good : bad) = mid;
     }
+    previousLastWord = good;
     const int end = ends[good];
     line = text.substr(std::size_t(position), std::size_t(end - position));
     position = skipBreak(end);
     return line;
+}
+
+void WrapLineSplitter::setText(DrawingContext& dc_, std::string_view source, int length_, const DeviceRect& rect_)
+{
+    LineSplitter::setText(dc_, source, length_, rect_);
+    previousLastWord = 0;
 }
 
 int TextPainter::drawTextBlock(DrawingContext& dc, std::string_view text, int length, const DeviceRect& rect, int flags)

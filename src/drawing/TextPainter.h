@@ -45,6 +45,12 @@ public:
 class WrapLineSplitter : public LineSplitter {
 public:
     std::optional<std::string> nextLine() override;
+    void setText(DrawingContext& dc, std::string_view text, int length, const DeviceRect& rect) override;
+
+private:
+    // The index of the last word the previous line took: lines of one text
+    // tend to hold alike numbers of words, so the search starts there.
+    std::size_t previousLastWord = 0;
 };
 
 class BreakLineSplitter : public LineSplitter {

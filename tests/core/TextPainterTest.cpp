@@ -161,7 +161,8 @@ TEST(TextPainter, AbsurdRectanglesSaturateInsteadOfOverflowing)
 }
 
 // A pasted word list in one wide box: wrapping measures each line a few
-// times, not once per word, so the bytes measured stay near the text's length.
+// times, not once per word, so the bytes measured stay a small multiple of
+// the text's length.
 TEST(TextPainter, WrappingALongTextMeasuresNearLinearly)
 {
     struct CountingContext : RecordingContext {
@@ -191,5 +192,7 @@ TEST(TextPainter, WrappingALongTextMeasuresNearLinearly)
     EXPECT_TRUE(joined == text + ' ') << "every word once, in order, one space at each break";
     // Each line fits the width, and adding its next word would not.
     EXPECT_GT(lines[0].text.size() + 9, 8000u);
-    EXPECT_LT(dc.measuredBytes, 40LL * static_cast<long long>(text.size()));
+    // Lines of one text hold alike numbers of words, so each line's search
+    // starts where the last one ended: about two measurements of a line.
+    EXPECT_LT(dc.measuredBytes, 8LL * static_cast<long long>(text.size()));
 }
