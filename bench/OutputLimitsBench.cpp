@@ -4,11 +4,9 @@
 // and a 5 m page asked for as PNG (refused at once, not drawn).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
-#include <cstdlib>
 #include <string>
 
 #include "app/MeasuredTextCache.h"
@@ -78,13 +76,3 @@ void BM_RefuseFiveMetrePng(benchmark::State& state)
 BENCHMARK(BM_RefuseFiveMetrePng)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

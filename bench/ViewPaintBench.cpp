@@ -3,11 +3,9 @@
 // a repaint should stay under 16 ms wherever the window is scrolled.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
-#include <cstdlib>
 
 #include "app/MeasuredTextCache.h"
 #include "app/ViewRenderer.h"
@@ -85,13 +83,3 @@ void BM_FirstRepaintAfterOpening(benchmark::State& state) { repaint(state, 4.7, 
 BENCHMARK(BM_FirstRepaintAfterOpening)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
