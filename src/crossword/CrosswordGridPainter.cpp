@@ -14,7 +14,6 @@ namespace zentrova {
 
 namespace {
 constexpr float kCellToFont = 0.70555556f; // a letter's cell height per square height
-constexpr float kMmPerPoint = 0.35277778f;
 
 // Device values may be saturated already; keep the arithmetic on them defined.
 int negated(int v) { return clampToInt(-std::int64_t(v)); }
@@ -50,8 +49,8 @@ void drawCrosswordGrid(DrawingContext& dc, const ViewTransform& t, const LengthR
     const float ch = (rect.top.millimetres - rect.bottom.millimetres) / float(rows);
     const float cell = std::min(cw, ch);
     FontSpec letterFont = style.font;
-    letterFont.lfHeight = negated(autofont ? t.toDeviceLength(cell * kCellToFont)
-                                           : t.toDeviceLength(float(style.font.lfHeight) * kMmPerPoint));
+    letterFont.lfHeight = autofont ? negated(t.toDeviceLength(cell * kCellToFont))
+                                   : deviceFontHeight(t, float(style.font.lfHeight));
     FontSpec numberFont = style.font;
     numberFont.lfHeight = negated(t.toDeviceLength(cell * 0.5f * kCellToFont));
 

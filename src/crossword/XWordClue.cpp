@@ -9,7 +9,6 @@
 namespace zentrova {
 
 namespace {
-constexpr float kMmPerPoint = 0.35277778f;
 
 int saturated(std::int64_t v) { return saturatingTrunc(static_cast<double>(v)); }
 } // namespace
@@ -46,7 +45,7 @@ void XWordClue::draw(DrawingContext& dc, const ViewTransform& t)
 
     const int b = t.toDeviceLength(s.clueBorderWidth.millimetres);
     FontSpec font = s.clueFont;
-    font.lfHeight = saturated(-std::int64_t(t.toDeviceLength(float(s.clueFont.lfHeight) * kMmPerPoint)));
+    font.lfHeight = deviceFontHeight(t, float(s.clueFont.lfHeight));
 
     ScopedFont selectedFont(dc, font);
     ScopedPen pen(dc, s.clueBorderShown ? Pen::solid(b, s.clueBorderColour) : Pen::none());

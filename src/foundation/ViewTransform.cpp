@@ -18,6 +18,11 @@ int saturatingTrunc(double v)
     return static_cast<int>(std::trunc(v));
 }
 
+int deviceFontHeight(const ViewTransform& t, float points)
+{
+    return clampToInt(-static_cast<long long>(t.toDeviceLength(points * kMmPerPoint)));
+}
+
 int ViewTransform::toDeviceLength(float mm) const { return saturatingTrunc(double(mm) * zoom * 10.0); }
 int ViewTransform::toDeviceX(const Length& x) const { return toDeviceX(x.millimetres); }
 int ViewTransform::toDeviceX(float mm) const { return saturatingTrunc(double(mm) * zoom * 10.0); }

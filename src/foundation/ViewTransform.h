@@ -30,4 +30,11 @@ public:
 // Truncates toward zero, saturating at the int range; NaN gives 0.
 int saturatingTrunc(double v);
 
+inline constexpr float kMmPerPoint = 0.35277778f;
+
+// A font height stored in points (negative for a character height, as fonts
+// are stored) in logical units with its sign turned round, as the contexts
+// take it; saturated short of INT_MIN, so it can be negated again.
+int deviceFontHeight(const ViewTransform& t, float points);
+
 } // namespace zentrova

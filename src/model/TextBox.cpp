@@ -11,11 +11,6 @@
 
 namespace zentrova {
 
-namespace {
-constexpr float kMmPerPoint = 0.35277778f;
-
-} // namespace
-
 TextBox::TextBox(DocumentModel* owner, int id) : PageItem(owner, id) { setDefaults(); }
 
 void TextBox::setDefaults()
@@ -44,8 +39,7 @@ void TextBox::draw(DrawingContext& dc, const ViewTransform& transform)
 
     // The stored height is in points; the context wants a cell height in its own units.
     FontSpec scaled = font;
-    scaled.lfHeight = clampToInt(-static_cast<std::int64_t>(
-        transform.toDeviceLength(static_cast<float>(font.lfHeight) * kMmPerPoint)));
+    scaled.lfHeight = deviceFontHeight(transform, static_cast<float>(font.lfHeight));
 
     ScopedFont selectedFont(dc, scaled);
     ScopedPen pen(dc, borderShown ? Pen::solid(penWidth, borderColour) : Pen::none());

@@ -10,7 +10,6 @@ namespace zentrova {
 
 namespace {
 constexpr float kCellToFontHeight = 0.70555556f;
-constexpr float kMmPerPoint = 0.35277778f;
 
 int saturate(long long v) { return saturatingTrunc(static_cast<double>(v)); }
 
@@ -64,7 +63,7 @@ void drawLetterGrid(DrawingContext& dc, const ViewTransform& t, const LengthRect
     // A positive height is a cell height: with autofont the letters follow the row pitch.
     FontSpec font = s.font;
     const int h = puzzle->autofont ? t.toDeviceLength(kCellToFontHeight * pitchY)
-                                   : -t.toDeviceLength(static_cast<float>(s.font.lfHeight) * kMmPerPoint);
+                                   : deviceFontHeight(t, static_cast<float>(s.font.lfHeight));
     font.lfHeight = h;
 
     const Pen cellPen = s.gridShown ? Pen::solid(cellPenWidth, s.gridColour)

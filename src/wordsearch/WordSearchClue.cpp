@@ -13,7 +13,6 @@
 namespace zentrova {
 
 namespace {
-constexpr float kMmPerPoint = 0.35277778f;
 
 int saturate(long long v) { return saturatingTrunc(static_cast<double>(v)); }
 } // namespace
@@ -44,7 +43,7 @@ void WordSearchClue::draw(DrawingContext& dc, const ViewTransform& t)
     const DeviceRect frame = t.toDeviceRect(rect);
     const int b = t.toDeviceLength(borderWidth.millimetres);
     FontSpec sized = font;
-    const int h = -t.toDeviceLength(static_cast<float>(font.lfHeight) * kMmPerPoint);
+    const int h = deviceFontHeight(t, static_cast<float>(font.lfHeight));
     sized.lfHeight = h;
 
     ScopedFont selectedFont(dc, sized);

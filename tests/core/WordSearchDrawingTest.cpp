@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include "model/DocumentModel.h"
 #include "support/RecordingContext.h"
 #include "tracker/Preferences.h"
@@ -95,6 +98,9 @@ TEST(WordSearchDrawing, LetterSizeFollowsTheRowPitchWhenAutomatic)
         {"taller", 100.5f, 100.5f, true, -10, 70},
         {"fixed 10 points", 100.5f, 100.5f, false, -10, 35},
         {"fixed 20 points", 50.5f, 100.5f, false, -20, 70},
+        // Heights a file may hold saturate instead of overflowing.
+        {"the most negative height", 50.5f, 100.5f, false, INT_MIN, INT_MAX},
+        {"the largest height", 50.5f, 100.5f, false, INT_MAX, -INT_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,6 +280,18 @@ TEST(WordSearchDrawing, WordListWiderThanItsAreaUsesOneColumnAndWraps)
     EXPECT_EQ(texts[1].point, (DevicePoint{12, -12 - 35}));
     EXPECT_EQ(texts[2].text, "X");
     EXPECT_EQ(texts[2].point, (DevicePoint{12, -12 - 43})); // one row below, not below the wrapped line
+}
+
+TEST(WordSearchDrawing, WordListFontHeightsAtTheIntLimitsSaturate)
+{
+    for (const auto& [stored, drawn] : {std::pair{INT_MIN, INT_MAX}, std::pair{INT_MAX, -INT_MAX}}) {
+        Group g;
+        g.ws->words = {{"OTTER"}};
+        g.clue->font.lfHeight = stored;
+        const auto texts = g.draw(*g.clue).ofKind(DrawCall::TextOut);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0].font.lfHeight, drawn) << stored;
+    }
 }
 
 TEST(WordSearchDrawing, EmptyWordListShowsAPlaceholder)

@@ -84,7 +84,8 @@ int RecordingContext::charWidth() const { return std::max(1, lineHeight() / 2); 
 
 DeviceSize RecordingContext::textExtent(std::string_view text)
 {
-    return {codePoints(text) * charWidth(), lineHeight()};
+    // Saturated like the real contexts: files may ask for absurd fonts.
+    return {clampToInt(static_cast<long long>(codePoints(text)) * charWidth()), lineHeight()};
 }
 
 TextMetrics RecordingContext::textMetrics() { return {lineHeight(), charWidth()}; }
