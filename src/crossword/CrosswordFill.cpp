@@ -1,0 +1,263 @@
+#include "crossword/CrosswordFill.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "crossword/FillSearch.h"
+#include "crossword/WordLetters.h"
+#include "foundation/Utf8.h"
+
+namespace zentrova {
+
+namespace {
+using CellKey = std::pair<std::int64_t, std::int64_t>;
+
+struct CellKeyHash {
+    std::size_t operator()(const CellKey& k) const
+    {
+        return std::hash<std::int64_t>()(k.first * 1000003 + k.second);
+    }
+};
+
+// The k-th cell of the word; wide, since words from files may lie anywhere.
+CellKey cellOf(const CrosswordWord& w, int k)
+{
+    return w.down ? CellKey{w.x, std::int64_t(w.y) + k} : CellKey{std::int64_t(w.x) + k, w.y};
+}
+
+bool isGiven(const CrosswordWord& w) { return w.length > 0 && characterCount(w.answer) == w.length; }
+bool isOpen(const CrosswordWord& w) { return w.length > 0 && !isGiven(w); }
+
+std::string slotName(const CrosswordWord& w)
+{
+    if (w.number > 0)
+        return "slot " + std::to_string(w.number) + (w.down ? " Down" : " Across");
+    return std::string("the ") + (w.down ? "down" : "across") + " word at column " + std::to_string(std::int64_t(w.x) + 1) +
+           ", row " + std::to_string(std::int64_t(w.y) + 1);
+}
+
+std::string seconds(double s)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", s);
+    return text;
+}
+
+struct CellLetter {
+    char32_t letter;
+    int word;
+};
+using GridLetters = std::unordered_map<CellKey, CellLetter, CellKeyHash>;
+
+// The letters the answers put in the cells, upper-case; a space in a partial
+// answer leaves its cell empty. Returns the clash message when two answers
+// put different letters in one cell.
+std::string collectLetters(const std::vector<CrosswordWord>& words, const std::vector<std::string>& answers,
+                           GridLetters& letters)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const CrosswordWord& w = words[i];
+        if (w.length <= 0)
+            continue;
+        const std::u32string text = upperLetters(decodeUtf8(answers[i]));
+        const bool partial = static_cast<int>(text.size()) != w.length;
+        for (int k = 0; k < w.length && k < static_cast<int>(text.size()); ++k) {
+            if (partial && text[std::size_t(k)] == U' ')
+                continue;
+            const auto [at, added] = letters.try_emplace(cellOf(w, k), CellLetter{text[std::size_t(k)], int(i)});
+            if (!added && at->second.letter != text[std::size_t(k)])
+                return slotName(words[std::size_t(at->second.word)]) + " and " + slotName(w) +
+                       " have different letters where they cross";
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> answersOf(const std::vector<CrosswordWord>& words)
+{
+    std::vector<std::string> answers;
+    for (const CrosswordWord& w : words)
+        answers.push_back(w.answer);
+    return answers;
+}
+
+FillResult failed(FillStatus status, std::string message)
+{
+    FillResult r;
+    r.status = status;
+    r.message = std::move(message);
+    return r;
+}
+
+// What keeps the list from filling the pattern before any search, or empty.
+std::string checkInput(const std::vector<CrosswordWord>& words, const WordList& list, const FillOptions& options)
+{
+    bool anyWord = false, anyOpen = false;
+    for (const CrosswordWord& w : words) {
+        anyWord = anyWord || w.length > 0;
+        anyOpen = anyOpen || isOpen(w);
+    }
+    if (!anyWord)
+        return "Nothing to fill: the crossword has no words";
+    if (!anyOpen)
+        return "Nothing to fill: every word already has its answer";
+    if (list.empty())
+        return "The word list has no words";
+    if (!(options.timeLimitSeconds > 0))
+        return "The time limit must be more than 0 s";
+
+    std::map<int, int> open;  // slots to fill per length
+    std::map<int, int> taken; // list words the given answers use, per length
+    for (const CrosswordWord& w : words) {
+        if (isOpen(w)) {
+            if (list.group(w.length).count() == 0)
+                return "The word list has no word of " + std::to_string(w.length) + " letters, which " + slotName(w) +
+                       " needs";
+            ++open[w.length];
+        }
+    }
+    std::unordered_set<std::u32string> given;
+    for (const CrosswordWord& w : words)
+        if (isGiven(w) && open.count(w.length)) {
+            const std::u32string word = upperLetters(decodeUtf8(w.answer));
+            if (given.insert(word).second && list.find(word) >= 0)
+                ++taken[w.length];
+        }
+    for (const auto& [length, slots] : open) {
+        const int words = list.group(length).count() - taken[length];
+        if (words < slots)
+            return "The word list has only " + std::to_string(words) + (words == 1 ? " word" : " words") + " of " +
+                   std::to_string(length) + " letters, too few for the " + std::to_string(slots) + " slots of " +
+                   std::to_string(length) + " letters";
+    }
+    return {};
+}
+} // namespace
+
+FillResult fillCrossword(const CrosswordModel& model, const WordList& list, const FillOptions& options)
+{
+    const std::vector<CrosswordWord>& words = model.words;
+    if (std::string problem = checkInput(words, list, options); !problem.empty())
+        return failed(FillStatus::BadInput, std::move(problem));
+
+    GridLetters letters;
+    if (std::string clash = collectLetters(words, answersOf(words), letters); !clash.empty())
+        return failed(FillStatus::NoFill, "No fill exists: " + clash);
+
+    FillProblem problem;
+    std::vector<std::size_t> slotWord;
+    std::unordered_map<CellKey, int, CellKeyHash> cellIds;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const CrosswordWord& w = words[i];
+        if (!isOpen(w))
+            continue;
+        FillProblem::Slot slot;
+        slot.length = w.length;
+        for (int k = 0; k < w.length; ++k) {
+            const CellKey key = cellOf(w, k);
+            const auto [at, added] = cellIds.try_emplace(key, static_cast<int>(problem.cellLetters.size()));
+            if (added) {
+                const auto given = letters.find(key);
+                int code = FillProblem::kAnyLetter;
+                if (given != letters.end()) {
+                    code = list.letterCode(given->second.letter);
+                    if (code < 0)
+                        code = FillProblem::kNoLetter;
+                }
+                problem.cellLetters.push_back(code);
+            }
+            slot.cells.push_back(at->second);
+        }
+        problem.slots.push_back(std::move(slot));
+        slotWord.push_back(i);
+    }
+    for (const CrosswordWord& w : words)
+        if (isGiven(w))
+            if (const int found = list.find(upperLetters(decodeUtf8(w.answer))); found >= 0)
+                problem.excluded.push_back({w.length, found});
+
+    FillSearchLimits limits;
+    limits.seed = options.seed;
+    limits.cancel = options.cancel;
+    if (std::isfinite(options.timeLimitSeconds) && options.timeLimitSeconds < 1e9)
+        limits.deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(options.timeLimitSeconds));
+    const FillSearchOutcome outcome = searchFill(problem, list, limits);
+
+    FillResult result;
+    result.choices = outcome.choices;
+    result.failures = outcome.failures;
+    result.restarts = outcome.restarts;
+    switch (outcome.kind) {
+    case FillSearchOutcome::Found:
+        result.status = FillStatus::Filled;
+        result.answers = answersOf(words);
+        for (std::size_t s = 0; s < slotWord.size(); ++s)
+            result.answers[slotWord[s]] = list.text(words[slotWord[s]].length, outcome.words[s]);
+        break;
+    case FillSearchOutcome::NoFill:
+        result.status = FillStatus::NoFill;
+        result.message = outcome.emptySlot >= 0
+                             ? "No fill exists: " + slotName(words[slotWord[std::size_t(outcome.emptySlot)]]) +
+                                   " can take no word from the list"
+                             : "No fill exists: no words of the list agree at every crossing";
+        break;
+    case FillSearchOutcome::TimedOut:
+        result.status = FillStatus::TimedOut;
+        result.message = "No fill found in " + seconds(options.timeLimitSeconds) + " s";
+        break;
+    case FillSearchOutcome::Cancelled:
+        result.status = FillStatus::Cancelled;
+        result.message = "The fill was cancelled";
+        break;
+    }
+    return result;
+}
+
+void applyFill(CrosswordModel& model, const FillResult& fill)
+{
+    if (!fill.filled() || fill.answers.size() != model.words.size())
+        return;
+    for (std::size_t i = 0; i < model.words.size(); ++i)
+        model.words[i].answer = fill.answers[i];
+    model.recompute();
+}
+
+std::string fillFault(const CrosswordModel& pattern, const std::vector<std::string>& answers, const WordList& list)
+{
+    const std::vector<CrosswordWord>& words = pattern.words;
+    if (answers.size() != words.size())
+        return std::to_string(answers.size()) + " answers for " + std::to_string(words.size()) + " words";
+    std::unordered_map<std::u32string, std::size_t> seen;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const CrosswordWord& w = words[i];
+        if (w.length <= 0)
+            continue;
+        const std::string name = slotName(w);
+        const std::u32string text = decodeUtf8(answers[i]);
+        if (static_cast<int>(text.size()) != w.length)
+            return name + " has " + answers[i] + ", not " + std::to_string(w.length) + " letters";
+        if (isGiven(w) && answers[i] != w.answer)
+            return name + " had " + w.answer + " but has " + answers[i];
+        if (isOpen(w) && (text != upperLetters(text) || list.find(text) < 0))
+            return name + " has " + answers[i] + ", not an upper-case word of the list";
+        const auto [at, added] = seen.try_emplace(upperLetters(text), i);
+        if (!added && (isOpen(w) || isOpen(words[at->second])))
+            return name + " repeats the answer of " + slotName(words[at->second]);
+    }
+    GridLetters given, filled;
+    collectLetters(words, answersOf(words), given);
+    if (std::string clash = collectLetters(words, answers, filled); !clash.empty())
+        return clash;
+    for (const auto& [cell, letter] : given)
+        if (filled.at(cell).letter != letter.letter)
+            return slotName(words[std::size_t(letter.word)]) + " lost a letter it had";
+    return {};
+}
+
+} // namespace zentrova

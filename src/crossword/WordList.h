@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentrova {
+
+// Some of the words of one length, as a view into a WordGroup's index: a bit
+// set over the group's words (blocks() 64-bit blocks, bit i for word i) when
+// they are many, or an ascending list of word numbers when they are few.
+struct WordSetView {
+    const std::uint64_t* bits = nullptr;
+    const std::uint32_t* list = nullptr;
+    std::uint32_t size = 0; // words in the set
+};
+
+// The words of one length in ascending order of their letters, each letter as
+// its code in the list's alphabet, and which words have which letter where.
+class WordGroup {
+public:
+    int length() const { return length_; }
+    int count() const { return count_; }
+    // 64-bit blocks in a bit set over this group's words.
+    int blocks() const { return (count_ + 63) / 64; }
+    // The letter codes of word i, length() of them.
+    const std::uint32_t* letters(int i) const { return letters_.data() + std::size_t(i) * std::size_t(length_); }
+    // The words with the letter `code` at position `pos`; empty for a code outside the alphabet.
+    WordSetView wordsWith(int pos, int code) const;
+
+private:
+    friend class WordList;
+    struct Entry {
+        int pos;
+        int code;
+        std::uint32_t offset; // into dense_ (in blocks) or lists_
+        std::uint32_t size;
+        bool dense;
+    };
+    void buildIndex(int alphabetSize);
+    const Entry* findEntry(int pos, int code) const;
+
+    int length_ = 0;
+    int count_ = 0;
+    int alphabetSize_ = 0;
+    std::vector<std::uint32_t> letters_;
+    std::vector<Entry> entries_;         // by (pos, code)
+    std::vector<std::uint32_t> direct_;  // pos * alphabetSize + code -> entry + 1, for small alphabets
+    std::vector<std::uint64_t> dense_;
+    std::vector<std::uint32_t> lists_;
+};
+
+// A word list for filling crosswords: one word a line (UTF-8), only words of
+// letters kept (see wordOfLetters), upper-cased, each once. Immutable once
+// built, so one list serves any number of fills at once.
+class WordList {
+public:
+    explicit WordList(std::string_view text);
+
+    // Distinct words kept.
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    int maxLength() const { return static_cast<int>(groups_.size()) - 1; }
+    // The letters of every kept word in ascending order; a letter's code is its index.
+    const std::vector<char32_t>& alphabet() const { return alphabet_; }
+    // The code of an upper-case letter, -1 when no word has it.
+    int letterCode(char32_t c) const;
+    // The words of this many letters (an empty group when there are none).
+    const WordGroup& group(int length) const;
+    // The number of the upper-case word in its group, -1 when the list lacks it.
+    int find(std::u32string_view word) const;
+    // Word i of the group of this length, as UTF-8.
+    std::string text(int length, int i) const;
+
+private:
+    std::vector<char32_t> alphabet_;
+    std::vector<WordGroup> groups_; // by length; groups_[0] stays empty
+    WordGroup none_;
+    std::size_t size_ = 0;
+};
+
+} // namespace zentrova
