@@ -18,5 +18,7 @@ std::u32string upperLetters(std::u32string_view word);
 // removed; nothing when it holds anything but letters (digits, an apostrophe,
 // a hyphen, a space inside) or nothing at all.
 std::optional<std::u32string> wordOfLetters(std::string_view line);
+// The same into `word`, whose storage is reused; false for no word.
+bool readWordOfLetters(std::string_view line, std::u32string& word);
 
 } // namespace zentrova

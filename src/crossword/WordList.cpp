@@ -1,6 +1,8 @@
 #include "crossword/WordList.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 #include "crossword/WordLetters.h"
 #include "foundation/Utf8.h"
@@ -11,6 +13,7 @@ namespace {
 // Up to this many (position, letter) pairs a group looks its index entries up
 // directly; past it (lists in scripts of thousands of letters) by search.
 constexpr std::size_t kMaxDirectEntries = std::size_t(1) << 20;
+constexpr std::uint32_t kNoCode = ~std::uint32_t(0);
 } // namespace
 
 WordSetView WordGroup::wordsWith(int pos, int code) const
@@ -39,83 +42,127 @@ const WordGroup::Entry* WordGroup::findEntry(int pos, int code) const
 void WordGroup::buildIndex(int alphabetSize)
 {
     alphabetSize_ = alphabetSize;
-    // Words per (position, letter), in word order so each list comes out ascending.
-    std::vector<std::vector<std::uint32_t>> byPair;
-    for (int pos = 0; pos < length_; ++pos) {
-        std::vector<std::vector<std::uint32_t>> byCode;
-        for (int i = 0; i < count_; ++i) {
-            const std::uint32_t code = letters(i)[pos];
-            if (code >= byCode.size())
-                byCode.resize(code + 1);
-            byCode[code].push_back(static_cast<std::uint32_t>(i));
-        }
-        for (std::size_t code = 0; code < byCode.size(); ++code) {
-            const std::vector<std::uint32_t>& words = byCode[code];
-            if (words.empty())
-                continue;
-            Entry e{pos, static_cast<int>(code), 0, static_cast<std::uint32_t>(words.size()), false};
-            // A bit set costs blocks() words of memory and time; a list one per word.
-            e.dense = words.size() >= std::size_t(blocks());
-            if (e.dense) {
-                e.offset = static_cast<std::uint32_t>(dense_.size());
-                dense_.resize(dense_.size() + std::size_t(blocks()));
-                std::uint64_t* bits = dense_.data() + dense_.size() - std::size_t(blocks());
-                for (std::uint32_t i : words)
-                    bits[i / 64] |= std::uint64_t(1) << (i % 64);
-            } else {
-                e.offset = static_cast<std::uint32_t>(lists_.size());
-                lists_.insert(lists_.end(), words.begin(), words.end());
-            }
-            entries_.push_back(e);
-        }
+    const std::size_t blockCount = std::size_t(blocks());
+    // Count first, so that the sets and lists are allocated once.
+    std::vector<std::uint32_t> counts(std::size_t(length_) * std::size_t(alphabetSize), 0);
+    for (int i = 0; i < count_; ++i)
+        for (int pos = 0; pos < length_; ++pos)
+            ++counts[std::size_t(pos) * std::size_t(alphabetSize) + letters(i)[pos]];
+    std::size_t denseBlocks = 0, listed = 0;
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+        if (counts[k] == 0)
+            continue;
+        // A bit set costs blocks() words of memory and time; a list one per word.
+        Entry e{static_cast<int>(k / std::size_t(alphabetSize)), static_cast<int>(k % std::size_t(alphabetSize)), 0,
+                counts[k], counts[k] >= blockCount};
+        e.offset = static_cast<std::uint32_t>(e.dense ? denseBlocks : listed);
+        (e.dense ? denseBlocks : listed) += e.dense ? blockCount : counts[k];
+        entries_.push_back(e);
     }
-    if (std::size_t(length_) * std::size_t(alphabetSize) <= kMaxDirectEntries) {
-        direct_.assign(std::size_t(length_) * std::size_t(alphabetSize), 0);
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            direct_[std::size_t(entries_[i].pos) * std::size_t(alphabetSize) + std::size_t(entries_[i].code)] =
-                static_cast<std::uint32_t>(i + 1);
-    }
+    dense_.assign(denseBlocks, 0);
+    lists_.resize(listed);
+
+    // Entries are in (pos, code) order; find one by its counts index while filling.
+    std::vector<std::uint32_t> entryOf(counts.size(), 0);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        entryOf[std::size_t(entries_[i].pos) * std::size_t(alphabetSize) + std::size_t(entries_[i].code)] =
+            static_cast<std::uint32_t>(i + 1);
+    std::vector<std::uint32_t> filled(entries_.size(), 0);
+    for (int i = 0; i < count_; ++i)
+        for (int pos = 0; pos < length_; ++pos) {
+            const std::uint32_t n = entryOf[std::size_t(pos) * std::size_t(alphabetSize) + letters(i)[pos]] - 1;
+            const Entry& e = entries_[n];
+            if (e.dense)
+                dense_[e.offset + std::size_t(i) / 64] |= std::uint64_t(1) << (i % 64);
+            else
+                lists_[e.offset + filled[n]++] = static_cast<std::uint32_t>(i);
+        }
+    if (counts.size() <= kMaxDirectEntries)
+        direct_ = std::move(entryOf);
 }
 
 WordList::WordList(std::string_view text)
 {
-    std::vector<std::vector<std::u32string>> byLength;
+    // Every kept word's letters one after another as codes in order of first
+    // appearance, then each word as (start, length).
+    std::vector<std::uint32_t> codes;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
+    std::array<std::uint32_t, 128> asciiCodes;
+    asciiCodes.fill(kNoCode);
+    std::unordered_map<char32_t, std::uint32_t> otherCodes;
+    std::vector<char32_t> firstSeen;
+    std::u32string word;
+    std::size_t longest = 0;
+    codes.reserve(text.size());
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        std::optional<std::u32string> word = wordOfLetters(line);
-        if (!word)
+        if (!readWordOfLetters(line, word))
             continue;
-        for (char32_t c : *word)
-            alphabet_.push_back(c);
-        if (word->size() >= byLength.size())
-            byLength.resize(word->size() + 1);
-        byLength[word->size()].push_back(std::move(*word));
-        // Keep the letters gathered so far small: most repeat.
-        if (alphabet_.size() > 4096) {
-            std::sort(alphabet_.begin(), alphabet_.end());
-            alphabet_.erase(std::unique(alphabet_.begin(), alphabet_.end()), alphabet_.end());
+        spans.push_back({static_cast<std::uint32_t>(codes.size()), static_cast<std::uint32_t>(word.size())});
+        longest = std::max(longest, word.size());
+        for (char32_t c : word) {
+            std::uint32_t& code = c < 128 ? asciiCodes[c] : otherCodes.try_emplace(c, kNoCode).first->second;
+            if (code == kNoCode) {
+                code = static_cast<std::uint32_t>(firstSeen.size());
+                firstSeen.push_back(c);
+            }
+            codes.push_back(code);
         }
     }
-    std::sort(alphabet_.begin(), alphabet_.end());
-    alphabet_.erase(std::unique(alphabet_.begin(), alphabet_.end()), alphabet_.end());
 
-    groups_.resize(std::max<std::size_t>(byLength.size(), 1));
-    for (std::size_t length = 1; length < byLength.size(); ++length) {
-        std::vector<std::u32string>& words = byLength[length];
-        std::sort(words.begin(), words.end());
-        words.erase(std::unique(words.begin(), words.end()), words.end());
+    // Codes in code point order, so that ordering words by their codes orders them by their letters.
+    alphabet_ = firstSeen;
+    std::sort(alphabet_.begin(), alphabet_.end());
+    std::vector<std::uint32_t> rank(firstSeen.size());
+    for (std::size_t i = 0; i < firstSeen.size(); ++i)
+        rank[i] = static_cast<std::uint32_t>(letterCode(firstSeen[i]));
+    for (std::uint32_t& code : codes)
+        code = rank[code];
+
+    std::vector<std::vector<std::uint32_t>> byLength(longest + 1);
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        byLength[spans[i].second].push_back(static_cast<std::uint32_t>(i));
+    groups_.resize(longest + 1);
+    for (std::size_t length = 1; length <= longest; ++length) {
+        std::vector<std::uint32_t>& ids = byLength[length];
+        const auto codesOf = [&](std::uint32_t id) { return codes.data() + spans[id].first; };
+        // A radix sort, last letter first, is linear in the letters; in scripts
+        // of thousands of letters its buckets would cost more than comparing.
+        if (alphabet_.size() > 4 * ids.size()) {
+            std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
+                return std::lexicographical_compare(codesOf(a), codesOf(a) + length, codesOf(b), codesOf(b) + length);
+            });
+        } else {
+            std::vector<std::uint32_t> sorted(ids.size()), starts(alphabet_.size() + 1);
+            for (std::size_t pos = length; pos-- > 0;) {
+                std::fill(starts.begin(), starts.end(), 0);
+                for (std::uint32_t id : ids)
+                    ++starts[codesOf(id)[pos] + 1];
+                for (std::size_t c = 1; c < starts.size(); ++c)
+                    starts[c] += starts[c - 1];
+                for (std::uint32_t id : ids)
+                    sorted[starts[codesOf(id)[pos]]++] = id;
+                ids.swap(sorted);
+            }
+        }
+        ids.erase(std::unique(ids.begin(), ids.end(),
+                              [&](std::uint32_t a, std::uint32_t b) {
+                                  return std::equal(codesOf(a), codesOf(a) + length, codesOf(b));
+                              }),
+                  ids.end());
         WordGroup& g = groups_[length];
         g.length_ = static_cast<int>(length);
-        g.count_ = static_cast<int>(words.size());
-        g.letters_.reserve(words.size() * length);
-        for (const std::u32string& w : words)
-            for (char32_t c : w)
-                g.letters_.push_back(static_cast<std::uint32_t>(letterCode(c)));
+        g.count_ = static_cast<int>(ids.size());
+        g.letters_.reserve(ids.size() * length);
+        for (std::uint32_t id : ids)
+            g.letters_.insert(g.letters_.end(), codesOf(id), codesOf(id) + length);
         g.buildIndex(static_cast<int>(alphabet_.size()));
-        size_ += words.size();
+        size_ += ids.size();
     }
+    if (groups_.empty())
+        groups_.resize(1);
 }
 
 int WordList::letterCode(char32_t c) const

@@ -6,6 +6,11 @@
 #include <mutex>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "foundation/WholeFile.h"
 
 namespace zentrova {
@@ -69,6 +74,35 @@ bool isListFile(const std::string& name)
     return name != "words" && name.find('.') == std::string::npos && name.rfind("README", 0) != 0;
 }
 
+// A regular file read in place: indexing the list is then the only pass over it.
+struct MappedFile {
+    explicit MappedFile(const std::string& path)
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+            std::uintmax_t(st.st_size) <= kMaxWordListBytes) {
+            void* p = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            if (p != MAP_FAILED) {
+                bytes = static_cast<const char*>(p);
+                size = std::size_t(st.st_size);
+            }
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ~MappedFile()
+    {
+        if (bytes)
+            ::munmap(const_cast<char*>(bytes), size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    const char* bytes = nullptr;
+    std::size_t size = 0;
+};
+
 std::mutex cacheMutex;
 std::list<CachedList> cache; // most recently used first
 
@@ -105,9 +139,11 @@ LoadedWordList loadWordList(const std::string& path)
 
     // Read and index outside the lock, so that a fill from another list need not wait.
     std::string bytes, reason;
-    if (!readWholeFile(path, bytes, reason, kMaxWordListBytes))
+    MappedFile mapped(path);
+    if (!mapped.bytes && !readWholeFile(path, bytes, reason, kMaxWordListBytes))
         return {nullptr, "Cannot read the word list " + path + ": " + reason};
-    LoadedWordList loaded = checked(std::make_shared<const WordList>(bytes), path);
+    LoadedWordList loaded =
+        checked(std::make_shared<const WordList>(mapped.bytes ? std::string_view(mapped.bytes, mapped.size) : bytes), path);
     if (loaded.list && known) {
         std::lock_guard lock(cacheMutex);
         std::erase_if(cache, [&](const CachedList& c) { return c.path == path; });
