@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   python3-olefile python3-pil emf2svg poppler-utils librsvg2-bin
+  wamerican
   xvfb xauth imagemagick
   dpkg-dev appstream desktop-file-utils
 )

@@ -93,8 +93,8 @@ FillResult failed(FillStatus status, std::string message)
     return r;
 }
 
-// What keeps the list from filling the pattern before any search, or empty.
-std::string checkInput(const std::vector<CrosswordWord>& words, const WordList& list, const FillOptions& options)
+// Why there is nothing to do, or empty.
+std::string checkRequest(const std::vector<CrosswordWord>& words, const WordList& list, const FillOptions& options)
 {
     bool anyWord = false, anyOpen = false;
     for (const CrosswordWord& w : words) {
@@ -109,7 +109,12 @@ std::string checkInput(const std::vector<CrosswordWord>& words, const WordList& 
         return "The word list has no words";
     if (!(options.timeLimitSeconds > 0))
         return "The time limit must be more than 0 s";
+    return {};
+}
 
+// What keeps the list from filling the pattern before any search, or empty.
+std::string checkListCovers(const std::vector<CrosswordWord>& words, const WordList& list)
+{
     std::map<int, int> open;  // slots to fill per length
     std::map<int, int> taken; // list words the given answers use, per length
     for (const CrosswordWord& w : words) {
@@ -141,12 +146,13 @@ std::string checkInput(const std::vector<CrosswordWord>& words, const WordList& 
 FillResult fillCrossword(const CrosswordModel& model, const WordList& list, const FillOptions& options)
 {
     const std::vector<CrosswordWord>& words = model.words;
-    if (std::string problem = checkInput(words, list, options); !problem.empty())
+    if (std::string problem = checkRequest(words, list, options); !problem.empty())
         return failed(FillStatus::BadInput, std::move(problem));
-
     GridLetters letters;
     if (std::string clash = collectLetters(words, answersOf(words), letters); !clash.empty())
         return failed(FillStatus::NoFill, "No fill exists: " + clash);
+    if (std::string problem = checkListCovers(words, list); !problem.empty())
+        return failed(FillStatus::BadInput, std::move(problem));
 
     FillProblem problem;
     std::vector<std::size_t> slotWord;
