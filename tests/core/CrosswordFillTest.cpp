@@ -56,6 +56,19 @@ std::string answerOf(const CrosswordModel& m, const FillResult& fill, int number
     return "?";
 }
 
+// A fill that must succeed and pass the validity check.
+FillResult checkedFill(const CrosswordModel& pattern, const WordList& list, std::uint32_t seed = 1)
+{
+    FillOptions options;
+    options.seed = seed;
+    FillResult fill = fillCrossword(pattern, list, options);
+    EXPECT_TRUE(fill.filled()) << fill.message;
+    if (fill.filled()) {
+        EXPECT_EQ(fillFault(pattern, fill.answers, list), "");
+    }
+    return fill;
+}
+
 const bool kAcross = false;
 const bool kDown = true;
 
@@ -102,13 +115,14 @@ TEST(CrosswordFill, SmallPatternsFillValidlyOrSayWhyNot)
         SCOPED_TRACE(c.name);
         const CrosswordModel pattern = withAnswers(crosswordFromGridText(c.grid), c.given);
         const WordList list(c.words);
+        if (c.status == FillStatus::Filled) {
+            checkedFill(pattern, list);
+            continue;
+        }
         const FillResult fill = fillCrossword(pattern, list);
         EXPECT_EQ(fill.status, c.status);
         EXPECT_EQ(fill.message, c.message);
-        if (c.status == FillStatus::Filled)
-            EXPECT_EQ(fillFault(pattern, fill.answers, list), "");
-        else
-            EXPECT_TRUE(fill.answers.empty());
+        EXPECT_TRUE(fill.answers.empty());
     }
 }
 
@@ -134,9 +148,7 @@ TEST(CrosswordFill, GivenAnswersAreKeptAndBindTheirCrossings)
     // 1 Across given in lower case; the downs must start with its letters, upper-cased.
     const CrosswordModel pattern = withAnswers(crosswordFromGridText(kSquare3), {{1, kAcross, "cat"}});
     const WordList list("CAT\nORE\nWED\nCOW\nARE\nTED\nOAT\nWAR\n");
-    const FillResult fill = fillCrossword(pattern, list);
-    ASSERT_TRUE(fill.filled()) << fill.message;
-    EXPECT_EQ(fillFault(pattern, fill.answers, list), "");
+    const FillResult fill = checkedFill(pattern, list);
     EXPECT_EQ(answerOf(pattern, fill, 1, kAcross), "cat");
     EXPECT_EQ(answerOf(pattern, fill, 1, kDown), "COW");
     EXPECT_EQ(answerOf(pattern, fill, 2, kDown), "ARE");
@@ -145,10 +157,7 @@ TEST(CrosswordFill, GivenAnswersAreKeptAndBindTheirCrossings)
     // A partial answer (a partly solved import) keeps its letters; a space leaves a square open.
     const CrosswordModel partial = withAnswers(crosswordFromGridText(kApart), {{1, kAcross, " o"}});
     const WordList three("DIG\nDOG\nCAT\nEMU\n");
-    const FillResult p = fillCrossword(partial, three);
-    ASSERT_TRUE(p.filled()) << p.message;
-    EXPECT_EQ(fillFault(partial, p.answers, three), "");
-    EXPECT_EQ(answerOf(partial, p, 1, kAcross), "DOG");
+    EXPECT_EQ(answerOf(partial, checkedFill(partial, three), 1, kAcross), "DOG");
 }
 
 TEST(CrosswordFill, NoWordTwiceNotEvenAGivenOne)
@@ -157,11 +166,7 @@ TEST(CrosswordFill, NoWordTwiceNotEvenAGivenOne)
     const CrosswordModel pattern = withAnswers(crosswordFromGridText(kApart), {{3, kAcross, "Cat"}});
     const WordList list("CAT\nDOG\nEMU\n");
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-        FillOptions options;
-        options.seed = seed;
-        const FillResult fill = fillCrossword(pattern, list, options);
-        ASSERT_TRUE(fill.filled()) << fill.message;
-        EXPECT_EQ(fillFault(pattern, fill.answers, list), "");
+        const FillResult fill = checkedFill(pattern, list, seed);
         EXPECT_EQ(std::set<std::string>(fill.answers.begin(), fill.answers.end()),
                   (std::set<std::string>{"Cat", "DOG", "EMU"}));
     }
@@ -173,12 +178,8 @@ TEST(CrosswordFill, TheSeedDecidesTheFill)
     const WordList list(allWords("ABC", 3));
     std::set<std::vector<std::string>> fills;
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
-        FillOptions options;
-        options.seed = seed;
-        const FillResult fill = fillCrossword(pattern, list, options);
-        ASSERT_TRUE(fill.filled()) << fill.message;
-        EXPECT_EQ(fillFault(pattern, fill.answers, list), "");
-        EXPECT_EQ(fillCrossword(pattern, list, options).answers, fill.answers) << "seed " << seed;
+        const FillResult fill = checkedFill(pattern, list, seed);
+        EXPECT_EQ(checkedFill(pattern, list, seed).answers, fill.answers) << "seed " << seed;
         fills.insert(fill.answers);
     }
     EXPECT_GT(fills.size(), 1u) << "different seeds give different fills";
@@ -215,9 +216,7 @@ TEST(CrosswordFill, ApplyPutsTheAnswersIntoTheGrid)
 {
     CrosswordModel m = crosswordFromGridText(kSquare3);
     const WordList list("CAT\nORE\nWED\nCOW\nARE\nTED\n");
-    const FillResult fill = fillCrossword(m, list);
-    ASSERT_TRUE(fill.filled());
-    applyFill(m, fill);
+    applyFill(m, checkedFill(m, list));
     std::string grid;
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
@@ -276,9 +275,7 @@ TEST(CrosswordFill, FillsFromANonLatinList)
     // Two across of 3 over three down of 2: only КОТ over АМА fits.
     const CrosswordModel pattern = crosswordFromGridText("...\n...\n");
     const WordList list("кот\nама\nка\nом\nта\nλόγ\n");
-    const FillResult fill = fillCrossword(pattern, list);
-    ASSERT_TRUE(fill.filled()) << fill.message;
-    EXPECT_EQ(fillFault(pattern, fill.answers, list), "");
+    const FillResult fill = checkedFill(pattern, list);
     EXPECT_EQ(answerOf(pattern, fill, 1, kAcross), "КОТ");
     EXPECT_EQ(answerOf(pattern, fill, 4, kAcross), "АМА");
 }
@@ -291,9 +288,7 @@ TEST(CrosswordFill, FillsTheWizardPatternsFromTheSystemList)
     for (const auto& [size, words] : {std::pair(9, mediumCrosswordPattern()), std::pair(11, largeCrosswordPattern())}) {
         CrosswordModel pattern;
         applyCrosswordPattern(pattern, size, words);
-        const FillResult fill = fillCrossword(pattern, *list.list);
-        ASSERT_TRUE(fill.filled()) << fill.message;
-        EXPECT_EQ(fillFault(pattern, fill.answers, *list.list), "");
+        checkedFill(pattern, *list.list);
     }
 }
 
