@@ -6,10 +6,11 @@
 //
 // PATTERN is "medium" (the wizard's 9 x 9), "large" (11 x 11) or a file of rows
 // ('#' a block). --deck prints the pattern's slots as lines of cell numbers and
-// fills nothing. Exit status: 0 filled and checked valid, 3 no fill, 1 bad
-// input, 2 a fill that fails the check.
-#include <chrono>
+// fills nothing. Prints the processor time of reading the list and of the
+// fill. Exit status: 0 filled and checked valid, 3 no fill, 1 bad input, 2 a
+// fill that fails the check.
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <string>
 
@@ -53,7 +54,9 @@ void printDeck(const CrosswordModel& model)
         std::string line;
         for (int k = 0; k < w.length; ++k) {
             const int x = w.down ? w.x : w.x + k, y = w.down ? w.y + k : w.y;
-            line += (k ? " " : "") + std::to_string(y * model.columns() + x);
+            if (k)
+                line += ' ';
+            line += std::to_string(y * model.columns() + x);
         }
         std::printf("%s\n", line.c_str());
     }
@@ -102,18 +105,19 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, which other work on the machine disturbs less than the clock on the wall.
+    const auto ms = [](std::clock_t from, std::clock_t to) { return 1000.0 * double(to - from) / CLOCKS_PER_SEC; };
+    const std::clock_t start = std::clock();
     const LoadedWordList list = loadWordList(words);
     if (!list.list) {
         std::fprintf(stderr, "%s\n", list.error.c_str());
         return 1;
     }
-    const auto loaded = std::chrono::steady_clock::now();
+    const std::clock_t loaded = std::clock();
     const FillResult fill = fillCrossword(model, *list.list, options);
-    const auto filled = std::chrono::steady_clock::now();
-    const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    std::printf("list %.1f ms, fill %.1f ms, %llu choices, %llu failures, %d restarts\n", ms(loaded - start),
-                ms(filled - loaded), static_cast<unsigned long long>(fill.choices),
+    const std::clock_t filled = std::clock();
+    std::printf("list %.2f ms, fill %.2f ms, %llu choices, %llu failures, %d restarts\n", ms(start, loaded),
+                ms(loaded, filled), static_cast<unsigned long long>(fill.choices),
                 static_cast<unsigned long long>(fill.failures), fill.restarts);
     if (!fill.filled()) {
         std::fprintf(stderr, "%s\n", fill.message.c_str());

@@ -453,7 +453,7 @@ bool Search::updateSupports(int s)
     if (scanCost < letterCost) {
         for (int i = lo; i < hi; ++i)
             for (Block x = d[i]; x; x &= x - 1) {
-                const std::uint32_t* letters = g.letters(i * 64 + std::countr_zero(x));
+                const LetterCode* letters = g.letters(i * 64 + std::countr_zero(x));
                 for (int p : needed) {
                     const int L = int(letters[p]);
                     support[std::size_t(p) * std::size_t(maskBlocks_) + std::size_t(L / 64)] |= bitOf(L);
@@ -644,7 +644,7 @@ void Search::orderCandidates(Frame& frame)
     for (int i = lo_[std::size_t(s)]; i < hi_[std::size_t(s)]; ++i)
         for (Block x = d[i]; x; x &= x - 1) {
             const int w = i * 64 + std::countr_zero(x);
-            const std::uint32_t* letters = g.letters(w);
+            const LetterCode* letters = g.letters(w);
             double score = kScoreNoise * double(random_() >> 11) * 0x1.0p-53;
             for (int p : scored)
                 score += logCounts_[std::size_t(p) * std::size_t(alphabet) + letters[p]];

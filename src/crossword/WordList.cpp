@@ -83,83 +83,99 @@ void WordGroup::buildIndex(int alphabetSize)
 
 WordList::WordList(std::string_view text)
 {
-    // Every kept word's letters one after another as codes in order of first
-    // appearance, then each word as (start, length).
-    std::vector<std::uint32_t> codes;
+    // Every kept word's letters one after another, coded in order of first
+    // appearance; then each word as (start, length).
+    constexpr std::size_t kMaxLetters = std::size_t(1) << (8 * sizeof(LetterCode));
+    std::vector<LetterCode> codes;
+    codes.reserve(text.size());
     std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
+    spans.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
     std::array<std::uint32_t, 128> asciiCodes;
     asciiCodes.fill(kNoCode);
     std::unordered_map<char32_t, std::uint32_t> otherCodes;
     std::vector<char32_t> firstSeen;
     std::u32string word;
     std::size_t longest = 0;
-    codes.reserve(text.size());
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!readWordOfLetters(line, word))
             continue;
-        spans.push_back({static_cast<std::uint32_t>(codes.size()), static_cast<std::uint32_t>(word.size())});
-        longest = std::max(longest, word.size());
+        const std::size_t start = codes.size();
         for (char32_t c : word) {
             std::uint32_t& code = c < 128 ? asciiCodes[c] : otherCodes.try_emplace(c, kNoCode).first->second;
             if (code == kNoCode) {
+                if (firstSeen.size() == kMaxLetters)
+                    break;
                 code = static_cast<std::uint32_t>(firstSeen.size());
                 firstSeen.push_back(c);
             }
-            codes.push_back(code);
+            codes.push_back(static_cast<LetterCode>(code));
         }
+        if (codes.size() - start < word.size()) {
+            codes.resize(start);
+            continue;
+        }
+        spans.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(word.size())});
+        longest = std::max(longest, word.size());
     }
 
     // Codes in code point order, so that ordering words by their codes orders them by their letters.
     alphabet_ = firstSeen;
     std::sort(alphabet_.begin(), alphabet_.end());
-    std::vector<std::uint32_t> rank(firstSeen.size());
+    std::vector<LetterCode> rank(firstSeen.size());
     for (std::size_t i = 0; i < firstSeen.size(); ++i)
-        rank[i] = static_cast<std::uint32_t>(letterCode(firstSeen[i]));
-    for (std::uint32_t& code : codes)
+        rank[i] = static_cast<LetterCode>(letterCode(firstSeen[i]));
+    for (LetterCode& code : codes)
         code = rank[code];
 
-    std::vector<std::vector<std::uint32_t>> byLength(longest + 1);
-    for (std::size_t i = 0; i < spans.size(); ++i)
-        byLength[spans[i].second].push_back(static_cast<std::uint32_t>(i));
+    // The words grouped by length, in one array.
+    std::vector<std::uint32_t> lengthStart(longest + 2, 0), ids(spans.size());
+    for (const auto& span : spans)
+        ++lengthStart[span.second + 1];
+    for (std::size_t length = 1; length < lengthStart.size(); ++length)
+        lengthStart[length] += lengthStart[length - 1];
+    {
+        std::vector<std::uint32_t> next(lengthStart.begin(), lengthStart.end() - 1);
+        for (std::size_t i = 0; i < spans.size(); ++i)
+            ids[next[spans[i].second]++] = static_cast<std::uint32_t>(i);
+    }
+
+    std::vector<std::uint32_t> sorted(spans.size()), starts(alphabet_.size() + 1);
     groups_.resize(longest + 1);
     for (std::size_t length = 1; length <= longest; ++length) {
-        std::vector<std::uint32_t>& ids = byLength[length];
+        const auto first = ids.begin() + lengthStart[length], last = ids.begin() + lengthStart[length + 1];
         const auto codesOf = [&](std::uint32_t id) { return codes.data() + spans[id].first; };
         // A radix sort, last letter first, is linear in the letters; in scripts
         // of thousands of letters its buckets would cost more than comparing.
-        if (alphabet_.size() > 4 * ids.size()) {
-            std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (alphabet_.size() > 4 * std::size_t(last - first)) {
+            std::sort(first, last, [&](std::uint32_t a, std::uint32_t b) {
                 return std::lexicographical_compare(codesOf(a), codesOf(a) + length, codesOf(b), codesOf(b) + length);
             });
         } else {
-            std::vector<std::uint32_t> sorted(ids.size()), starts(alphabet_.size() + 1);
             for (std::size_t pos = length; pos-- > 0;) {
                 std::fill(starts.begin(), starts.end(), 0);
-                for (std::uint32_t id : ids)
-                    ++starts[codesOf(id)[pos] + 1];
+                for (auto it = first; it != last; ++it)
+                    ++starts[codesOf(*it)[pos] + 1];
                 for (std::size_t c = 1; c < starts.size(); ++c)
                     starts[c] += starts[c - 1];
-                for (std::uint32_t id : ids)
-                    sorted[starts[codesOf(id)[pos]]++] = id;
-                ids.swap(sorted);
+                for (auto it = first; it != last; ++it)
+                    sorted[starts[codesOf(*it)[pos]]++] = *it;
+                std::copy(sorted.begin(), sorted.begin() + (last - first), first);
             }
         }
-        ids.erase(std::unique(ids.begin(), ids.end(),
-                              [&](std::uint32_t a, std::uint32_t b) {
-                                  return std::equal(codesOf(a), codesOf(a) + length, codesOf(b));
-                              }),
-                  ids.end());
+        const auto kept = std::unique(first, last, [&](std::uint32_t a, std::uint32_t b) {
+            return std::equal(codesOf(a), codesOf(a) + length, codesOf(b));
+        });
         WordGroup& g = groups_[length];
         g.length_ = static_cast<int>(length);
-        g.count_ = static_cast<int>(ids.size());
-        g.letters_.reserve(ids.size() * length);
-        for (std::uint32_t id : ids)
-            g.letters_.insert(g.letters_.end(), codesOf(id), codesOf(id) + length);
+        g.count_ = static_cast<int>(kept - first);
+        g.letters_.reserve(std::size_t(kept - first) * length);
+        for (auto it = first; it != kept; ++it)
+            g.letters_.insert(g.letters_.end(), codesOf(*it), codesOf(*it) + length);
         g.buildIndex(static_cast<int>(alphabet_.size()));
-        size_ += ids.size();
+        size_ += std::size_t(g.count_);
     }
     if (groups_.empty())
         groups_.resize(1);
@@ -179,12 +195,12 @@ const WordGroup& WordList::group(int length) const
 int WordList::find(std::u32string_view word) const
 {
     const WordGroup& g = group(static_cast<int>(word.size()));
-    std::vector<std::uint32_t> codes;
+    std::vector<LetterCode> codes;
     for (char32_t c : word) {
         const int code = letterCode(c);
         if (code < 0)
             return -1;
-        codes.push_back(static_cast<std::uint32_t>(code));
+        codes.push_back(static_cast<LetterCode>(code));
     }
     int lo = 0, hi = g.count();
     while (lo < hi) {

@@ -7,6 +7,10 @@
 
 namespace zentrova {
 
+// A letter as its number in the list's alphabet; a list holds up to 65,536
+// different letters.
+using LetterCode = std::uint16_t;
+
 // Some of the words of one length, as a view into a WordGroup's index: a bit
 // set over the group's words (blocks() 64-bit blocks, bit i for word i) when
 // they are many, or an ascending list of word numbers when they are few.
@@ -25,7 +29,7 @@ public:
     // 64-bit blocks in a bit set over this group's words.
     int blocks() const { return (count_ + 63) / 64; }
     // The letter codes of word i, length() of them.
-    const std::uint32_t* letters(int i) const { return letters_.data() + std::size_t(i) * std::size_t(length_); }
+    const LetterCode* letters(int i) const { return letters_.data() + std::size_t(i) * std::size_t(length_); }
     // The words with the letter `code` at position `pos`; empty for a code outside the alphabet.
     WordSetView wordsWith(int pos, int code) const;
 
@@ -44,7 +48,7 @@ private:
     int length_ = 0;
     int count_ = 0;
     int alphabetSize_ = 0;
-    std::vector<std::uint32_t> letters_;
+    std::vector<LetterCode> letters_;
     std::vector<Entry> entries_;         // by (pos, code)
     std::vector<std::uint32_t> direct_;  // pos * alphabetSize + code -> entry + 1, for small alphabets
     std::vector<std::uint64_t> dense_;
@@ -53,7 +57,8 @@ private:
 
 // A word list for filling crosswords: one word a line (UTF-8), only words of
 // letters kept (see wordOfLetters), upper-cased, each once. Immutable once
-// built, so one list serves any number of fills at once.
+// built, so one list serves any number of fills at once. (A word that would
+// bring a 65,537th letter is left out.)
 class WordList {
 public:
     explicit WordList(std::string_view text);

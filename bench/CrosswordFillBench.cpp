@@ -1,0 +1,89 @@
+// Filling crossword patterns from Debian's American English list (package
+// wamerican): the wizard's 9 x 9 and 11 x 11 patterns and a daily-newspaper
+// style 15 x 15 (76 slots, stacked eights in two corners). Each iteration
+// fills with the next seed, so the time is an average over seeds; every fill
+// is checked valid. Reading and indexing the list is measured on its own.
+// bench/fill_side_by_side.sh compares the same patterns with qxw.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "crossword/CrosswordFill.h"
+#include "crossword/WordListFiles.h"
+#include "foundation/WholeFile.h"
+#include "support/CrosswordGridText.h"
+#include "wizard/CrosswordPatterns.h"
+
+using namespace zentrova;
+
+namespace {
+const char* const kList = "/usr/share/dict/american-english";
+
+void fill(benchmark::State& state, const CrosswordModel& pattern)
+{
+    const LoadedWordList list = loadWordList(kList);
+    if (!list.list) {
+        state.SkipWithError((list.error + " (install the package wamerican)").c_str());
+        return;
+    }
+    std::uint32_t seed = 0;
+    double choices = 0, failures = 0, restarts = 0;
+    for (auto _ : state) {
+        FillOptions options;
+        options.seed = ++seed;
+        const FillResult result = fillCrossword(pattern, *list.list, options);
+        state.PauseTiming();
+        const std::string fault = result.filled() ? fillFault(pattern, result.answers, *list.list) : result.message;
+        state.ResumeTiming();
+        if (!fault.empty()) {
+            state.SkipWithError(("seed " + std::to_string(seed) + ": " + fault).c_str());
+            return;
+        }
+        choices += double(result.choices);
+        failures += double(result.failures);
+        restarts += result.restarts;
+    }
+    state.counters["choices"] = benchmark::Counter(choices, benchmark::Counter::kAvgIterations);
+    state.counters["failures"] = benchmark::Counter(failures, benchmark::Counter::kAvgIterations);
+    state.counters["restarts"] = benchmark::Counter(restarts, benchmark::Counter::kAvgIterations);
+    state.counters["slots"] = double(pattern.words.size());
+}
+
+CrosswordModel wizardPattern(int size)
+{
+    CrosswordModel m;
+    applyCrosswordPattern(m, size, size == 9 ? mediumCrosswordPattern() : largeCrosswordPattern());
+    return m;
+}
+
+void WizardNineByNine(benchmark::State& state) { fill(state, wizardPattern(9)); }
+
+void WizardElevenByEleven(benchmark::State& state) { fill(state, wizardPattern(11)); }
+
+void DailyFifteenByFifteen(benchmark::State& state)
+{
+    std::string text, reason;
+    if (!readWholeFile(std::string(ZENTROVA_TEST_DATA) + "/crossword/daily-15x15.txt", text, reason)) {
+        state.SkipWithError(reason.c_str());
+        return;
+    }
+    fill(state, crosswordFromGridText(text));
+}
+
+void ReadAndIndexTheList(benchmark::State& state)
+{
+    std::string bytes, reason;
+    if (!readWholeFile(kList, bytes, reason)) {
+        state.SkipWithError((reason + " (install the package wamerican)").c_str());
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WordList(bytes).size());
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
+}
+} // namespace
+
+BENCHMARK(WizardNineByNine)->Unit(benchmark::kMillisecond);
+BENCHMARK(WizardElevenByEleven)->Unit(benchmark::kMillisecond);
+BENCHMARK(DailyFifteenByFifteen)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(ReadAndIndexTheList)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Our crossword fill beside qxw's batch filler (Debian package qxw, installed
+# when missing) on the same patterns and the same word list: the wizard's 9 x 9
+# and 11 x 11 patterns and the daily-style 15 x 15 of tests/data/crossword.
+# Each pattern goes to qxw as a deck, one line of cell numbers per slot, with
+# every answer distinct as ours are. Times are processor time (user + system),
+# so a busy machine skews them less than it would wall-clock time:
+#   whole  the whole program: start, read the list, fill;
+#   fill   the fill alone: ours as the tool measures it, qxw's as its whole run
+#          less a run on a one-slot deck (its start and reading of the list).
+# Ours runs with several seeds (mean shown); every fill of ours is checked
+# valid by the tool, which fails otherwise. qxw gets QXW_LIMIT seconds a pattern;
+# past it the table shows ">" and a lower bound of the ratio. Nothing in the
+# build or the tests uses this.
+#
+# Usage: bench/fill_side_by_side.sh [FILL_TOOL] [WORDS] [QXW_LIMIT] [SEEDS]
+#   defaults: build/bench/bench/crossword_fill (built with -DZENTROVA_BENCH=ON),
+#   the 63,875 words of /usr/share/dict/american-english that are lower-case
+#   letters only, 300, 5
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+tool=$(realpath "${1:-$root/build/bench/bench/crossword_fill}")
+limit=${3:-300}
+seeds=${4:-5}
+qxw=/usr/games/qxw
+
+if [ ! -x "$qxw" ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends qxw >/dev/null
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+if [ -n "${2:-}" ]; then
+    words=$(realpath "$2")
+else
+    words=$scratch/words.txt
+    LC_ALL=C grep -x '[a-z]\+' /usr/share/dict/american-english >"$words"
+fi
+
+TIMEFORMAT='%3U %3S'
+cpu() { # processor seconds of the command, then its exit status
+    local rc=0 t
+    t=$( { time "$@" >"$scratch/out" 2>&1; } 2>&1 ) || rc=$?
+    echo "$(awk '{printf "%.3f", $1 + $2}' <<<"$(tail -n1 <<<"$t")") $rc"
+}
+
+printf '0 1 2\n' >"$scratch/one.qxd"
+read -r qxw_start _ < <(cpu "$qxw" -b -d "$words" "$scratch/one.qxd")
+
+printf '%-12s %5s | %10s %10s %7s | %10s %10s %7s\n' pattern slots "qxw whole" "ours whole" ratio \
+    "qxw fill" "ours fill" ratio
+for pattern in medium large "$root/tests/data/crossword/daily-15x15.txt"; do
+    name=$(basename "$pattern" .txt)
+    { echo ".UNIQUE 1"; "$tool" "$pattern" --deck; } >"$scratch/$name.qxd"
+    slots=$(( $(wc -l <"$scratch/$name.qxd") - 1 ))
+
+    read -r qxw_whole rc < <(cpu timeout "$limit" "$qxw" -b -d "$words" "$scratch/$name.qxd")
+    qxw_done=$([ "$rc" = 0 ] && grep -c '^W' "$scratch/out" || echo 0)
+    qxw_mark=$([ "$qxw_done" = "$slots" ] && echo "" || echo ">")
+
+    ours_whole=0
+    ours_fill=0
+    for seed in $(seq 1 "$seeds"); do
+        read -r t rc < <(cpu "$tool" "$pattern" --words "$words" --seed "$seed")
+        if [ "$rc" != 0 ]; then
+            echo "$name seed $seed: $(cat "$scratch/out")" >&2
+            exit 1
+        fi
+        fill_ms=$(sed -n 's/.*fill \([0-9.]*\) ms.*/\1/p' "$scratch/out")
+        ours_whole=$(awk -v a="$ours_whole" -v b="$t" -v n="$seeds" 'BEGIN {print a + b / n}')
+        ours_fill=$(awk -v a="$ours_fill" -v b="$fill_ms" -v n="$seeds" 'BEGIN {print a + b / 1000 / n}')
+    done
+
+    awk -v name="$name" -v slots="$slots" -v mark="$qxw_mark" -v qw="$qxw_whole" -v qs="$qxw_start" \
+        -v ow="$ours_whole" -v of="$ours_fill" 'BEGIN {
+        qf = qw - qs; if (qf < 0.001) qf = 0.001
+        printf "%-12s %5d | %9s%.3f %10.3f %6s%.0f | %9s%.3f %10.4f %6s%.0f\n", name, slots,
+            mark, qw, ow, mark, qw / ow, mark, qf, of, mark, qf / (of > 0.0001 ? of : 0.0001)
+    }'
+done
+echo "seconds of processor time; ours: mean of $seeds seeds, each fill checked valid; list: $(wc -l <"$words") words"
+echo "qxw start and list reading (one-slot deck): $qxw_start s"
