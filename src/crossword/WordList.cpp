@@ -59,8 +59,8 @@ void WordGroup::buildIndex(int alphabetSize)
         (e.dense ? denseBlocks : listed) += e.dense ? blockCount : counts[k];
         entries_.push_back(e);
     }
-    dense_.assign(denseBlocks, 0);
-    lists_.resize(listed);
+    dense_ = PrefaultedArray<std::uint64_t>(denseBlocks);
+    lists_ = PrefaultedArray<std::uint32_t>(listed);
 
     // Entries are in (pos, code) order; find one by its counts index while filling.
     std::vector<std::uint32_t> entryOf(counts.size(), 0);
@@ -86,10 +86,15 @@ WordList::WordList(std::string_view text)
     // Every kept word's letters one after another, coded in order of first
     // appearance; then each word as (start, length).
     constexpr std::size_t kMaxLetters = std::size_t(1) << (8 * sizeof(LetterCode));
-    std::vector<LetterCode> codes;
-    codes.reserve(text.size());
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
-    spans.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+    // At most a letter a byte and a word a line.
+    PrefaultedArray<LetterCode> codes(text.size());
+    std::size_t codeCount = 0;
+    struct Span {
+        std::uint32_t start, length;
+    };
+    PrefaultedArray<Span> spans(
+        std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::size_t wordCount = 0;
     std::array<std::uint32_t, 128> asciiCodes;
     asciiCodes.fill(kNoCode);
     std::unordered_map<char32_t, std::uint32_t> otherCodes;
@@ -102,7 +107,7 @@ WordList::WordList(std::string_view text)
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!readWordOfLetters(line, word))
             continue;
-        const std::size_t start = codes.size();
+        const std::size_t start = codeCount;
         for (char32_t c : word) {
             std::uint32_t& code = c < 128 ? asciiCodes[c] : otherCodes.try_emplace(c, kNoCode).first->second;
             if (code == kNoCode) {
@@ -111,13 +116,13 @@ WordList::WordList(std::string_view text)
                 code = static_cast<std::uint32_t>(firstSeen.size());
                 firstSeen.push_back(c);
             }
-            codes.push_back(static_cast<LetterCode>(code));
+            codes[codeCount++] = static_cast<LetterCode>(code);
         }
-        if (codes.size() - start < word.size()) {
-            codes.resize(start);
+        if (codeCount - start < word.size()) {
+            codeCount = start;
             continue;
         }
-        spans.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(word.size())});
+        spans[wordCount++] = {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(word.size())};
         longest = std::max(longest, word.size());
     }
 
@@ -127,26 +132,27 @@ WordList::WordList(std::string_view text)
     std::vector<LetterCode> rank(firstSeen.size());
     for (std::size_t i = 0; i < firstSeen.size(); ++i)
         rank[i] = static_cast<LetterCode>(letterCode(firstSeen[i]));
-    for (LetterCode& code : codes)
-        code = rank[code];
+    for (std::size_t i = 0; i < codeCount; ++i)
+        codes[i] = rank[codes[i]];
 
     // The words grouped by length, in one array.
-    std::vector<std::uint32_t> lengthStart(longest + 2, 0), ids(spans.size());
-    for (const auto& span : spans)
-        ++lengthStart[span.second + 1];
+    std::vector<std::uint32_t> lengthStart(longest + 2, 0);
+    PrefaultedArray<std::uint32_t> ids(wordCount), sorted(wordCount);
+    for (std::size_t i = 0; i < wordCount; ++i)
+        ++lengthStart[spans[i].length + 1];
     for (std::size_t length = 1; length < lengthStart.size(); ++length)
         lengthStart[length] += lengthStart[length - 1];
     {
         std::vector<std::uint32_t> next(lengthStart.begin(), lengthStart.end() - 1);
-        for (std::size_t i = 0; i < spans.size(); ++i)
-            ids[next[spans[i].second]++] = static_cast<std::uint32_t>(i);
+        for (std::size_t i = 0; i < wordCount; ++i)
+            ids[next[spans[i].length]++] = static_cast<std::uint32_t>(i);
     }
 
-    std::vector<std::uint32_t> sorted(spans.size()), starts(alphabet_.size() + 1);
+    std::vector<std::uint32_t> starts(alphabet_.size() + 1);
     groups_.resize(longest + 1);
     for (std::size_t length = 1; length <= longest; ++length) {
         const auto first = ids.begin() + lengthStart[length], last = ids.begin() + lengthStart[length + 1];
-        const auto codesOf = [&](std::uint32_t id) { return codes.data() + spans[id].first; };
+        const auto codesOf = [&](std::uint32_t id) { return codes.data() + spans[id].start; };
         // A radix sort, last letter first, is linear in the letters; in scripts
         // of thousands of letters its buckets would cost more than comparing.
         if (alphabet_.size() > 4 * std::size_t(last - first)) {
@@ -171,9 +177,9 @@ WordList::WordList(std::string_view text)
         WordGroup& g = groups_[length];
         g.length_ = static_cast<int>(length);
         g.count_ = static_cast<int>(kept - first);
-        g.letters_.reserve(std::size_t(kept - first) * length);
+        g.letters_ = PrefaultedArray<LetterCode>(std::size_t(kept - first) * length);
         for (auto it = first; it != kept; ++it)
-            g.letters_.insert(g.letters_.end(), codesOf(*it), codesOf(*it) + length);
+            std::copy(codesOf(*it), codesOf(*it) + length, g.letters_.data() + std::size_t(it - first) * length);
         g.buildIndex(static_cast<int>(alphabet_.size()));
         size_ += std::size_t(g.count_);
     }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "crossword/PrefaultedArray.h"
+
 namespace zentrova {
 
 // A letter as its number in the list's alphabet; a list holds up to 65,536
@@ -48,11 +50,11 @@ private:
     int length_ = 0;
     int count_ = 0;
     int alphabetSize_ = 0;
-    std::vector<LetterCode> letters_;
+    PrefaultedArray<LetterCode> letters_;
     std::vector<Entry> entries_;         // by (pos, code)
     std::vector<std::uint32_t> direct_;  // pos * alphabetSize + code -> entry + 1, for small alphabets
-    std::vector<std::uint64_t> dense_;
-    std::vector<std::uint32_t> lists_;
+    PrefaultedArray<std::uint64_t> dense_;
+    PrefaultedArray<std::uint32_t> lists_;
 };
 
 // A word list for filling crosswords: one word a line (UTF-8), only words of
