@@ -11,6 +11,16 @@ namespace {
 using Block = std::uint64_t;
 
 Block bitOf(int i) { return Block(1) << (i % 64); }
+
+// Bits set, without relying on a processor instruction the baseline target lacks
+// (std::popcount then becomes a library call).
+inline int bitCount(Block x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
 bool has(const Block* set, int i) { return (set[i / 64] & bitOf(i)) != 0; }
 
 // The first list entry at or after word `from`.
@@ -39,7 +49,7 @@ int countCommon(const Block* d, const WordSetView& set, int lo, int hi)
     int n = 0;
     if (set.bits) {
         for (int i = lo; i < hi; ++i)
-            n += std::popcount(d[i] & set.bits[i]);
+            n += bitCount(d[i] & set.bits[i]);
         return n;
     }
     for (const std::uint32_t* w = listFrom(set, lo * 64); w != set.list + set.size && int(*w) < hi * 64; ++w)
@@ -136,7 +146,7 @@ private:
     {
         int n = 0;
         for (int b = 0; b < maskBlocks_; ++b)
-            n += std::popcount(m[b]);
+            n += bitCount(m[b]);
         return n;
     }
     bool sameLetters(const Block* a, const Block* b) const { return std::equal(a, a + maskBlocks_, b); }
@@ -303,7 +313,7 @@ void Search::recount(int s)
         --hi;
     int n = 0;
     for (int i = lo; i < hi; ++i)
-        n += std::popcount(d[i]);
+        n += bitCount(d[i]);
     lo_[std::size_t(s)] = lo;
     hi_[std::size_t(s)] = hi;
     count_[std::size_t(s)] = n;

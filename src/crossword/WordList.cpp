@@ -16,24 +16,8 @@ constexpr std::size_t kMaxDirectEntries = std::size_t(1) << 20;
 constexpr std::uint32_t kNoCode = ~std::uint32_t(0);
 } // namespace
 
-WordSetView WordGroup::wordsWith(int pos, int code) const
+const WordGroup::Entry* WordGroup::searchEntry(int pos, int code) const
 {
-    const Entry* e = findEntry(pos, code);
-    if (!e)
-        return {};
-    if (e->dense)
-        return {dense_.data() + e->offset, nullptr, e->size};
-    return {nullptr, lists_.data() + e->offset, e->size};
-}
-
-const WordGroup::Entry* WordGroup::findEntry(int pos, int code) const
-{
-    if (pos < 0 || pos >= length_ || code < 0 || code >= alphabetSize_)
-        return nullptr;
-    if (!direct_.empty()) {
-        const std::uint32_t i = direct_[std::size_t(pos) * std::size_t(alphabetSize_) + std::size_t(code)];
-        return i ? &entries_[i - 1] : nullptr;
-    }
     const auto it = std::lower_bound(entries_.begin(), entries_.end(), std::pair(pos, code),
                                      [](const Entry& e, std::pair<int, int> k) { return std::pair(e.pos, e.code) < k; });
     return it != entries_.end() && it->pos == pos && it->code == code ? &*it : nullptr;

@@ -33,7 +33,15 @@ public:
     // The letter codes of word i, length() of them.
     const LetterCode* letters(int i) const { return letters_.data() + std::size_t(i) * std::size_t(length_); }
     // The words with the letter `code` at position `pos`; empty for a code outside the alphabet.
-    WordSetView wordsWith(int pos, int code) const;
+    WordSetView wordsWith(int pos, int code) const
+    {
+        if (direct_.empty())
+            return viewOf(searchEntry(pos, code));
+        if (pos < 0 || pos >= length_ || code < 0 || code >= alphabetSize_)
+            return {};
+        const std::uint32_t i = direct_[std::size_t(pos) * std::size_t(alphabetSize_) + std::size_t(code)];
+        return i ? viewOf(&entries_[i - 1]) : WordSetView{};
+    }
 
 private:
     friend class WordList;
@@ -45,7 +53,15 @@ private:
         bool dense;
     };
     void buildIndex(int alphabetSize);
-    const Entry* findEntry(int pos, int code) const;
+    const Entry* searchEntry(int pos, int code) const;
+    WordSetView viewOf(const Entry* e) const
+    {
+        if (!e)
+            return {};
+        if (e->dense)
+            return {dense_.data() + e->offset, nullptr, e->size};
+        return {nullptr, lists_.data() + e->offset, e->size};
+    }
 
     int length_ = 0;
     int count_ = 0;
