@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 namespace zentrova {
@@ -27,34 +28,6 @@ bool has(const Block* set, int i) { return (set[i / 64] & bitOf(i)) != 0; }
 const std::uint32_t* listFrom(const WordSetView& set, int from)
 {
     return std::lower_bound(set.list, set.list + set.size, static_cast<std::uint32_t>(from));
-}
-
-// Whether the candidates d (live in blocks lo..hi) hold a word of the set.
-bool intersects(const Block* d, const WordSetView& set, int lo, int hi)
-{
-    if (set.bits) {
-        for (int i = lo; i < hi; ++i)
-            if (d[i] & set.bits[i])
-                return true;
-        return false;
-    }
-    for (const std::uint32_t* w = listFrom(set, lo * 64); w != set.list + set.size && int(*w) < hi * 64; ++w)
-        if (has(d, int(*w)))
-            return true;
-    return false;
-}
-
-int countCommon(const Block* d, const WordSetView& set, int lo, int hi)
-{
-    int n = 0;
-    if (set.bits) {
-        for (int i = lo; i < hi; ++i)
-            n += bitCount(d[i] & set.bits[i]);
-        return n;
-    }
-    for (const std::uint32_t* w = listFrom(set, lo * 64); w != set.list + set.size && int(*w) < hi * 64; ++w)
-        n += has(d, int(*w));
-    return n;
 }
 
 // Work, in blocks touched, of going through a set within blocks lo..hi.
@@ -112,8 +85,10 @@ private:
     bool assign(int s, int w);
     bool removeWord(int s, int w);
     bool restrictCell(int c, const Block* letters, int fromEntry);
-    bool filterDomain(int s, int pos, const Block* keep, const Block* removed);
-    bool updateSupports(int s);
+    void filterDomain(int s, int pos, const Block* keep, const Block* removed);
+    bool reviseSlot(int s);
+    bool dropUnsupportedLetters(int s, const Block* before, int beforeLo, int beforeHi, int removed);
+    void recomputeCounts(int s);
     bool propagate();
     void clearQueue();
     void enqueue(int s);
@@ -128,10 +103,12 @@ private:
     void undo(std::size_t mark);
 
     Block* domain(int s) { return dom_.data() + domBase_[std::size_t(s)]; }
+    // Per position and letter, how many of the slot's candidates have that letter there.
+    std::uint32_t* counts(int s) { return counts_.data() + countBase_[std::size_t(s)]; }
+    std::size_t countSize(int s) const { return std::size_t(length(s)) * std::size_t(alphabetSize_); }
     Block* cellMask(int c) { return cellMasks_.data() + std::size_t(c) * std::size_t(maskBlocks_); }
     const WordGroup& group(int s) const { return list_.group(problem_.slots[std::size_t(s)].length); }
     int length(int s) const { return problem_.slots[std::size_t(s)].length; }
-    bool otherOpenSlotAt(int c, int entry) const;
     void recount(int s);
     bool timeUp();
 
@@ -155,6 +132,7 @@ private:
     const WordList& list_;
     const FillSearchLimits& limits_;
     int slotCount_ = 0;
+    int alphabetSize_ = 0;
     int maskBlocks_ = 1;
 
     // Entries: one per (slot, position); a slot's run from entryBase_[s].
@@ -165,6 +143,8 @@ private:
     std::vector<std::size_t> domBase_;
     std::vector<Block> dom_;
     std::vector<int> lo_, hi_, count_;
+    std::vector<std::size_t> countBase_;
+    std::vector<std::uint32_t> counts_;
     std::vector<char> assigned_;
     int open_ = 0;
     std::vector<Block> cellMasks_;
@@ -172,7 +152,6 @@ private:
     // Letters a cell lost since the entry's slot last filtered on it.
     std::vector<Block> pending_;
     std::vector<char> dirty_;
-    std::vector<char> resupport_;
     std::vector<int> queue_;
     std::vector<char> queued_;
     int culprit_ = -1;
@@ -185,7 +164,7 @@ private:
 
     std::vector<Frame> frames_;
     std::size_t depth_ = 0;
-    std::vector<Block> scratch_, scratchMask_, removedScratch_, scratchSupport_;
+    std::vector<Block> scratch_, before_, scratchMask_, removedScratch_, lost_;
     std::vector<int> scratchPositions_;
     std::vector<double> logCounts_;
     std::vector<std::pair<double, int>> scored_;
@@ -197,7 +176,8 @@ Search::Search(const FillProblem& problem, const WordList& list, const FillSearc
     : problem_(problem), list_(list), limits_(limits), random_(limits.seed * 0x9E3779B97F4A7C15ull + 1)
 {
     slotCount_ = static_cast<int>(problem.slots.size());
-    maskBlocks_ = std::max<int>(1, (static_cast<int>(list.alphabet().size()) + 63) / 64);
+    alphabetSize_ = static_cast<int>(list.alphabet().size());
+    maskBlocks_ = std::max<int>(1, (alphabetSize_ + 63) / 64);
     const std::size_t cells = problem.cellLetters.size();
 
     std::vector<int> perCell(cells + 1, 0);
@@ -223,13 +203,17 @@ Search::Search(const FillProblem& problem, const WordList& list, const FillSearc
             if (t != s && length(t) == length(s))
                 sameLength_[std::size_t(s)].push_back(t);
 
-    std::size_t total = 0;
-    int widest = 0;
+    std::size_t total = 0, countTotal = 0;
+    int widest = 0, longest = 0;
     for (int s = 0; s < slotCount_; ++s) {
         domBase_.push_back(total);
         total += std::size_t(group(s).blocks());
         widest = std::max(widest, group(s).blocks());
+        countBase_.push_back(countTotal);
+        countTotal += countSize(s);
+        longest = std::max(longest, length(s));
     }
+    counts_.assign(countTotal, 0);
     dom_.assign(total, 0);
     lo_.assign(std::size_t(slotCount_), 0);
     hi_.assign(std::size_t(slotCount_), 0);
@@ -238,12 +222,13 @@ Search::Search(const FillProblem& problem, const WordList& list, const FillSearc
     cellMasks_.assign(cells * std::size_t(maskBlocks_), 0);
     pending_.assign(entryCell_.size() * std::size_t(maskBlocks_), 0);
     dirty_.assign(entryCell_.size(), 0);
-    resupport_.assign(std::size_t(slotCount_), 0);
     queued_.assign(std::size_t(slotCount_), 0);
     weight_.assign(std::size_t(slotCount_), 1.0);
     domStamp_.assign(std::size_t(slotCount_), 0);
     cellStamp_.assign(cells, 0);
     scratch_.assign(std::size_t(widest), 0);
+    before_.assign(std::size_t(widest), 0);
+    lost_.assign(std::size_t(longest) * std::size_t(maskBlocks_), 0);
     scratchMask_.assign(std::size_t(maskBlocks_) * 2, 0);
     removedScratch_.assign(std::size_t(maskBlocks_), 0);
 }
@@ -269,6 +254,11 @@ void Search::saveDomain(int s)
     const int lo = lo_[std::size_t(s)], hi = hi_[std::size_t(s)];
     trail_.push_back({TrailRecord::Domain, s, lo, hi, count_[std::size_t(s)], trailData_.size()});
     trailData_.insert(trailData_.end(), domain(s) + lo, domain(s) + hi);
+    // The counts ride along as 64-bit blocks, two to a block.
+    const std::size_t n = countSize(s);
+    const std::size_t at = trailData_.size();
+    trailData_.resize(at + (n + 1) / 2);
+    std::memcpy(trailData_.data() + at, counts(s), n * sizeof(std::uint32_t));
 }
 
 void Search::saveCell(int c)
@@ -288,6 +278,7 @@ void Search::undo(std::size_t mark)
         if (r.kind == TrailRecord::Domain) {
             // Outside lo..hi the candidates were empty then and still are.
             std::copy(data, data + (r.hi - r.lo), domain(r.index) + r.lo);
+            std::memcpy(counts(r.index), data + (r.hi - r.lo), countSize(r.index) * sizeof(std::uint32_t));
             lo_[std::size_t(r.index)] = r.lo;
             hi_[std::size_t(r.index)] = r.hi;
             count_[std::size_t(r.index)] = r.count;
@@ -331,23 +322,12 @@ void Search::clearQueue()
 {
     for (int s : queue_) {
         queued_[std::size_t(s)] = 0;
-        resupport_[std::size_t(s)] = 0;
         for (int e = entryBase_[std::size_t(s)]; e < entryBase_[std::size_t(s) + 1]; ++e) {
             dirty_[std::size_t(e)] = 0;
             std::fill_n(pending_.begin() + std::ptrdiff_t(e) * maskBlocks_, maskBlocks_, 0);
         }
     }
     queue_.clear();
-}
-
-bool Search::otherOpenSlotAt(int c, int entry) const
-{
-    for (int i = cellEntryBase_[std::size_t(c)]; i < cellEntryBase_[std::size_t(c) + 1]; ++i) {
-        const int e = cellEntries_[std::size_t(i)];
-        if (e != entry && !assigned_[std::size_t(entrySlot_[std::size_t(e)])])
-            return true;
-    }
-    return false;
 }
 
 bool Search::restrictCell(int c, const Block* letters, int fromEntry)
@@ -381,21 +361,34 @@ bool Search::restrictCell(int c, const Block* letters, int fromEntry)
     return true;
 }
 
-bool Search::filterDomain(int s, int pos, const Block* keep, const Block* removed)
+void Search::recomputeCounts(int s)
+{
+    const WordGroup& g = group(s);
+    const int len = length(s);
+    std::uint32_t* n = counts(s);
+    std::fill_n(n, countSize(s), 0);
+    const Block* d = domain(s);
+    for (int i = lo_[std::size_t(s)]; i < hi_[std::size_t(s)]; ++i)
+        for (Block x = d[i]; x; x &= x - 1) {
+            const LetterCode* letters = g.letters(i * 64 + std::countr_zero(x));
+            for (int p = 0; p < len; ++p)
+                ++n[std::size_t(p) * std::size_t(alphabetSize_) + letters[p]];
+        }
+}
+
+// Keeps the candidates whose letter at `pos` is in `keep`, given that those
+// with a letter in `removed` are the only others.
+void Search::filterDomain(int s, int pos, const Block* keep, const Block* removed)
 {
     const WordGroup& g = group(s);
     Block* d = domain(s);
     const int lo = lo_[std::size_t(s)], hi = hi_[std::size_t(s)];
-    if (lo >= hi)
-        return false;
     // Three ways to the same result; take the one that touches the fewest blocks.
     long keepCost = hi - lo, removeCost = 0;
     const long scanCost = (hi - lo) + count_[std::size_t(s)];
     forEachLetter(keep, [&](int L) { keepCost += setCost(g.wordsWith(pos, L), lo, hi); });
     forEachLetter(removed, [&](int L) { removeCost += setCost(g.wordsWith(pos, L), lo, hi); });
 
-    const int before = count_[std::size_t(s)];
-    saveDomain(s);
     if (removeCost <= keepCost && removeCost <= scanCost) {
         forEachLetter(removed, [&](int L) {
             const WordSetView set = g.wordsWith(pos, L);
@@ -430,61 +423,81 @@ bool Search::filterDomain(int s, int pos, const Block* keep, const Block* remove
                     d[i] &= ~bitOf(w);
             }
     }
-    recount(s);
-    return count_[std::size_t(s)] != before;
 }
 
-bool Search::updateSupports(int s)
+// After candidates left the slot (`before` held them all, in blocks
+// beforeLo..beforeHi): brings the counts up to date and takes from each cell
+// the letters no candidate has there any more.
+bool Search::dropUnsupportedLetters(int s, const Block* before, int beforeLo, int beforeHi, int removed)
 {
     const WordGroup& g = group(s);
     const int len = length(s);
     const int base = entryBase_[std::size_t(s)];
-    const Block* d = domain(s);
-    const int lo = lo_[std::size_t(s)], hi = hi_[std::size_t(s)];
-
-    // Positions whose cell has a choice of letters that another open slot shares.
-    std::vector<int>& needed = scratchPositions_;
-    needed.clear();
-    long letterCost = 0;
+    std::uint32_t* n = counts(s);
+    Block* lost = lost_.data();
+    std::fill_n(lost, std::size_t(len) * std::size_t(maskBlocks_), 0);
+    if (removed <= count_[std::size_t(s)]) {
+        // Fewer left than stayed: take each one's letters off.
+        const Block* d = domain(s);
+        for (int i = beforeLo; i < beforeHi; ++i)
+            for (Block x = before[i] & ~d[i]; x; x &= x - 1) {
+                const LetterCode* letters = g.letters(i * 64 + std::countr_zero(x));
+                for (int p = 0; p < len; ++p)
+                    if (--n[std::size_t(p) * std::size_t(alphabetSize_) + letters[p]] == 0)
+                        lost[std::size_t(p) * std::size_t(maskBlocks_) + letters[p] / 64] |= bitOf(letters[p]);
+            }
+    } else {
+        recomputeCounts(s);
+        for (int p = 0; p < len; ++p)
+            forEachLetter(cellMask(entryCell_[std::size_t(base + p)]), [&](int L) {
+                if (n[std::size_t(p) * std::size_t(alphabetSize_) + std::size_t(L)] == 0)
+                    lost[std::size_t(p) * std::size_t(maskBlocks_) + std::size_t(L / 64)] |= bitOf(L);
+            });
+    }
     for (int p = 0; p < len; ++p) {
         const int c = entryCell_[std::size_t(base + p)];
         const Block* m = cellMask(c);
-        if (letterCount(m) <= 1 || !otherOpenSlotAt(c, base + p))
-            continue;
-        needed.push_back(p);
-        forEachLetter(m, [&](int L) { letterCost += setCost(g.wordsWith(p, L), lo, hi); });
-    }
-    if (needed.empty())
-        return true;
-
-    std::vector<Block>& support = scratchSupport_;
-    support.assign(std::size_t(len) * std::size_t(maskBlocks_), 0);
-    const long scanCost = (hi - lo) + long(count_[std::size_t(s)]) * long(needed.size());
-    if (scanCost < letterCost) {
-        for (int i = lo; i < hi; ++i)
-            for (Block x = d[i]; x; x &= x - 1) {
-                const LetterCode* letters = g.letters(i * 64 + std::countr_zero(x));
-                for (int p : needed) {
-                    const int L = int(letters[p]);
-                    support[std::size_t(p) * std::size_t(maskBlocks_) + std::size_t(L / 64)] |= bitOf(L);
-                }
-            }
-    } else {
-        for (int p : needed) {
-            Block* sup = support.data() + std::size_t(p) * std::size_t(maskBlocks_);
-            forEachLetter(cellMask(entryCell_[std::size_t(base + p)]), [&](int L) {
-                if (intersects(d, g.wordsWith(p, L), lo, hi))
-                    sup[L / 64] |= bitOf(L);
-            });
+        const Block* gone = lost + std::size_t(p) * std::size_t(maskBlocks_);
+        Block* rest = scratchMask_.data() + maskBlocks_;
+        bool changed = false;
+        for (int b = 0; b < maskBlocks_; ++b) {
+            rest[b] = m[b] & ~gone[b];
+            changed = changed || rest[b] != m[b];
         }
-    }
-    for (int p : needed) {
-        const int c = entryCell_[std::size_t(base + p)];
-        const Block* sup = support.data() + std::size_t(p) * std::size_t(maskBlocks_);
-        if (!restrictCell(c, sup, base + p))
+        if (changed && !restrictCell(c, rest, base + p))
             return false;
     }
     return true;
+}
+
+// Filters the slot on the letters its cells lost since it last looked.
+bool Search::reviseSlot(int s)
+{
+    const int lo = lo_[std::size_t(s)], hi = hi_[std::size_t(s)], before = count_[std::size_t(s)];
+    bool copied = false;
+    for (int e = entryBase_[std::size_t(s)]; e < entryBase_[std::size_t(s) + 1]; ++e) {
+        if (!dirty_[std::size_t(e)])
+            continue;
+        dirty_[std::size_t(e)] = 0;
+        Block* removed = pending_.data() + std::size_t(e) * std::size_t(maskBlocks_);
+        if (!assigned_[std::size_t(s)]) {
+            if (!copied) {
+                saveDomain(s);
+                std::copy(domain(s) + lo, domain(s) + hi, before_.data() + lo);
+                copied = true;
+            }
+            filterDomain(s, e - entryBase_[std::size_t(s)], cellMask(entryCell_[std::size_t(e)]), removed);
+        }
+        std::fill_n(removed, maskBlocks_, 0);
+    }
+    if (!copied)
+        return true;
+    recount(s);
+    if (count_[std::size_t(s)] == 0) {
+        culprit_ = s;
+        return false;
+    }
+    return count_[std::size_t(s)] == before || dropUnsupportedLetters(s, before_.data(), lo, hi, before - count_[std::size_t(s)]);
 }
 
 bool Search::propagate()
@@ -492,27 +505,7 @@ bool Search::propagate()
     for (std::size_t head = 0; head < queue_.size(); ++head) {
         const int s = queue_[head];
         queued_[std::size_t(s)] = 0;
-        bool changed = resupport_[std::size_t(s)] != 0;
-        resupport_[std::size_t(s)] = 0;
-        for (int e = entryBase_[std::size_t(s)]; e < entryBase_[std::size_t(s) + 1]; ++e) {
-            if (!dirty_[std::size_t(e)])
-                continue;
-            dirty_[std::size_t(e)] = 0;
-            Block* removed = pending_.data() + std::size_t(e) * std::size_t(maskBlocks_);
-            if (!assigned_[std::size_t(s)] &&
-                filterDomain(s, e - entryBase_[std::size_t(s)], cellMask(entryCell_[std::size_t(e)]), removed))
-                changed = true;
-            std::fill_n(removed, maskBlocks_, 0);
-        }
-        if (assigned_[std::size_t(s)] || !changed)
-            continue;
-        if (count_[std::size_t(s)] == 0) {
-            culprit_ = s;
-            queue_.erase(queue_.begin(), queue_.begin() + std::ptrdiff_t(head) + 1);
-            clearQueue();
-            return false;
-        }
-        if (!updateSupports(s)) {
+        if (!reviseSlot(s)) {
             queue_.erase(queue_.begin(), queue_.begin() + std::ptrdiff_t(head) + 1);
             clearQueue();
             return false;
@@ -537,11 +530,11 @@ bool Search::removeWord(int s, int w)
     // Only the removed word's own letters can have lost their last word.
     const WordGroup& g = group(s);
     const int base = entryBase_[std::size_t(s)];
+    std::uint32_t* n = counts(s);
     for (int p = 0; p < length(s); ++p) {
         const int c = entryCell_[std::size_t(base + p)];
         const int L = int(g.letters(w)[p]);
-        if (letterCount(cellMask(c)) <= 1 || !otherOpenSlotAt(c, base + p) ||
-            intersects(d, g.wordsWith(p, L), lo_[std::size_t(s)], hi_[std::size_t(s)]))
+        if (--n[std::size_t(p) * std::size_t(alphabetSize_) + std::size_t(L)] > 0 || !has(cellMask(c), L))
             continue;
         Block* rest = scratchMask_.data() + maskBlocks_;
         std::copy(cellMask(c), cellMask(c) + maskBlocks_, rest);
@@ -561,6 +554,7 @@ bool Search::assign(int s, int w)
     lo_[std::size_t(s)] = w / 64;
     hi_[std::size_t(s)] = w / 64 + 1;
     count_[std::size_t(s)] = 1;
+    recomputeCounts(s);
     trail_.push_back({TrailRecord::Assignment, s, 0, 0, 0, trailData_.size()});
     assigned_[std::size_t(s)] = 1;
     --open_;
@@ -636,14 +630,10 @@ void Search::orderCandidates(Frame& frame)
             if (t == s || assigned_[std::size_t(t)])
                 continue;
             crossed = true;
-            const WordGroup& tg = group(t);
-            const int q = e - entryBase_[std::size_t(t)];
-            const Block* td = domain(t);
-            const int tlo = lo_[std::size_t(t)], thi = hi_[std::size_t(t)];
+            const std::uint32_t* n =
+                counts(t) + std::size_t(e - entryBase_[std::size_t(t)]) * std::size_t(alphabetSize_);
             double* row = logCounts_.data() + std::size_t(p) * std::size_t(alphabet);
-            forEachLetter(m, [&](int L) {
-                row[L] += std::log(1.0 + countCommon(td, tg.wordsWith(q, L), tlo, thi));
-            });
+            forEachLetter(m, [&](int L) { row[L] += std::log(1.0 + n[L]); });
         }
         if (crossed)
             scored.push_back(p);
@@ -698,8 +688,8 @@ bool Search::setUp()
             culprit_ = s;
             return false;
         }
-        // Every slot once filters on its cells' given letters and tells its crossings what it allows.
-        resupport_[std::size_t(s)] = 1;
+        recomputeCounts(s);
+        // Every slot once filters on its cells' given letters.
         for (int e = entryBase_[std::size_t(s)]; e < entryBase_[std::size_t(s) + 1]; ++e) {
             const Block* m = cellMask(entryCell_[std::size_t(e)]);
             Block* p = pending_.data() + std::size_t(e) * std::size_t(maskBlocks_);
@@ -710,6 +700,25 @@ bool Search::setUp()
         enqueue(s);
     }
     open_ = slotCount_;
+    // And tells its crossings which letters it has at all.
+    for (int s = 0; s < slotCount_; ++s) {
+        const int base = entryBase_[std::size_t(s)];
+        for (int p = 0; p < length(s); ++p) {
+            Block* support = scratchMask_.data() + maskBlocks_;
+            std::fill_n(support, maskBlocks_, 0);
+            const std::uint32_t* n = counts(s) + std::size_t(p) * std::size_t(alphabetSize_);
+            for (int L = 0; L < alphabetSize_; ++L)
+                if (n[L])
+                    support[L / 64] |= bitOf(L);
+            const int c = entryCell_[std::size_t(base + p)];
+            for (int b = 0; b < maskBlocks_; ++b)
+                support[b] &= cellMask(c)[b];
+            if (!restrictCell(c, support, base + p)) {
+                clearQueue();
+                return false;
+            }
+        }
+    }
     return propagate();
 }
 
