@@ -165,7 +165,7 @@ private:
     std::vector<Frame> frames_;
     std::size_t depth_ = 0;
     std::vector<Block> scratch_, before_, scratchMask_, removedScratch_, lost_;
-    std::vector<int> scratchPositions_;
+    std::vector<int> scoredPositions_;
     std::vector<double> logCounts_;
     std::vector<std::pair<double, int>> scored_;
     std::mt19937_64 random_;
@@ -611,12 +611,12 @@ void Search::orderCandidates(Frame& frame)
     const WordGroup& g = group(s);
     const int len = length(s);
     const int base = entryBase_[std::size_t(s)];
-    const int alphabet = std::max<int>(1, static_cast<int>(list_.alphabet().size()));
+    const std::size_t alphabet = std::size_t(alphabetSize_);
 
     // For each position and letter, the log of how many words the crossing slots
     // would keep: a word that leaves them many is likelier to lead to a fill.
-    logCounts_.assign(std::size_t(len) * std::size_t(alphabet), 0.0);
-    std::vector<int>& scored = scratchPositions_;
+    logCounts_.assign(std::size_t(len) * alphabet, 0.0);
+    std::vector<int>& scored = scoredPositions_;
     scored.clear();
     for (int p = 0; p < len; ++p) {
         const int c = entryCell_[std::size_t(base + p)];
@@ -632,7 +632,7 @@ void Search::orderCandidates(Frame& frame)
             crossed = true;
             const std::uint32_t* n =
                 counts(t) + std::size_t(e - entryBase_[std::size_t(t)]) * std::size_t(alphabetSize_);
-            double* row = logCounts_.data() + std::size_t(p) * std::size_t(alphabet);
+            double* row = logCounts_.data() + std::size_t(p) * alphabet;
             forEachLetter(m, [&](int L) { row[L] += std::log(1.0 + n[L]); });
         }
         if (crossed)
@@ -647,7 +647,7 @@ void Search::orderCandidates(Frame& frame)
             const LetterCode* letters = g.letters(w);
             double score = kScoreNoise * double(random_() >> 11) * 0x1.0p-53;
             for (int p : scored)
-                score += logCounts_[std::size_t(p) * std::size_t(alphabet) + letters[p]];
+                score += logCounts_[std::size_t(p) * alphabet + letters[p]];
             scored_.push_back({-score, w});
         }
     std::sort(scored_.begin(), scored_.end());
@@ -658,7 +658,7 @@ void Search::orderCandidates(Frame& frame)
 
 bool Search::setUp()
 {
-    const int alphabet = static_cast<int>(list_.alphabet().size());
+    const int alphabet = alphabetSize_;
     Block* all = scratchMask_.data();
     std::fill_n(all, maskBlocks_, 0);
     for (int L = 0; L < alphabet; ++L)
