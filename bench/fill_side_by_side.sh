@@ -10,8 +10,8 @@
 #          less a run on a one-slot deck (its start and reading of the list).
 # Ours runs with several seeds (mean shown); every fill of ours is checked
 # valid by the tool, which fails otherwise. qxw gets QXW_LIMIT seconds a pattern;
-# past it the table shows ">" and a lower bound of the ratio. Nothing in the
-# build or the tests uses this.
+# past it the table shows ">" and a lower bound of the ratio ("!" when qxw
+# stopped without a fill). Nothing in the build or the tests uses this.
 #
 # Usage: bench/fill_side_by_side.sh [FILL_TOOL] [WORDS] [QXW_LIMIT] [SEEDS]
 #   defaults: build/bench/bench/crossword_fill (built with -DZENTROVA_BENCH=ON),
@@ -56,9 +56,13 @@ for pattern in medium large "$root/tests/data/crossword/daily-15x15.txt"; do
     { echo ".UNIQUE 1"; "$tool" "$pattern" --deck; } >"$scratch/$name.qxd"
     slots=$(( $(wc -l <"$scratch/$name.qxd") - 1 ))
 
+    # qxw's status: 0 filled (a line "W<n> WORD" per slot), 4 no fill found, 124 out of time.
     read -r qxw_whole rc < <(cpu timeout "$limit" "$qxw" -b -d "$words" "$scratch/$name.qxd")
-    qxw_done=$([ "$rc" = 0 ] && grep -c '^W' "$scratch/out" || echo 0)
-    qxw_mark=$([ "$qxw_done" = "$slots" ] && echo "" || echo ">")
+    case "$rc:$(grep -c '^W' "$scratch/out" || true)" in
+        "0:$slots") qxw_mark="" ;;
+        124:*) qxw_mark=">" ;;
+        *) qxw_mark="!" ;;
+    esac
 
     ours_whole=0
     ours_fill=0
@@ -76,8 +80,9 @@ for pattern in medium large "$root/tests/data/crossword/daily-15x15.txt"; do
     awk -v name="$name" -v slots="$slots" -v mark="$qxw_mark" -v qw="$qxw_whole" -v qs="$qxw_start" \
         -v ow="$ours_whole" -v of="$ours_fill" 'BEGIN {
         qf = qw - qs; if (qf < 0.001) qf = 0.001
-        printf "%-12s %5d | %9s%.3f %10.3f %6s%.0f | %9s%.3f %10.4f %6s%.0f\n", name, slots,
-            mark, qw, ow, mark, qw / ow, mark, qf, of, mark, qf / (of > 0.0001 ? of : 0.0001)
+        printf "%-12s %5d | %10s %10.3f %7s | %10s %10.4f %7s\n", name, slots,
+            mark sprintf("%.3f", qw), ow, mark sprintf("%.0f", qw / ow),
+            mark sprintf("%.3f", qf), of, mark sprintf("%.0f", qf / (of > 0.0001 ? of : 0.0001))
     }'
 done
 echo "seconds of processor time; ours: mean of $seeds seeds, each fill checked valid; list: $(wc -l <"$words") words"
