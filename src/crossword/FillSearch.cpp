@@ -64,7 +64,10 @@ private:
     enum class Run { Found, Exhausted, Restart, TimedOut, Cancelled };
     struct Frame {
         int slot = -1;
-        std::vector<int> candidates;
+        // Words by falling score; only the first `sorted` are in order yet,
+        // since most slots keep one of their first few.
+        std::vector<std::pair<double, int>> candidates;
+        std::size_t sorted = 0;
         std::size_t next = 0;
         std::size_t mark = 0;      // trail before this frame's choices
         std::size_t childMark = 0; // trail before the current choice
@@ -80,6 +83,7 @@ private:
     bool setUp();
     int chooseSlot();
     void orderCandidates(Frame& frame);
+    static int nextCandidate(Frame& frame);
 
     // Changes, each kept on the trail; false when some slot is left without a word.
     bool assign(int s, int w);
@@ -167,7 +171,6 @@ private:
     std::vector<Block> scratch_, before_, scratchMask_, removedScratch_, lost_;
     std::vector<int> scoredPositions_;
     std::vector<double> logCounts_;
-    std::vector<std::pair<double, int>> scored_;
     std::mt19937_64 random_;
     FillSearchOutcome outcome_;
 };
@@ -639,7 +642,7 @@ void Search::orderCandidates(Frame& frame)
             scored.push_back(p);
     }
 
-    scored_.clear();
+    frame.candidates.clear();
     const Block* d = domain(s);
     for (int i = lo_[std::size_t(s)]; i < hi_[std::size_t(s)]; ++i)
         for (Block x = d[i]; x; x &= x - 1) {
@@ -648,12 +651,20 @@ void Search::orderCandidates(Frame& frame)
             double score = kScoreNoise * double(random_() >> 11) * 0x1.0p-53;
             for (int p : scored)
                 score += logCounts_[std::size_t(p) * alphabet + letters[p]];
-            scored_.push_back({-score, w});
+            frame.candidates.push_back({-score, w});
         }
-    std::sort(scored_.begin(), scored_.end());
-    frame.candidates.clear();
-    for (const auto& [score, w] : scored_)
-        frame.candidates.push_back(w);
+    frame.sorted = 0;
+}
+
+int Search::nextCandidate(Frame& frame)
+{
+    if (frame.next == frame.sorted) {
+        const std::size_t more = std::min(frame.candidates.size() - frame.sorted, std::max<std::size_t>(16, frame.sorted));
+        std::partial_sort(frame.candidates.begin() + std::ptrdiff_t(frame.sorted),
+                          frame.candidates.begin() + std::ptrdiff_t(frame.sorted + more), frame.candidates.end());
+        frame.sorted += more;
+    }
+    return frame.candidates[frame.next++].second;
 }
 
 bool Search::setUp()
@@ -682,13 +693,21 @@ bool Search::setUp()
         for (int s = 0; s < slotCount_; ++s)
             if (this->length(s) == length && w >= 0 && w < group(s).count())
                 domain(s)[w / 64] &= ~bitOf(w);
+    std::vector<int> firstOfLength(std::size_t(list_.maxLength()) + 1, -1);
     for (int s = 0; s < slotCount_; ++s) {
         recount(s);
         if (count_[std::size_t(s)] == 0) {
             culprit_ = s;
             return false;
         }
-        recomputeCounts(s);
+        // Slots of one length start with the same candidates.
+        int& first = firstOfLength[std::size_t(length(s))];
+        if (first < 0) {
+            recomputeCounts(s);
+            first = s;
+        } else {
+            std::copy_n(counts(first), countSize(s), counts(s));
+        }
         // Every slot once filters on its cells' given letters.
         for (int e = entryBase_[std::size_t(s)]; e < entryBase_[std::size_t(s) + 1]; ++e) {
             const Block* m = cellMask(entryCell_[std::size_t(e)]);
@@ -749,7 +768,7 @@ Search::Run Search::runOnce(std::uint64_t maxFailures)
         Frame& f = frames_[depth_ - 1];
         bool advanced = false;
         while (f.next < f.candidates.size()) {
-            const int w = f.candidates[f.next++];
+            const int w = nextCandidate(f);
             if (!has(domain(f.slot), w))
                 continue;
             if (timeUp())
@@ -783,7 +802,7 @@ Search::Run Search::runOnce(std::uint64_t maxFailures)
             return finish(Run::Exhausted);
         Frame& parent = frames_[depth_ - 1];
         undo(parent.childMark);
-        if (!removeWord(parent.slot, parent.candidates[parent.next - 1]) || !propagate()) {
+        if (!removeWord(parent.slot, parent.candidates[parent.next - 1].second) || !propagate()) {
             clearQueue();
             parent.next = parent.candidates.size();
         }
