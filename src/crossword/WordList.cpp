@@ -137,12 +137,15 @@ WordList::WordList(std::string_view text)
     for (std::size_t length = 1; length <= longest; ++length) {
         const auto first = ids.begin() + lengthStart[length], last = ids.begin() + lengthStart[length + 1];
         const auto codesOf = [&](std::uint32_t id) { return codes.data() + spans[id].start; };
-        // A radix sort, last letter first, is linear in the letters; in scripts
-        // of thousands of letters its buckets would cost more than comparing.
-        if (alphabet_.size() > 4 * std::size_t(last - first)) {
-            std::sort(first, last, [&](std::uint32_t a, std::uint32_t b) {
-                return std::lexicographical_compare(codesOf(a), codesOf(a) + length, codesOf(b), codesOf(b) + length);
-            });
+        const auto less = [&](std::uint32_t a, std::uint32_t b) {
+            return std::lexicographical_compare(codesOf(a), codesOf(a) + length, codesOf(b), codesOf(b) + length);
+        };
+        // Many lists come sorted. Otherwise a radix sort, last letter first, is
+        // linear in the letters; in scripts of thousands of letters its buckets
+        // would cost more than comparing.
+        if (std::is_sorted(first, last, less)) {
+        } else if (alphabet_.size() > 4 * std::size_t(last - first)) {
+            std::sort(first, last, less);
         } else {
             for (std::size_t pos = length; pos-- > 0;) {
                 std::fill(starts.begin(), starts.end(), 0);
