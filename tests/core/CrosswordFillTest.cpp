@@ -138,6 +138,13 @@ TEST(CrosswordFill, NothingToFillAndUnusableInput)
     EXPECT_EQ(empty.status, FillStatus::BadInput);
     EXPECT_EQ(empty.message, "The word list has no words");
 
+    // A word starting outside the grid has no number: its place names it.
+    CrosswordModel outside = crosswordFromGridText("....\n");
+    outside.words[0].x = -1;
+    outside.recompute();
+    EXPECT_EQ(fillCrossword(outside, list).message,
+              "The word list has no word of 4 letters, which the across word at column 0, row 1 needs");
+
     FillOptions noTime;
     noTime.timeLimitSeconds = 0;
     EXPECT_EQ(fillCrossword(h, list, noTime).message, "The time limit must be more than 0 s");
