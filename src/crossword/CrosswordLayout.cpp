@@ -1,0 +1,299 @@
+#include "crossword/CrosswordLayout.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+#include "crossword/LayoutCanvas.h"
+#include "foundation/Random.h"
+#include "foundation/UnicodeLetters.h"
+#include "foundation/Utf8.h"
+
+namespace zentrova {
+
+int CrosswordLayout::placedCount() const
+{
+    return static_cast<int>(std::count_if(placements.begin(), placements.end(),
+                                           [](const CrosswordPlacement& p) { return p.placed; }));
+}
+
+std::vector<int> CrosswordLayout::unplaced() const
+{
+    std::vector<int> out;
+    for (std::size_t i = 0; i < placements.size(); ++i)
+        if (!placements[i].placed)
+            out.push_back(static_cast<int>(i));
+    return out;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The answers as small letter codes, equal codes for letters equal after upper-casing.
+std::vector<LetterCodes> encodeAnswers(const std::vector<std::string>& answers, int& kinds)
+{
+    std::unordered_map<char32_t, LetterCode> codeOf;
+    std::vector<LetterCodes> out;
+    out.reserve(answers.size());
+    for (const std::string& a : answers) {
+        LetterCodes codes;
+        for (char32_t c : decodeUtf8(a)) {
+            const auto [it, added] = codeOf.emplace(upperCase(c), static_cast<LetterCode>(codeOf.size() + 1));
+            codes.push_back(it->second);
+        }
+        out.push_back(std::move(codes));
+    }
+    kinds = static_cast<int>(codeOf.size()) + 1;
+    return out;
+}
+
+// The answers that can join one grid: the largest group of answers linked by
+// shared letters (ties go to the group holding the earliest answer), less
+// those that could never fit.
+std::vector<int> connectableAnswers(const std::vector<LetterCodes>& words, int kinds, int maxSide)
+{
+    const int n = static_cast<int>(words.size());
+    std::vector<int> parent(std::size_t(n + kinds));
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto find = [&](int v) {
+        while (parent[std::size_t(v)] != v)
+            v = parent[std::size_t(v)] = parent[std::size_t(parent[std::size_t(v)])];
+        return v;
+    };
+    const auto fits = [&](int i) {
+        const std::size_t len = words[std::size_t(i)].size();
+        return len > 0 && len <= std::size_t(maxSide);
+    };
+    // Words and letters are nodes; a word joins each of its letters.
+    for (int i = 0; i < n; ++i)
+        if (fits(i))
+            for (LetterCode c : words[std::size_t(i)])
+                parent[std::size_t(find(i))] = find(n + c);
+    std::vector<int> size(std::size_t(n + kinds), 0);
+    for (int i = 0; i < n; ++i)
+        if (fits(i))
+            ++size[std::size_t(find(i))];
+    int bestRoot = -1;
+    for (int i = 0; i < n; ++i)
+        if (fits(i) && (bestRoot < 0 || size[std::size_t(find(i))] > size[std::size_t(bestRoot)]))
+            bestRoot = find(i);
+    std::vector<int> out;
+    for (int i = 0; i < n; ++i)
+        if (fits(i) && find(i) == bestRoot)
+            out.push_back(i);
+    return out;
+}
+
+// One placement: the word, its first square on the canvas and its direction.
+struct Move {
+    int word = 0;
+    int x = 0;
+    int y = 0;
+    bool down = false;
+};
+
+// Where a word could go, and how much the greedy construction likes it.
+struct Candidate {
+    int x = 0, y = 0;
+    bool down = false;
+    long score = 0;
+};
+
+// A finished layout and how it compares.
+struct Outcome {
+    std::vector<Move> moves; // in the order they were made
+    int width = 0, height = 0;
+    int crossings = 0;
+
+    int placed() const { return static_cast<int>(moves.size()); }
+    long area() const { return long(width) * height; }
+    bool betterThan(const Outcome& o) const
+    {
+        if (placed() != o.placed())
+            return placed() > o.placed();
+        if (area() != o.area())
+            return area() < o.area();
+        if (crossings != o.crossings)
+            return crossings > o.crossings;
+        return std::abs(width - height) < std::abs(o.width - o.height);
+    }
+};
+
+// Builds many layouts greedily, each word where it crosses most and grows the
+// bounding box least, with a little chance in the order and the choices; two
+// in three start again from a part of the best layout so far. Once a layout
+// holds every word, later ones may not grow past its area.
+class LayoutSearch {
+public:
+    LayoutSearch(const std::vector<LetterCodes>& words, int kinds, std::vector<int> targets,
+                 const CrosswordLayoutOptions& options)
+        : words_(words), targets_(std::move(targets)), options_(options), canvas_(options.maxSide, kinds),
+          random_(options.seed)
+    {
+    }
+
+    Outcome run()
+    {
+        const Clock::time_point start = Clock::now();
+        const int attempts = std::max(1, options_.effort);
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            if (options_.timeLimit.count() > 0 && attempt > 0 && Clock::now() - start >= options_.timeLimit)
+                break;
+            Outcome o = construct(attempt == 0);
+            if (attempt == 0 || o.betterThan(best_))
+                best_ = std::move(o);
+        }
+        return best_;
+    }
+
+private:
+    // How many of the next words in the order compete for the next place.
+    static constexpr int kWindow = 2;
+    // A crossing is worth this many squares of growth in the bounding box.
+    static constexpr long kCrossingWorth = 24;
+
+    int rand(int n) { return n <= 1 ? 0 : random_.rand15() % n; }
+
+    // Longer words first, shuffled a little.
+    std::vector<int> freshOrder()
+    {
+        std::vector<std::pair<int, int>> keyed;
+        keyed.reserve(targets_.size());
+        for (const int w : targets_)
+            keyed.push_back({static_cast<int>(words_[std::size_t(w)].size()) * 4 + rand(12), w});
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<int> order;
+        order.reserve(keyed.size());
+        for (const auto& [key, w] : keyed)
+            order.push_back(w);
+        return order;
+    }
+
+    void apply(int w, const Candidate& c, Outcome& o)
+    {
+        canvas_.place(words_[std::size_t(w)], c.x, c.y, c.down);
+        o.moves.push_back({w, c.x, c.y, c.down});
+    }
+
+    // Places the first words, afresh or as in the best layout so far, and
+    // returns the others in the order they are to be placed.
+    std::vector<int> startLayout(bool fresh, Outcome& o)
+    {
+        std::vector<int> order = freshOrder();
+        if (fresh || rand(3) == 0) {
+            const int first = order.front();
+            order.erase(order.begin());
+            const int len = static_cast<int>(words_[std::size_t(first)].size());
+            apply(first, {LayoutCanvas::centre() - len / 2, LayoutCanvas::centre(), false, 0}, o);
+            return order;
+        }
+        const std::size_t keep = std::size_t(1 + rand(best_.placed()));
+        std::vector<bool> kept(words_.size(), false);
+        for (std::size_t i = 0; i < keep; ++i) {
+            const Move& m = best_.moves[i];
+            apply(m.word, {m.x, m.y, m.down, 0}, o);
+            kept[std::size_t(m.word)] = true;
+        }
+        std::erase_if(order, [&](int w) { return kept[std::size_t(w)]; });
+        return order;
+    }
+
+    bool bestPlace(int w, long maxArea, Candidate& best)
+    {
+        bool found = false;
+        const long area = canvas_.area();
+        canvas_.forEachFit(words_[std::size_t(w)], maxArea, [&](const LayoutCanvas::Fit& fit, int x, int y, bool down) {
+            const long score = fit.crossings * kCrossingWorth - (fit.area - area) + rand(4);
+            if (!found || score > best.score) {
+                best = {x, y, down, score};
+                found = true;
+            }
+        });
+        return found;
+    }
+
+    Outcome construct(bool fresh)
+    {
+        canvas_.clear();
+        Outcome o;
+        std::vector<int> pending = startLayout(fresh, o);
+        const bool complete = !fresh && best_.placed() == static_cast<int>(targets_.size());
+        const long maxArea = complete ? best_.area() : long(options_.maxSide) * options_.maxSide;
+        std::vector<int> deferred;
+        while (!pending.empty()) {
+            Candidate pick;
+            int pickAt = -1;
+            const int window = std::min(kWindow, static_cast<int>(pending.size()));
+            for (int i = 0; i < window; ++i) {
+                Candidate c;
+                if (bestPlace(pending[std::size_t(i)], maxArea, c) && (pickAt < 0 || c.score > pick.score)) {
+                    pick = c;
+                    pickAt = i;
+                }
+            }
+            if (pickAt < 0) {
+                deferred.push_back(pending.front());
+                pending.erase(pending.begin());
+            } else {
+                apply(pending[std::size_t(pickAt)], pick, o);
+                pending.erase(pending.begin() + pickAt);
+            }
+        }
+        // Words that found no room may find it among the words placed after them.
+        for (bool progress = true; progress;) {
+            progress = false;
+            for (auto it = deferred.begin(); it != deferred.end();) {
+                Candidate c;
+                if (bestPlace(*it, maxArea, c)) {
+                    apply(*it, c, o);
+                    it = deferred.erase(it);
+                    progress = true;
+                } else {
+                    ++it;
+                }
+            }
+        }
+        o.width = canvas_.width();
+        o.height = canvas_.height();
+        o.crossings = canvas_.crossings();
+        return o;
+    }
+
+    const std::vector<LetterCodes>& words_;
+    std::vector<int> targets_;
+    CrosswordLayoutOptions options_;
+    LayoutCanvas canvas_;
+    Random random_;
+    Outcome best_;
+};
+
+} // namespace
+
+CrosswordLayout layOutCrossword(const std::vector<std::string>& answers, const CrosswordLayoutOptions& options)
+{
+    CrosswordLayoutOptions o = options;
+    o.maxSide = std::clamp(o.maxSide, 1, LayoutCanvas::kMaxSide);
+    int kinds = 0;
+    const std::vector<LetterCodes> words = encodeAnswers(answers, kinds);
+    CrosswordLayout layout;
+    layout.placements.resize(answers.size());
+    std::vector<int> targets = connectableAnswers(words, kinds, o.maxSide);
+    if (targets.empty())
+        return layout;
+    LayoutSearch search(words, kinds, std::move(targets), o);
+    const Outcome best = search.run();
+    int minX = LayoutCanvas::kSide, minY = LayoutCanvas::kSide;
+    for (const Move& m : best.moves) {
+        minX = std::min(minX, m.x);
+        minY = std::min(minY, m.y);
+    }
+    for (const Move& m : best.moves)
+        layout.placements[std::size_t(m.word)] = {true, m.x - minX, m.y - minY, m.down};
+    layout.width = best.width;
+    layout.height = best.height;
+    layout.crossings = best.crossings;
+    return layout;
+}
+
+} // namespace zentrova
