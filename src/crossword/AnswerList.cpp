@@ -88,7 +88,7 @@ std::optional<std::vector<AnswerEntry>> parseAnswerList(std::string_view text, A
         if (failed || trimBlanks(line).empty())
             return;
         if (!isValidUtf8(line)) {
-            error = {number, lineText(number) + " is not UTF-8 text."};
+            error = {number, lineText(number) + ": the text is not UTF-8."};
             failed = true;
             return;
         }
@@ -129,7 +129,7 @@ std::optional<std::string> answerListFromFile(std::string_view bytes, AnswerFile
             badLine = number;
     });
     if (badLine != 0) {
-        error = {badLine, lineText(badLine) + " is not UTF-8 text."};
+        error = {badLine, lineText(badLine) + ": the text is not UTF-8."};
         return std::nullopt;
     }
     if (format == AnswerFileFormat::Text) {

@@ -73,8 +73,9 @@ TEST(AnswerList, BadListsNameTheLineAndGiveNothing)
         EXPECT_FALSE(parseAnswerList(c.text, error));
         EXPECT_EQ(error.line, c.line);
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
-        if (c.line > 0)
+        if (c.line > 0) {
             EXPECT_EQ(error.message.rfind("Line " + std::to_string(c.line) + ":", 0), 0u) << error.message;
+        }
     }
     AnswerListError error;
     EXPECT_TRUE(parseAnswerList(std::string(50, 'x') + "\n" + std::string(25, 'y') + "-" + std::string(25, 'z'), error))
