@@ -52,26 +52,29 @@ std::optional<AnswerEntry> readEntry(std::string_view line, int number, AnswerLi
     return entry;
 }
 
-std::string csvToListText(const std::vector<CsvRecord>& records, AnswerListError& error, bool& ok)
+// One line of list text; a clue's own line ends become spaces.
+void appendListLine(std::string& text, std::string_view answer, std::string_view clue)
+{
+    text += answer;
+    if (!clue.empty()) {
+        text += '\t';
+        for (const char c : clue)
+            text += c == '\n' || c == '\r' ? ' ' : c;
+    }
+    text += '\n';
+}
+
+std::optional<std::string> csvToListText(const std::vector<CsvRecord>& records, AnswerListError& error)
 {
     std::string text;
-    ok = true;
     for (const CsvRecord& record : records) {
-        std::string answer(trimBlanks(record.fields[0]));
+        const std::string_view answer = trimBlanks(record.fields[0]);
         if (answer.find_first_of("\t:\n") != std::string::npos) {
-            error = {record.line, lineText(record.line) + ": the answer \"" + answer +
+            error = {record.line, lineText(record.line) + ": the answer \"" + std::string(answer) +
                                       "\" holds a tab, a \":\" or a line end, which is not a letter."};
-            ok = false;
-            return {};
+            return std::nullopt;
         }
-        std::string clue = record.fields.size() > 1 ? std::string(trimBlanks(record.fields[1])) : std::string();
-        for (char& c : clue)
-            if (c == '\n' || c == '\r')
-                c = ' ';
-        text += answer;
-        if (!clue.empty())
-            text += '\t' + clue;
-        text += '\n';
+        appendListLine(text, answer, record.fields.size() > 1 ? trimBlanks(record.fields[1]) : std::string_view());
     }
     return text;
 }
@@ -150,27 +153,15 @@ std::optional<std::string> answerListFromFile(std::string_view bytes, AnswerFile
         error = {openLine, lineText(openLine) + ": a quoted field has no closing quote."};
         return std::nullopt;
     }
-    bool ok = false;
-    std::string text = csvToListText(*records, error, ok);
-    if (!ok)
-        return std::nullopt;
-    return text;
+    return csvToListText(*records, error);
 }
 
 std::string formatAnswerList(const std::vector<CrosswordWord>& words)
 {
     std::string text;
     for (const CrosswordWord& w : words) {
-        if (w.answer.empty())
-            continue;
-        std::string clue = w.clue;
-        for (char& c : clue)
-            if (c == '\n' || c == '\r' || c == '\t')
-                c = ' ';
-        text += w.answer;
-        if (!clue.empty())
-            text += '\t' + clue;
-        text += '\n';
+        if (!w.answer.empty())
+            appendListLine(text, w.answer, w.clue);
     }
     return text;
 }

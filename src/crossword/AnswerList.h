@@ -53,7 +53,8 @@ std::optional<std::string> answerListFromFile(std::string_view bytes, AnswerFile
                                               AnswerListError& error);
 
 // The list text of a crossword's words: "answer<TAB>clue" a line, in the
-// given order; words without an answer are left out.
+// given order, a clue's line ends as spaces; words without an answer are left
+// out.
 std::string formatAnswerList(const std::vector<CrosswordWord>& words);
 
 } // namespace zentrova
