@@ -129,7 +129,7 @@ public:
     LayoutSearch(const std::vector<LetterCodes>& words, int kinds, std::vector<int> targets,
                  const CrosswordLayoutOptions& options)
         : words_(words), targets_(std::move(targets)), options_(options), canvas_(options.maxSide, kinds),
-          random_(options.seed)
+          random_(options.seed), budget_(long(std::max(1, options.effort)) * kEvaluationsPerEffort)
     {
     }
 
@@ -137,7 +137,7 @@ public:
     {
         const Clock::time_point start = Clock::now();
         const int attempts = std::max(1, options_.effort);
-        for (int attempt = 0; attempt < attempts; ++attempt) {
+        for (int attempt = 0; attempt < attempts && canvas_.evaluations() < budget_; ++attempt) {
             if (options_.timeLimit.count() > 0 && attempt > 0 && Clock::now() - start >= options_.timeLimit)
                 break;
             Outcome o = construct(attempt == 0);
@@ -152,6 +152,9 @@ private:
     static constexpr int kWindow = 2;
     // A crossing is worth this many squares of growth in the bounding box.
     static constexpr long kCrossingWorth = 24;
+    // Places looked at for each unit of effort: far more than 100 words need
+    // for one layout, so only very long lists run out of it.
+    static constexpr long kEvaluationsPerEffort = 50000;
 
     int rand(int n) { return n <= 1 ? 0 : random_.rand15() % n; }
 
@@ -201,6 +204,8 @@ private:
 
     bool bestPlace(int w, long maxArea, Candidate& best)
     {
+        if (canvas_.evaluations() >= budget_)
+            return false;
         bool found = false;
         const long area = canvas_.area();
         canvas_.forEachFit(words_[std::size_t(w)], maxArea, [&](const LayoutCanvas::Fit& fit, int x, int y, bool down) {
@@ -221,24 +226,23 @@ private:
         const bool complete = !fresh && best_.placed() == static_cast<int>(targets_.size());
         const long maxArea = complete ? best_.area() : long(options_.maxSide) * options_.maxSide;
         std::vector<int> deferred;
-        while (!pending.empty()) {
+        for (std::size_t next = 0; next < pending.size(); ++next) {
             Candidate pick;
             int pickAt = -1;
-            const int window = std::min(kWindow, static_cast<int>(pending.size()));
-            for (int i = 0; i < window; ++i) {
+            const std::size_t window = std::min(pending.size() - next, std::size_t(kWindow));
+            for (std::size_t i = 0; i < window; ++i) {
                 Candidate c;
-                if (bestPlace(pending[std::size_t(i)], maxArea, c) && (pickAt < 0 || c.score > pick.score)) {
+                if (bestPlace(pending[next + i], maxArea, c) && (pickAt < 0 || c.score > pick.score)) {
                     pick = c;
-                    pickAt = i;
+                    pickAt = static_cast<int>(i);
                 }
             }
-            if (pickAt < 0) {
-                deferred.push_back(pending.front());
-                pending.erase(pending.begin());
-            } else {
-                apply(pending[std::size_t(pickAt)], pick, o);
-                pending.erase(pending.begin() + pickAt);
-            }
+            // The word passed over stays in the window for the next place.
+            std::swap(pending[next], pending[next + std::size_t(std::max(pickAt, 0))]);
+            if (pickAt < 0)
+                deferred.push_back(pending[next]);
+            else
+                apply(pending[next], pick, o);
         }
         // Words that found no room may find it among the words placed after them.
         for (bool progress = true; progress;) {
@@ -265,6 +269,7 @@ private:
     CrosswordLayoutOptions options_;
     LayoutCanvas canvas_;
     Random random_;
+    long budget_; // of evaluations
     Outcome best_;
 };
 

@@ -12,9 +12,12 @@ struct CrosswordLayoutOptions {
     // Each seed gives its own layout, the same one every time (as long as the
     // time limit is not reached).
     std::uint32_t seed = 1;
-    // How much searching: work grows in proportion, and so does the chance of
-    // a smaller grid. The default lays out 20 words in about a millisecond and
-    // 100 words in well under a second.
+    // How much searching: at most this many layouts are built and compared,
+    // and at most effort x 50000 places looked at, so that even a list of
+    // thousands of words comes back soon (with the words it had no time for
+    // left out). More effort finds smaller grids, in proportional time. The
+    // default lays out 20 words in about a millisecond and 100 in about 15 ms
+    // (a Release build on a 2-core machine).
     int effort = 50;
     // A wall-clock limit on top of the effort, for callers that must answer
     // quickly (a preview while typing); zero for none. A search cut short

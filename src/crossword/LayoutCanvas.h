@@ -6,7 +6,7 @@
 namespace zentrova {
 
 // A letter as the layout compares it: equal codes for equal upper-case letters.
-using LetterCode = std::uint16_t;
+using LetterCode = std::uint32_t;
 using LetterCodes = std::vector<LetterCode>;
 
 // The working grid of the crossword layout: room for any layout of up to
@@ -40,6 +40,9 @@ public:
     int height() const { return maxY_ < minY_ ? 0 : maxY_ - minY_ + 1; }
     long area() const { return long(width()) * height(); }
     int crossings() const { return crossings_; }
+    // How many places forEachFit has looked at since the canvas was made: the
+    // measure of work that bounds a search.
+    long evaluations() const { return evaluations_; }
 
 private:
     static constexpr std::uint8_t kAcross = 1, kDown = 2;
@@ -56,6 +59,7 @@ private:
     int maxSide_;
     int minX_ = kSide, maxX_ = -1, minY_ = kSide, maxY_ = -1;
     int crossings_ = 0;
+    mutable long evaluations_ = 0;
 };
 
 template <class F>
@@ -72,6 +76,7 @@ void LayoutCanvas::forEachFit(const LetterCodes& word, long maxArea, F f) const
             const int x = down ? cx : cx - k;
             const int y = down ? cy - k : cy;
             Fit fit;
+            ++evaluations_;
             if (fits(word, x, y, down, k, maxArea, fit))
                 f(fit, x, y, down);
         }

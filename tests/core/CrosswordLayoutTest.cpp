@@ -233,6 +233,19 @@ TEST(CrosswordLayout, ASearchCutShortStillGivesAValidLayout)
     const CrosswordLayout layout = layOutCrossword(answers, options);
     EXPECT_EQ(layout.placedCount(), 40);
     expectValidLayout(answers, layout);
+
+    // Far more words than a grid holds, and little effort: the work runs out,
+    // what was placed is a valid layout and the rest is named.
+    const std::vector<std::string> stems = commonWords(133);
+    std::vector<std::string> many;
+    for (std::size_t i = 0; i < 3000; ++i)
+        many.push_back(stems[i % stems.size()] + char('a' + i / stems.size()));
+    options = {};
+    options.effort = 1;
+    const CrosswordLayout crowded = layOutCrossword(many, options);
+    EXPECT_GT(crowded.placedCount(), 20);
+    EXPECT_EQ(crowded.unplaced().size(), many.size() - std::size_t(crowded.placedCount()));
+    expectValidLayout(many, crowded);
 }
 
 TEST(CrosswordFromList, TheModelHoldsTheLayoutWithNumbersAndShape)
