@@ -121,9 +121,10 @@ struct Outcome {
 };
 
 // Builds many layouts greedily, each word where it crosses most and grows the
-// bounding box least, with a little chance in the order and the choices; two
-// in three start again from a part of the best layout so far. Once a layout
-// holds every word, later ones may not grow past its area.
+// bounding box least, with a little chance in the order and the choices. Most
+// start from the best layout so far: from its first words, or from all of it
+// less a few words taken out to be placed again. Once a layout holds every
+// word, later ones may not grow past its area.
 class LayoutSearch {
 public:
     LayoutSearch(const std::vector<LetterCodes>& words, int kinds, std::vector<int> targets,
@@ -141,7 +142,8 @@ public:
             if (options_.timeLimit.count() > 0 && attempt > 0 && Clock::now() - start >= options_.timeLimit)
                 break;
             Outcome o = construct(attempt == 0);
-            if (attempt == 0 || o.betterThan(best_))
+            // An equal layout replaces the best too, so the search moves on.
+            if (attempt == 0 || !best_.betterThan(o))
                 best_ = std::move(o);
         }
         return best_;
@@ -175,8 +177,77 @@ private:
 
     void apply(int w, const Candidate& c, Outcome& o)
     {
-        canvas_.place(words_[std::size_t(w)], c.x, c.y, c.down);
+        canvas_.place(words_[std::size_t(w)], w, c.x, c.y, c.down);
         o.moves.push_back({w, c.x, c.y, c.down});
+    }
+
+    // Keeps the best layout but a few words: one on the edge of its box and
+    // up to two more, and any left hanging by them.
+    std::vector<bool> ruin()
+    {
+        const std::vector<Move>& moves = best_.moves;
+        std::vector<bool> kept(words_.size(), false);
+        for (const Move& m : moves)
+            kept[std::size_t(m.word)] = true;
+        std::vector<int> onEdge;
+        int left = LayoutCanvas::kSide, top = LayoutCanvas::kSide, right = -1, bottom = -1;
+        for (const Move& m : moves) {
+            const int len = static_cast<int>(words_[std::size_t(m.word)].size());
+            left = std::min(left, m.x);
+            top = std::min(top, m.y);
+            right = std::max(right, m.down ? m.x : m.x + len - 1);
+            bottom = std::max(bottom, m.down ? m.y + len - 1 : m.y);
+        }
+        for (const Move& m : moves) {
+            const int len = static_cast<int>(words_[std::size_t(m.word)].size());
+            if (m.x == left || m.y == top || (m.down ? m.x : m.x + len - 1) == right ||
+                (m.down ? m.y + len - 1 : m.y) == bottom)
+                onEdge.push_back(m.word);
+        }
+        kept[std::size_t(onEdge[std::size_t(rand(static_cast<int>(onEdge.size())))])] = false;
+        for (int extra = rand(3); extra > 0; --extra)
+            kept[std::size_t(moves[std::size_t(rand(static_cast<int>(moves.size())))].word)] = false;
+        return kept;
+    }
+
+    // Places the kept words of the best layout that stay connected to the
+    // largest group of them, in an order where each crosses one before it.
+    void replayConnected(std::vector<bool>& kept, Outcome& o)
+    {
+        std::vector<int> moveOf(words_.size(), -1);
+        for (std::size_t i = 0; i < best_.moves.size(); ++i) {
+            const Move& m = best_.moves[i];
+            if (kept[std::size_t(m.word)]) {
+                canvas_.place(words_[std::size_t(m.word)], m.word, m.x, m.y, m.down);
+                moveOf[std::size_t(m.word)] = static_cast<int>(i);
+            }
+        }
+        std::vector<Move> largest, group;
+        for (const Move& seed : best_.moves) {
+            if (moveOf[std::size_t(seed.word)] < 0)
+                continue;
+            group.assign(1, seed);
+            moveOf[std::size_t(seed.word)] = -1;
+            for (std::size_t next = 0; next < group.size(); ++next) {
+                const Move m = group[next];
+                const int len = static_cast<int>(words_[std::size_t(m.word)].size());
+                for (int k = 0; k < len; ++k) {
+                    const int other = canvas_.crossingWord(m.down ? m.x : m.x + k, m.down ? m.y + k : m.y, m.down);
+                    if (other >= 0 && moveOf[std::size_t(other)] >= 0) {
+                        group.push_back(best_.moves[std::size_t(moveOf[std::size_t(other)])]);
+                        moveOf[std::size_t(other)] = -1;
+                    }
+                }
+            }
+            if (group.size() > largest.size())
+                largest.swap(group);
+        }
+        canvas_.clear();
+        std::fill(kept.begin(), kept.end(), false);
+        for (const Move& m : largest) {
+            apply(m.word, {m.x, m.y, m.down, 0}, o);
+            kept[std::size_t(m.word)] = true;
+        }
     }
 
     // Places the first words, afresh or as in the best layout so far, and
@@ -184,7 +255,16 @@ private:
     std::vector<int> startLayout(bool fresh, Outcome& o)
     {
         std::vector<int> order = freshOrder();
-        if (fresh || rand(3) == 0) {
+        // One in ten afresh, one in ten from the start of the best layout, the
+        // rest from the best layout less a few words.
+        const int way = fresh ? 0 : rand(10);
+        if (way >= 2 && best_.placed() > 1) {
+            std::vector<bool> kept = ruin();
+            replayConnected(kept, o);
+            std::erase_if(order, [&](int w) { return kept[std::size_t(w)]; });
+            return order;
+        }
+        if (way == 0) {
             const int first = order.front();
             order.erase(order.begin());
             const int len = static_cast<int>(words_[std::size_t(first)].size());

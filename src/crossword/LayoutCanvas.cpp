@@ -6,6 +6,7 @@ namespace zentrova {
 
 LayoutCanvas::LayoutCanvas(int maxSide, int letterKinds)
     : letter_(std::size_t(kSide) * kSide, 0), directions_(std::size_t(kSide) * kSide, 0),
+      acrossWord_(std::size_t(kSide) * kSide, -1), downWord_(std::size_t(kSide) * kSide, -1),
       cellsOf_(std::size_t(letterKinds)), maxSide_(std::clamp(maxSide, 1, kMaxSide))
 {
 }
@@ -23,7 +24,7 @@ void LayoutCanvas::clear()
     crossings_ = 0;
 }
 
-void LayoutCanvas::place(const LetterCodes& word, int x, int y, bool down)
+void LayoutCanvas::place(const LetterCodes& word, int id, int x, int y, bool down)
 {
     const int len = static_cast<int>(word.size());
     const int step = down ? kSide : 1;
@@ -39,6 +40,7 @@ void LayoutCanvas::place(const LetterCodes& word, int x, int y, bool down)
             ++crossings_;
         }
         directions_[cell] |= mine;
+        (down ? downWord_ : acrossWord_)[cell] = id;
     }
     minX_ = std::min(minX_, x);
     minY_ = std::min(minY_, y);

@@ -23,8 +23,16 @@ public:
 
     // Empties the squares that were used, in time proportional to them.
     void clear();
-    // The caller has checked the place with forEachFit (or replays one that was).
-    void place(const LetterCodes& word, int x, int y, bool down);
+    // Puts word number `id` in place. The caller has checked the place with
+    // forEachFit (or replays one that was).
+    void place(const LetterCodes& word, int id, int x, int y, bool down);
+    // The number of the word that crosses, at this square, a word running
+    // across (down false) or down (down true); -1 where none does.
+    int crossingWord(int x, int y, bool down) const
+    {
+        const auto cell = std::size_t(y * kSide + x);
+        return directions_[cell] == (kAcross | kDown) ? (down ? acrossWord_ : downWord_)[cell] : -1;
+    }
 
     struct Fit {
         int crossings = 0;
@@ -54,6 +62,7 @@ private:
 
     std::vector<LetterCode> letter_; // 0: empty
     std::vector<std::uint8_t> directions_;
+    std::vector<int> acrossWord_, downWord_; // read only where directions_ has the direction
     std::vector<std::vector<int>> cellsOf_; // by letter code: the cells holding it
     std::vector<int> used_;
     int maxSide_;
