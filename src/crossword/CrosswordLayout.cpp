@@ -160,6 +160,8 @@ private:
 
     int rand(int n) { return n <= 1 ? 0 : random_.rand15() % n; }
 
+    bool bestIsComplete() const { return best_.placed() == static_cast<int>(targets_.size()); }
+
     // Longer words first, shuffled a little.
     std::vector<int> freshOrder()
     {
@@ -255,9 +257,11 @@ private:
     std::vector<int> startLayout(bool fresh, Outcome& o)
     {
         std::vector<int> order = freshOrder();
-        // One in ten afresh, one in ten from the start of the best layout, the
-        // rest from the best layout less a few words.
-        const int way = fresh ? 0 : rand(10);
+        // Once every word has a place, one in ten afresh, one in ten from the
+        // start of the best layout, the rest from the best layout less a few
+        // words; before, a third each, as a layout stuck without room for a
+        // word rarely finds it by small changes.
+        const int way = fresh ? 0 : rand(bestIsComplete() ? 10 : 3);
         if (way >= 2 && best_.placed() > 1) {
             std::vector<bool> kept = ruin();
             replayConnected(kept, o);
@@ -303,7 +307,7 @@ private:
         canvas_.clear();
         Outcome o;
         std::vector<int> pending = startLayout(fresh, o);
-        const bool complete = !fresh && best_.placed() == static_cast<int>(targets_.size());
+        const bool complete = !fresh && bestIsComplete();
         const long maxArea = complete ? best_.area() : long(options_.maxSide) * options_.maxSide;
         std::vector<int> deferred;
         for (std::size_t next = 0; next < pending.size(); ++next) {
