@@ -72,25 +72,28 @@ const fs = require("fs");
 const read = (f) => fs.readFileSync(f, "utf8").trim().split("\n").map((l) => l.split(" ").map(Number));
 const ours = read("ours.txt"), peer = read("peer.txt");
 const pad = (v, n) => String(v).padStart(n);
-console.log(`${ours.length} lists of ${ours[0][1]} words; per layout: placed, area (width x height), crossings, microseconds`);
-console.log(`list |            ours                   |          crossword-layout-generator    | area ratio  speed ratio`);
-const sum = { o: [0, 0, 0, 0, 0], p: [0, 0, 0, 0, 0], ratio: 0 };
+const cells = (...c) => `${pad(c[0], 6)} ${pad(c[1], 5)} ${pad(c[2], 7)} ${pad(c[3], 9)} ${pad(c[4], 9)}`;
+const row = (r) => cells(r[0], r[2] * r[3], `(${r[2]}x${r[3]})`, r[4], r[5].toFixed(0));
+const ratios = (...c) => `${pad(c[0], 6)} ${pad(c[1], 9)} ${pad(c[2], 6)}`;
+console.log(`${ours.length} lists of ${ours[0][1]} words; time is processor microseconds per layout`);
+console.log(`     | ${"ours".padEnd(40)} | ${"crossword-layout-generator".padEnd(40)} | ours / theirs`);
+console.log(`list | ${cells("placed", "area", "(w x h)", "crossings", "us")} | ${cells("placed", "area", "(w x h)", "crossings", "us")} | ${ratios("area", "crossings", "speed")}`);
+const sum = { o: [0, 0, 0, 0, 0], p: [0, 0, 0, 0, 0], area: 0 };
 ours.forEach((o, i) => {
   const p = peer[i];
-  const row = (r) => `${pad(r[0], 3)} ${pad(r[2] * r[3], 5)} (${pad(r[2], 2)}x${pad(r[3], 2)}) ${pad(r[4], 3)} ${pad(r[5].toFixed(0), 8)}`;
-  const ratio = (o[2] * o[3]) / (p[2] * p[3]);
-  sum.ratio += ratio;
+  const area = (o[2] * o[3]) / (p[2] * p[3]);
+  sum.area += area;
   for (const [s, r] of [[sum.o, o], [sum.p, p]]) {
     s[0] += r[0]; s[1] += r[2] * r[3]; s[2] += r[4]; s[3] += r[5]; s[4] += r[0] === r[1] ? 1 : 0;
   }
-  console.log(`${pad(i + 1, 4)} | ${row(o)}       | ${row(p)}       | ${ratio.toFixed(2).padStart(9)} ${(p[5] / o[5]).toFixed(0).padStart(11)}`);
+  console.log(`${pad(i + 1, 4)} | ${row(o)} | ${row(p)} | ${ratios(area.toFixed(2), (o[4] / p[4]).toFixed(2), (p[5] / o[5]).toFixed(0))}`);
 });
 const n = ours.length, avg = (s) => s.map((v) => v / n);
 const [o, p] = [avg(sum.o), avg(sum.p)];
 console.log("");
 for (const [name, s] of [["ours", o], ["crossword-layout-generator", p]])
   console.log(`${name.padEnd(27)} placed ${s[0].toFixed(2)}  area ${s[1].toFixed(1)}  crossings ${s[2].toFixed(2)}  ${s[3].toFixed(1)} us per layout  every word placed in ${(100 * s[4]).toFixed(0)} % of lists`);
-console.log(`area: ours / theirs ${(o[1] / p[1]).toFixed(2)} on average (mean of the per-list ratios ${(sum.ratio / n).toFixed(2)})`);
+console.log(`area: ours / theirs ${(o[1] / p[1]).toFixed(2)} on average (mean of the per-list ratios ${(sum.area / n).toFixed(2)})`);
 console.log(`crossings: ours / theirs ${(o[2] / p[2]).toFixed(2)}`);
 console.log(`speed: ${(p[3] / o[3]).toFixed(0)} times faster per layout`);
-' 
+'
