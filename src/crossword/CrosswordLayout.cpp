@@ -93,6 +93,22 @@ struct Move {
     bool down = false;
 };
 
+// The squares a layout's moves span, inclusive.
+struct Box {
+    int left = LayoutCanvas::kSide, top = LayoutCanvas::kSide, right = -1, bottom = -1;
+
+    Box(const std::vector<Move>& moves, const std::vector<LetterCodes>& words)
+    {
+        for (const Move& m : moves) {
+            const int len = static_cast<int>(words[std::size_t(m.word)].size());
+            left = std::min(left, m.x);
+            top = std::min(top, m.y);
+            right = std::max(right, m.down ? m.x : m.x + len - 1);
+            bottom = std::max(bottom, m.down ? m.y + len - 1 : m.y);
+        }
+    }
+};
+
 // Where a word could go, and how much the greedy construction likes it.
 struct Candidate {
     int x = 0, y = 0;
@@ -143,8 +159,10 @@ public:
                 break;
             Outcome o = construct(attempt == 0);
             // An equal layout replaces the best too, so the search moves on.
-            if (attempt == 0 || !best_.betterThan(o))
+            if (attempt == 0 || !best_.betterThan(o)) {
                 best_ = std::move(o);
+                centre(best_);
+            }
         }
         return best_;
     }
@@ -183,6 +201,22 @@ private:
         o.moves.push_back({w, c.x, c.y, c.down});
     }
 
+    // Moves the layout to the middle of the canvas. Layouts built from the
+    // best one would otherwise drift, and the canvas has room for any layout
+    // within the side limit only around its middle.
+    void centre(Outcome& o) const
+    {
+        if (o.moves.empty())
+            return;
+        const Box box(o.moves, words_);
+        const int dx = LayoutCanvas::centre() - (box.left + box.right + 1) / 2;
+        const int dy = LayoutCanvas::centre() - (box.top + box.bottom + 1) / 2;
+        for (Move& m : o.moves) {
+            m.x += dx;
+            m.y += dy;
+        }
+    }
+
     // Keeps the best layout but a few words: one on the edge of its box and
     // up to two more, and any left hanging by them.
     std::vector<bool> ruin()
@@ -192,18 +226,11 @@ private:
         for (const Move& m : moves)
             kept[std::size_t(m.word)] = true;
         std::vector<int> onEdge;
-        int left = LayoutCanvas::kSide, top = LayoutCanvas::kSide, right = -1, bottom = -1;
+        const Box box(moves, words_);
         for (const Move& m : moves) {
             const int len = static_cast<int>(words_[std::size_t(m.word)].size());
-            left = std::min(left, m.x);
-            top = std::min(top, m.y);
-            right = std::max(right, m.down ? m.x : m.x + len - 1);
-            bottom = std::max(bottom, m.down ? m.y + len - 1 : m.y);
-        }
-        for (const Move& m : moves) {
-            const int len = static_cast<int>(words_[std::size_t(m.word)].size());
-            if (m.x == left || m.y == top || (m.down ? m.x : m.x + len - 1) == right ||
-                (m.down ? m.y + len - 1 : m.y) == bottom)
+            if (m.x == box.left || m.y == box.top || (m.down ? m.x : m.x + len - 1) == box.right ||
+                (m.down ? m.y + len - 1 : m.y) == box.bottom)
                 onEdge.push_back(m.word);
         }
         kept[std::size_t(onEdge[std::size_t(rand(static_cast<int>(onEdge.size())))])] = false;
@@ -372,13 +399,9 @@ CrosswordLayout layOutCrossword(const std::vector<std::string>& answers, const C
         return layout;
     LayoutSearch search(words, kinds, std::move(targets), o);
     const Outcome best = search.run();
-    int minX = LayoutCanvas::kSide, minY = LayoutCanvas::kSide;
-    for (const Move& m : best.moves) {
-        minX = std::min(minX, m.x);
-        minY = std::min(minY, m.y);
-    }
+    const Box box(best.moves, words);
     for (const Move& m : best.moves)
-        layout.placements[std::size_t(m.word)] = {true, m.x - minX, m.y - minY, m.down};
+        layout.placements[std::size_t(m.word)] = {true, m.x - box.left, m.y - box.top, m.down};
     layout.width = best.width;
     layout.height = best.height;
     layout.crossings = best.crossings;
