@@ -159,10 +159,8 @@ public:
                 break;
             Outcome o = construct(attempt == 0);
             // An equal layout replaces the best too, so the search moves on.
-            if (attempt == 0 || !best_.betterThan(o)) {
+            if (attempt == 0 || !best_.betterThan(o))
                 best_ = std::move(o);
-                centre(best_);
-            }
         }
         return best_;
     }
@@ -201,17 +199,14 @@ private:
         o.moves.push_back({w, c.x, c.y, c.down});
     }
 
-    // Moves the layout to the middle of the canvas. Layouts built from the
-    // best one would otherwise drift, and the canvas has room for any layout
-    // within the side limit only around its middle.
-    void centre(Outcome& o) const
+    // Moves the words to the middle of the canvas, which has room for any
+    // layout within the side limit that grows from them.
+    void centre(std::vector<Move>& moves) const
     {
-        if (o.moves.empty())
-            return;
-        const Box box(o.moves, words_);
+        const Box box(moves, words_);
         const int dx = LayoutCanvas::centre() - (box.left + box.right + 1) / 2;
         const int dy = LayoutCanvas::centre() - (box.top + box.bottom + 1) / 2;
-        for (Move& m : o.moves) {
+        for (Move& m : moves) {
             m.x += dx;
             m.y += dy;
         }
@@ -239,9 +234,10 @@ private:
         return kept;
     }
 
-    // Places the kept words of the best layout that stay connected to the
-    // largest group of them, in an order where each crosses one before it.
-    void replayConnected(std::vector<bool>& kept, Outcome& o)
+    // The kept words of the best layout that stay connected to the largest
+    // group of them, in an order where each crosses one before it. Leaves the
+    // canvas empty.
+    std::vector<Move> connectedPart(const std::vector<bool>& kept)
     {
         std::vector<int> moveOf(words_.size(), -1);
         for (std::size_t i = 0; i < best_.moves.size(); ++i) {
@@ -272,14 +268,10 @@ private:
                 largest.swap(group);
         }
         canvas_.clear();
-        std::fill(kept.begin(), kept.end(), false);
-        for (const Move& m : largest) {
-            apply(m.word, {m.x, m.y, m.down, 0}, o);
-            kept[std::size_t(m.word)] = true;
-        }
+        return largest;
     }
 
-    // Places the first words, afresh or as in the best layout so far, and
+    // Places the first words, afresh or from the best layout so far, and
     // returns the others in the order they are to be placed.
     std::vector<int> startLayout(bool fresh, Outcome& o)
     {
@@ -288,28 +280,21 @@ private:
         // start of the best layout, the rest from the best layout less a few
         // words; before, a third each, as a layout stuck without room for a
         // word rarely finds it by small changes.
-        const int way = fresh ? 0 : rand(bestIsComplete() ? 10 : 3);
-        if (way >= 2 && best_.placed() > 1) {
-            std::vector<bool> kept = ruin();
-            replayConnected(kept, o);
-            std::erase_if(order, [&](int w) { return kept[std::size_t(w)]; });
-            return order;
-        }
-        if (way == 0) {
-            const int first = order.front();
-            order.erase(order.begin());
-            const int len = static_cast<int>(words_[std::size_t(first)].size());
-            apply(first, {LayoutCanvas::centre() - len / 2, LayoutCanvas::centre(), false, 0}, o);
-            return order;
-        }
-        const std::size_t keep = std::size_t(1 + rand(best_.placed()));
-        std::vector<bool> kept(words_.size(), false);
-        for (std::size_t i = 0; i < keep; ++i) {
-            const Move& m = best_.moves[i];
+        const int way = fresh || best_.placed() < 2 ? 0 : rand(bestIsComplete() ? 10 : 3);
+        std::vector<Move> start;
+        if (way == 0)
+            start.push_back({order.front(), 0, 0, false});
+        else if (way == 1)
+            start.assign(best_.moves.begin(), best_.moves.begin() + 1 + rand(best_.placed()));
+        else
+            start = connectedPart(ruin());
+        centre(start);
+        std::vector<bool> placed(words_.size(), false);
+        for (const Move& m : start) {
             apply(m.word, {m.x, m.y, m.down, 0}, o);
-            kept[std::size_t(m.word)] = true;
+            placed[std::size_t(m.word)] = true;
         }
-        std::erase_if(order, [&](int w) { return kept[std::size_t(w)]; });
+        std::erase_if(order, [&](int w) { return placed[std::size_t(w)]; });
         return order;
     }
 
