@@ -3,9 +3,10 @@
 //   placed words width height crossings microseconds
 // where microseconds is the mean processor time of one layout over the runs.
 // Usage: crossword_layout_tool [--seed N] [--effort N] [--runs N]
-#include <ctime>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <sstream>
 #include <string>

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "crossword/CrosswordModel.h"
 #include "crossword/CrosswordWord.h"
 
 namespace zentrova {
@@ -25,7 +26,7 @@ struct AnswerListError {
 };
 
 // The longest answer, in letters: a crossword's width and height limit.
-inline constexpr int kMaxAnswerLetters = 50;
+inline constexpr int kMaxAnswerLetters = kMaxCrosswordCells;
 
 // Reads the list text: one answer and its clue a line, the answer first, then
 // a tab or ":", then the clue (a line without either is an answer without a

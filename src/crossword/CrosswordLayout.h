@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "crossword/CrosswordModel.h"
+
 namespace zentrova {
 
 // How hard to look for a good layout.
@@ -23,8 +25,8 @@ struct CrosswordLayoutOptions {
     // quickly (a preview while typing); zero for none. A search cut short
     // still returns its best layout, but which one depends on the machine.
     std::chrono::milliseconds timeLimit{0};
-    // The largest width and height, in squares.
-    int maxSide = 50;
+    // The largest width and height, in squares (1 to kMaxCrosswordCells).
+    int maxSide = kMaxCrosswordCells;
 };
 
 // Where one answer went. x and y count squares from the top-left corner of

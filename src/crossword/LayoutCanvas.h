@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "crossword/CrosswordModel.h"
+
 namespace zentrova {
 
 // A letter as the layout compares it: equal codes for equal upper-case letters.
@@ -15,7 +17,7 @@ using LetterCodes = std::vector<LetterCode>;
 // indexed y * kSide + x.
 class LayoutCanvas {
 public:
-    static constexpr int kMaxSide = 50;
+    static constexpr int kMaxSide = kMaxCrosswordCells;
     static constexpr int kSide = 2 * kMaxSide + 4;
     static constexpr int centre() { return kSide / 2; }
 
