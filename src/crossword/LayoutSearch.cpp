@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "foundation/Random.h"
 
@@ -117,7 +118,7 @@ private:
         o.moves.push_back({w, c.x, c.y, c.down});
     }
 
-    // LayoutMoves the words to the middle of the canvas, which has room for any
+    // Moves the words to the middle of the canvas, which has room for any
     // layout within the side limit that grows from them.
     void centre(std::vector<LayoutMove>& moves) const
     {
