@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <string>
 
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 #include "support/HostileFiles.h"
 
 using namespace zentrova;

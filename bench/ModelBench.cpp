@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "model/TextBox.h"
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 
 using namespace zentrova;
 

@@ -13,8 +13,8 @@
 #include "app/ViewRenderer.h"
 #include "drawing/TextPainter.h"
 #include "model/DocumentModel.h"
-#include "platform/PageExporter.h"
-#include "platform/QPainterContext.h"
+#include "output/qt/PageExporter.h"
+#include "drawing/qt/QPainterContext.h"
 #include "support/HostileFiles.h"
 
 using namespace zentrova;

@@ -10,9 +10,9 @@
 #include "app/MeasuredTextCache.h"
 #include "app/ViewRenderer.h"
 #include "crossword/XWord.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 #include "wordsearch/WordSearch.h"
 
 using namespace zentrova;

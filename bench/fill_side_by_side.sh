@@ -14,12 +14,12 @@
 # stopped without a fill). Nothing in the build or the tests uses this.
 #
 # Usage: bench/fill_side_by_side.sh [FILL_TOOL] [WORDS] [QXW_LIMIT] [SEEDS]
-#   defaults: build/bench/bench/crossword_fill (built with -DZENTROVA_BENCH=ON),
+#   defaults: build/bench/bench/crossword_fill_tool (built with -DZENTROVA_BENCH=ON),
 #   the 63,875 words of /usr/share/dict/american-english that are lower-case
 #   letters only, 300, 5
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-tool=$(realpath "${1:-$root/build/bench/bench/crossword_fill}")
+tool=$(realpath "${1:-$root/build/bench/bench/crossword_fill_tool}")
 limit=${3:-300}
 seeds=${4:-5}
 qxw=/usr/games/qxw

@@ -11,14 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
-#include "model/Ui.h"
-#include "platform/BitmapFile.h"
-#include "platform/PageExporter.h"
+#include "dialogs/Ui.h"
+#include "output/qt/BitmapFile.h"
+#include "output/qt/PageExporter.h"
 #include "support/RecordingContext.h"
-#include "tracker/PageExport.h"
-#include "tracker/Preferences.h"
+#include "output/PageExport.h"
+#include "settings/Preferences.h"
 
 namespace {
 using namespace zentrova;

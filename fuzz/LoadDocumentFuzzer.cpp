@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -33,12 +33,12 @@
 #include "app/CZentrovaApp.h"
 #include "app/CZentrovaView.h"
 #include "app/RecentFileList.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
-#include "model/Ui.h"
-#include "platform/PageExporter.h"
-#include "tracker/Preferences.h"
-#include "tracker/ProfileStore.h"
+#include "dialogs/Ui.h"
+#include "output/qt/PageExporter.h"
+#include "settings/Preferences.h"
+#include "settings/ProfileStore.h"
 
 using namespace zentrova;
 

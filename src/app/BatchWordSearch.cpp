@@ -12,9 +12,9 @@
 
 #include "app/StderrUi.h"
 #include "foundation/WholeFile.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
-#include "platform/PageExporter.h"
+#include "output/qt/PageExporter.h"
 #include "wordsearch/WordSearch.h"
 #include "wordsearch/WordSearchBatch.h"
 

@@ -22,9 +22,9 @@
 #include "app/RecentFileList.h"
 #include "dialogs/qt/QtMake.h"
 #include "interchange/PuzzleImport.h"
-#include "model/CZentrovaDoc.h"
-#include "model/Ui.h"
-#include "tracker/CommandIds.h"
+#include "document/CZentrovaDoc.h"
+#include "dialogs/Ui.h"
+#include "model/CommandIds.h"
 
 namespace zentrova {
 

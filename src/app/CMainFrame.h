@@ -8,7 +8,7 @@
 #include "app/FileChooser.h"
 #include "app/QtCommandHost.h"
 #include "model/ObjectPicture.h"
-#include "tracker/DocumentCommands.h"
+#include "document/DocumentCommands.h"
 
 class QLabel;
 class QMenu;

@@ -13,12 +13,13 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessCommands.h"
 #include "app/Printing.h"
+#include "app/PuzzlePageViews.h"
 #include "app/RecentFileList.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtProfileStore.h"
 #include "platform/QtUi.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 #include "wizard/DocumentWizard.h"
 
 static void initAppResources() { Q_INIT_RESOURCE(app); }
@@ -30,6 +31,7 @@ void initResources() { initAppResources(); }
 CZentrovaApp::CZentrovaApp()
 {
     initResources();
+    registerPuzzlePageViews();
     QCoreApplication::setOrganizationName(QStringLiteral("Veltmark"));
     QCoreApplication::setApplicationName(QStringLiteral("Zentrova"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentrova"));

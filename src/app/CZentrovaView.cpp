@@ -15,10 +15,10 @@
 #include "app/Printing.h"
 #include "app/ViewRenderer.h"
 #include "app/ZoomSteps.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/PageItem.h"
 #include "model/PageLayout.h"
-#include "tracker/CommandIds.h"
+#include "model/CommandIds.h"
 
 namespace zentrova {
 

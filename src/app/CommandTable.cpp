@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tracker/CommandIds.h"
+#include "model/CommandIds.h"
 
 namespace zentrova {
 

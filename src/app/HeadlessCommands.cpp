@@ -9,10 +9,10 @@
 #include "app/HeadlessOptions.h"
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
-#include "platform/ResolutionDialog.h"
+#include "output/qt/ResolutionDialog.h"
 #include "app/HeadlessObject.h"
 #include "app/StderrUi.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 
 namespace zentrova {

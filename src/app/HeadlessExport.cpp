@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "app/StderrUi.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
-#include "platform/PageExporter.h"
+#include "output/qt/PageExporter.h"
 #include "platform/QtProfileStore.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 
 namespace zentrova {
 

@@ -12,10 +12,10 @@
 
 #include "app/StderrUi.h"
 #include "foundation/AtomicFile.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
-#include "platform/ObjectPictureWriter.h"
-#include "platform/PageExporter.h"
+#include "output/qt/ObjectPictureWriter.h"
+#include "output/qt/PageExporter.h"
 
 namespace zentrova {
 

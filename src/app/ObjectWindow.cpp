@@ -10,10 +10,10 @@
 #include "app/CMainFrame.h"
 #include "app/CZentrovaView.h"
 #include "app/CommandTable.h"
-#include "model/CZentrovaDoc.h"
-#include "model/Ui.h"
-#include "platform/ObjectPictureWriter.h"
-#include "tracker/CommandIds.h"
+#include "document/CZentrovaDoc.h"
+#include "dialogs/Ui.h"
+#include "output/qt/ObjectPictureWriter.h"
+#include "model/CommandIds.h"
 
 namespace zentrova {
 

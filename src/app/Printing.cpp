@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "model/DocumentModel.h"
-#include "platform/PagePrinter.h"
-#include "platform/PlainMessageBox.h"
+#include "output/qt/PagePrinter.h"
+#include "dialogs/qt/PlainMessageBox.h"
 
 namespace zentrova {
 

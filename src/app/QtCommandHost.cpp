@@ -12,8 +12,8 @@
 #include "model/PageLayout.h"
 #include "platform/DesktopOpener.h"
 #include "platform/ManualLocator.h"
-#include "platform/PageExporter.h"
-#include "tracker/Preferences.h"
+#include "output/qt/PageExporter.h"
+#include "settings/Preferences.h"
 
 namespace zentrova {
 

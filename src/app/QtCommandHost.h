@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "tracker/DocumentCommands.h"
+#include "document/DocumentCommands.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tracker/ProfileStore.h"
+#include "settings/ProfileStore.h"
 
 namespace zentrova {
 

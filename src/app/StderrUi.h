@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 
 namespace zentrova {
 

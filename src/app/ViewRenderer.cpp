@@ -7,7 +7,7 @@
 #include "model/DocumentModel.h"
 #include "app/MeasuredTextCache.h"
 #include "drawing/VisibleAreaContext.h"
-#include "platform/QPainterContext.h"
+#include "drawing/qt/QPainterContext.h"
 
 namespace zentrova {
 

@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "crossword/FillSearch.h"
-#include "crossword/WordLetters.h"
+#include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
 
 namespace zentrova {
@@ -63,7 +63,7 @@ std::string collectLetters(const std::vector<CrosswordWord>& words, const std::v
         const CrosswordWord& w = words[i];
         if (w.length <= 0)
             continue;
-        const std::u32string text = upperLetters(decodeUtf8(answers[i]));
+        const std::u32string text = upperCase(decodeUtf8(answers[i]));
         const bool partial = static_cast<int>(text.size()) != w.length;
         for (int k = 0; k < w.length && k < static_cast<int>(text.size()); ++k) {
             if (partial && text[std::size_t(k)] == U' ')
@@ -128,7 +128,7 @@ std::string checkListCovers(const std::vector<CrosswordWord>& words, const WordL
     std::unordered_set<std::u32string> given;
     for (const CrosswordWord& w : words)
         if (isGiven(w) && open.count(w.length)) {
-            const std::u32string word = upperLetters(decodeUtf8(w.answer));
+            const std::u32string word = upperCase(decodeUtf8(w.answer));
             if (given.insert(word).second && list.find(word) >= 0)
                 ++taken[w.length];
         }
@@ -183,7 +183,7 @@ FillResult fillCrossword(const CrosswordModel& model, const WordList& list, cons
     }
     for (const CrosswordWord& w : words)
         if (isGiven(w))
-            if (const int found = list.find(upperLetters(decodeUtf8(w.answer))); found >= 0)
+            if (const int found = list.find(upperCase(decodeUtf8(w.answer))); found >= 0)
                 problem.excluded.push_back({w.length, found});
 
     FillSearchLimits limits;
@@ -250,9 +250,9 @@ std::string fillFault(const CrosswordModel& pattern, const std::vector<std::stri
             return name + " has " + answers[i] + ", not " + std::to_string(w.length) + " letters";
         if (isGiven(w) && answers[i] != w.answer)
             return name + " had " + w.answer + " but has " + answers[i];
-        if (isOpen(w) && (text != upperLetters(text) || list.find(text) < 0))
+        if (isOpen(w) && (text != upperCase(text) || list.find(text) < 0))
             return name + " has " + answers[i] + ", not an upper-case word of the list";
-        const auto [at, added] = seen.try_emplace(upperLetters(text), i);
+        const auto [at, added] = seen.try_emplace(upperCase(text), i);
         if (!added && (isOpen(w) || isOpen(words[at->second])))
             return name + " repeats the answer of " + slotName(words[at->second]);
     }

@@ -1,7 +1,7 @@
 #include "crossword/EditClueDialog.h"
 
 #include "foundation/Utf8.h"
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 
 namespace zentrova {
 

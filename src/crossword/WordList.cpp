@@ -4,7 +4,8 @@
 #include <array>
 #include <unordered_map>
 
-#include "crossword/WordLetters.h"
+#include "foundation/TextLines.h"
+#include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
 
 namespace zentrova {
@@ -14,6 +15,33 @@ namespace {
 // directly; past it (lists in scripts of thousands of letters) by search.
 constexpr std::size_t kMaxDirectEntries = std::size_t(1) << 20;
 constexpr std::uint32_t kNoCode = ~std::uint32_t(0);
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The line as a word of letters (isWordCharacter), upper-cased, into `word`;
+// false when it holds anything else (a digit, an apostrophe, a hyphen, a
+// space inside) or nothing.
+bool readWord(std::string_view line, std::u32string& word)
+{
+    line = trimBlanks(line);
+    word.clear();
+    // Most lines of most lists are ASCII: no decoding, no table.
+    if (std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        for (char c : line) {
+            if (!isAsciiLetter(c))
+                return false;
+            word.push_back(upperCase(char32_t(c)));
+        }
+        return !word.empty();
+    }
+    word = decodeUtf8(line);
+    for (char32_t& c : word) {
+        if (!isWordCharacter(c))
+            return false;
+        c = upperCase(c);
+    }
+    return true;
+}
 } // namespace
 
 const WordGroup::Entry* WordGroup::searchEntry(int pos, int code) const
@@ -85,12 +113,9 @@ WordList::WordList(std::string_view text)
     std::vector<char32_t> firstSeen;
     std::u32string word;
     std::size_t longest = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!readWordOfLetters(line, word))
-            continue;
+    forEachLine(withoutByteOrderMark(text), [&](std::string_view line, int) {
+        if (!readWord(line, word))
+            return;
         const std::size_t start = codeCount;
         for (char32_t c : word) {
             std::uint32_t& code = c < 128 ? asciiCodes[c] : otherCodes.try_emplace(c, kNoCode).first->second;
@@ -104,11 +129,11 @@ WordList::WordList(std::string_view text)
         }
         if (codeCount - start < word.size()) {
             codeCount = start;
-            continue;
+            return;
         }
         spans[wordCount++] = {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(word.size())};
         longest = std::max(longest, word.size());
-    }
+    });
 
     // Codes in code point order, so that ordering words by their codes orders them by their letters.
     alphabet_ = firstSeen;

@@ -74,7 +74,8 @@ private:
 };
 
 // A word list for filling crosswords: one word a line (UTF-8), only words of
-// letters kept (see wordOfLetters), upper-cased, each once. Immutable once
+// letters kept (every character one that isWordCharacter accepts: a letter of
+// any script or a combining mark), upper-cased, each once. Immutable once
 // built, so one list serves any number of fills at once. (A word that would
 // bring a 65,537th letter is left out.)
 class WordList {

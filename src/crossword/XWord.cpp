@@ -5,7 +5,7 @@
 
 #include "crossword/CrosswordGridPainter.h"
 #include "crossword/XWordClue.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 
 namespace zentrova {
 

@@ -10,8 +10,8 @@
 #include "crossword/XWordClue.h"
 #include "dialogs/TreePropertyDialog.h"
 #include "model/DocumentModel.h"
-#include "model/Ui.h"
-#include "tracker/Preferences.h"
+#include "dialogs/Ui.h"
+#include "settings/Preferences.h"
 
 namespace zentrova {
 

@@ -4,9 +4,9 @@
 
 #include "foundation/WholeFile.h"
 #include "interchange/PuzzlePlacement.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 
 namespace zentrova {
 

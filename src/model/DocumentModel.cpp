@@ -7,7 +7,7 @@
 #include "foundation/XmlDocument.h"
 #include "model/Clipboard.h"
 #include "model/ItemFactory.h"
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 
 namespace zentrova {
 

@@ -7,6 +7,9 @@
 
 namespace zentrova {
 
+// Defined on the document's floor, which knows every item type; the model
+// only asks, so it needs no puzzle.
+//
 // The item type whose element name this is, constructed with owner and id;
 // null for a name no item type has.
 std::unique_ptr<PageItem> makeItem(const std::string& elementName, DocumentModel* owner, int id);

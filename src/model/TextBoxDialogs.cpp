@@ -5,8 +5,8 @@
 #include "dialogs/TreePropertyDialog.h"
 #include "model/DocumentModel.h"
 #include "model/TextBox.h"
-#include "model/Ui.h"
-#include "tracker/Preferences.h"
+#include "dialogs/Ui.h"
+#include "settings/Preferences.h"
 
 namespace zentrova {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tracker/DocumentCommands.h"
+#include "document/DocumentCommands.h"
 
 namespace zentrova {
 

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "tracker/ProfileStore.h"
+#include "settings/ProfileStore.h"
 
 namespace zentrova {
 

@@ -10,7 +10,7 @@
 #include "dialogs/TreePropertyDialog.h"
 #include "dialogs/qt/ChoiceDialogView.h"
 #include "dialogs/qt/TreePropertyDialogView.h"
-#include "platform/PlainMessageBox.h"
+#include "dialogs/qt/PlainMessageBox.h"
 #include "wordsearch/qt/WordSearchDesignDialogView.h"
 
 namespace zentrova {

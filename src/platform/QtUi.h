@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 
 namespace zentrova {
 

@@ -2,7 +2,7 @@
 
 #include "crossword/XWord.h"
 #include "crossword/XWordAnswer.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "wizard/CrosswordPatterns.h"
 #include "wizard/WizardDialogs.h"
 

@@ -1,6 +1,6 @@
 #include "wizard/DocumentWizard.h"
 
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "wizard/CrosswordWizard.h"
 #include "wizard/WizardDialogs.h"
 #include "wizard/WordSearchWizard.h"

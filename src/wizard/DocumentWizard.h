@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/NewDocumentWizard.h"
+#include "document/NewDocumentWizard.h"
 
 namespace zentrova {
 

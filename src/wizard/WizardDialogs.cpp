@@ -1,6 +1,6 @@
 #include "wizard/WizardDialogs.h"
 
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 
 namespace zentrova {
 

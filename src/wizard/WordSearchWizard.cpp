@@ -1,6 +1,6 @@
 #include "wizard/WordSearchWizard.h"
 
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "wizard/WizardDialogs.h"
 #include "wordsearch/WordSearch.h"
 #include "wordsearch/WordSearchAnswer.h"

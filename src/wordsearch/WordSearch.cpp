@@ -4,7 +4,7 @@
 
 #include "foundation/XmlAttributes.h"
 #include "model/DocumentModel.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 #include "wordsearch/GridPainter.h"
 #include "wordsearch/StyleXml.h"
 #include "foundation/Utf8.h"

@@ -5,7 +5,7 @@
 #include "foundation/Utf8.h"
 #include "model/DocumentModel.h"
 #include "model/TextBox.h"
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 #include "wordsearch/WordSearch.h"
 
 namespace zentrova {

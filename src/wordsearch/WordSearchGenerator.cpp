@@ -5,7 +5,7 @@
 
 #include "foundation/Random.h"
 #include "model/DocumentModel.h"
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 #include "foundation/Utf8.h"
 #include "wordsearch/SearchLayout.h"
 #include "wordsearch/WordSearch.h"

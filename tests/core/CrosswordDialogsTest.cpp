@@ -16,7 +16,7 @@
 #include "foundation/XmlDocument.h"
 #include "model/DocumentModel.h"
 #include "support/ScriptedUi.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 
 using namespace zentrova;
 using zentrova::test::DialogSession;

@@ -10,7 +10,7 @@
 #include "crossword/XWordClue.h"
 #include "model/DocumentModel.h"
 #include "support/RecordingContext.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 
 using namespace zentrova;
 using zentrova::test::DrawCall;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "support/RecordingUi.h"
-#include "tracker/CommandIds.h"
-#include "tracker/DocumentCommands.h"
-#include "tracker/Preferences.h"
+#include "model/CommandIds.h"
+#include "document/DocumentCommands.h"
+#include "settings/Preferences.h"
 
 using namespace zentrova;
 

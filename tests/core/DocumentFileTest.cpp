@@ -10,14 +10,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "model/CompoundFile.h"
 #include "model/TextBox.h"
 #include "support/CompoundFileBuilder.h"
 #include "support/HostileFiles.h"
 #include "support/RecordingUi.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 
 using namespace zentrova;
 using zentrova::test::RecordingUi;

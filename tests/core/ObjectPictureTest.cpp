@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "model/DocumentText.h"
 #include "model/ObjectPicture.h"
 #include "model/TextBox.h"
 #include "support/RecordingContext.h"
 #include "support/RecordingUi.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 
 using namespace zentrova;
 namespace op = zentrova::object_picture;

@@ -5,10 +5,10 @@
 
 #include "model/DocumentModel.h"
 #include "support/RecordingContext.h"
-#include "tracker/DibFile.h"
-#include "tracker/ExportTarget.h"
-#include "tracker/PictureSizeLimit.h"
-#include "tracker/PageExport.h"
+#include "output/DibFile.h"
+#include "output/ExportTarget.h"
+#include "output/PictureSizeLimit.h"
+#include "output/PageExport.h"
 
 using namespace zentrova;
 using zentrova::test::DrawCall;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tracker/PageFileNames.h"
+#include "output/PageFileNames.h"
 
 using namespace zentrova;
 

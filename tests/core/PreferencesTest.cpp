@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 
 using namespace zentrova;
 

@@ -9,7 +9,7 @@
 #include "interchange/IpuzFormat.h"
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "support/InterchangeFixtures.h"
 #include "support/RecordingUi.h"

@@ -7,7 +7,7 @@
 #include "model/DocumentModel.h"
 #include "model/TextBox.h"
 #include "support/ScriptedUi.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 
 using namespace zentrova;
 using zentrova::test::DialogSession;

@@ -5,7 +5,7 @@
 
 #include "model/DocumentModel.h"
 #include "support/RecordingContext.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 #include "wordsearch/WordSearch.h"
 #include "wordsearch/WordSearchAnswer.h"
 #include "wordsearch/WordSearchClue.h"

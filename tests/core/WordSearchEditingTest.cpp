@@ -9,7 +9,7 @@
 #include "foundation/XmlDocument.h"
 #include "model/DocumentModel.h"
 #include "support/ScriptedUi.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 #include "wordsearch/ShapeGridControl.h"
 #include "wordsearch/WordSearch.h"
 #include "wordsearch/WordSearchAnswer.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 
 namespace zentrova::test {
 

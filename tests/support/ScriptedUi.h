@@ -10,7 +10,7 @@
 #include "crossword/EditClueDialog.h"
 #include "dialogs/ChoiceDialog.h"
 #include "dialogs/TreePropertyDialog.h"
-#include "model/Ui.h"
+#include "dialogs/Ui.h"
 #include "wordsearch/ShapeGridControl.h"
 
 namespace zentrova::test {

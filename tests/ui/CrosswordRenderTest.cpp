@@ -8,8 +8,8 @@
 
 #include "crossword/XWord.h"
 #include "model/DocumentModel.h"
-#include "platform/QPainterContext.h"
-#include "tracker/Preferences.h"
+#include "drawing/qt/QPainterContext.h"
+#include "settings/Preferences.h"
 
 using namespace zentrova;
 

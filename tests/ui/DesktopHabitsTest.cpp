@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
-#include "platform/PageExporter.h"
+#include "output/qt/PageExporter.h"
 
 using namespace zentrova;
 using namespace zentrova::test;

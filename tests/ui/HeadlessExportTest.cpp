@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 
 #include "model/DocumentModel.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
-#include "model/Ui.h"
-#include "tracker/Preferences.h"
+#include "dialogs/Ui.h"
+#include "settings/Preferences.h"
 #include "ui/RunZentrova.h"
 #include "wordsearch/WordSearch.h"
 

@@ -4,7 +4,7 @@
 
 #include "crossword/XWord.h"
 #include "interchange/PuzzleImport.h"
-#include "platform/ResolutionDialog.h"
+#include "output/qt/ResolutionDialog.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/WhenModal.h"
 

@@ -14,11 +14,11 @@
 #include "app/CZentrovaApp.h"
 #include "app/CZentrovaView.h"
 #include "app/RecentFileList.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "support/RecordingUi.h"
-#include "tracker/CommandIds.h"
-#include "tracker/Preferences.h"
+#include "model/CommandIds.h"
+#include "settings/Preferences.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

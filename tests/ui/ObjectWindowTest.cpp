@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "model/DocumentText.h"
 #include "model/TextBox.h"
-#include "platform/ObjectPictureWriter.h"
+#include "output/qt/ObjectPictureWriter.h"
 #include "ui/MainWindowFixture.h"
 
 using namespace zentrova;

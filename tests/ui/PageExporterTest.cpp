@@ -16,15 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "model/DocumentText.h"
 #include "model/ObjectPicture.h"
-#include "model/Ui.h"
-#include "platform/EmfContext.h"
-#include "platform/FontMeasure.h"
-#include "platform/PageExporter.h"
-#include "platform/QPainterContext.h"
+#include "dialogs/Ui.h"
+#include "drawing/qt/EmfContext.h"
+#include "drawing/qt/FontMeasure.h"
+#include "output/qt/PageExporter.h"
+#include "drawing/qt/QPainterContext.h"
 #include "platform/QtClipboard.h"
 
 using namespace zentrova;

@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 
 #include "app/Printing.h"
-#include "platform/PageExporter.h"
-#include "model/CZentrovaDoc.h"
+#include "output/qt/PageExporter.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "model/TextBox.h"
-#include "model/Ui.h"
-#include "tracker/Preferences.h"
+#include "dialogs/Ui.h"
+#include "settings/Preferences.h"
 
 using namespace zentrova;
 

@@ -27,7 +27,7 @@
 #include "model/DocumentModel.h"
 #include "model/TextBox.h"
 #include "platform/QtUi.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 
 using namespace zentrova;
 using zentrova::test::whenModal;

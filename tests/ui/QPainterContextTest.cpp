@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "drawing/TextPainter.h"
-#include "platform/FontMapping.h"
-#include "platform/QPainterContext.h"
+#include "foundation/qt/FontMapping.h"
+#include "drawing/qt/QPainterContext.h"
 
 using namespace zentrova;
 

@@ -13,13 +13,13 @@
 #include "app/RecentFileList.h"
 #include "app/ViewRenderer.h"
 #include "app/ZoomSteps.h"
-#include "model/CZentrovaDoc.h"
+#include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "model/TextBox.h"
-#include "model/Ui.h"
-#include "platform/QPainterContext.h"
+#include "dialogs/Ui.h"
+#include "drawing/qt/QPainterContext.h"
 #include "platform/QtProfileStore.h"
-#include "tracker/Preferences.h"
+#include "settings/Preferences.h"
 
 using namespace zentrova;
 

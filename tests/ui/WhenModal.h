@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -17,18 +19,26 @@ namespace zentrova::test {
 template <class T>
 void whenModal(std::function<void(T*)> act)
 {
+    // A loaded machine can take seconds to show and activate a window, so the
+    // watch lasts long; when it gives up it closes the window it waited for,
+    // so a test fails instead of hanging on a dialog nobody answers.
     auto* timer = makeChild<QTimer>(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, act] {
         auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
         if (w && w->isActiveWindow()) {
             timer->deleteLater();
             timer->stop();
             act(w);
-        } else if (++*tries > 500) {
+        } else if (clock->elapsed() > 60000) {
             timer->deleteLater();
             timer->stop();
             ADD_FAILURE() << "no modal window appeared";
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        } else if (w) {
+            w->activateWindow();
         }
     });
     timer->start(5);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/DocumentModel.h"
-#include "platform/QPainterContext.h"
+#include "drawing/qt/QPainterContext.h"
 #include "wordsearch/WordSearch.h"
 #include "wordsearch/WordSearchAnswer.h"
 #include "wordsearch/WordSearchClue.h"

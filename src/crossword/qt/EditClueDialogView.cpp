@@ -10,7 +10,7 @@
 
 #include "crossword/EditClueDialog.h"
 #include "dialogs/qt/QtMake.h"
-#include "platform/QtUi.h"
+#include "dialogs/qt/PlainMessageBox.h"
 
 namespace zentrova {
 
@@ -52,7 +52,7 @@ EditClueDialogView::EditClueDialogView(EditClueDialog& d, QWidget* parent)
 
 void EditClueDialogView::pressOk()
 {
-    QtUi messages(this);
+    PlainMessageUi messages(this);
     if (dialog.pressOk(messages)) {
         accept();
         return;

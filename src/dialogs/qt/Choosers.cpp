@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "dialogs/TextStylePage.h"
-#include "platform/FontMapping.h"
+#include "foundation/qt/FontMapping.h"
 
 namespace zentrova {
 

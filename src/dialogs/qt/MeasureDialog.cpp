@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/qt/QtMake.h"
-#include "platform/PlainMessageBox.h"
+#include "dialogs/qt/PlainMessageBox.h"
 
 namespace zentrova {
 

@@ -2,9 +2,7 @@
 
 #include <map>
 
-#include "crossword/qt/CrosswordPageViews.h"
 #include "dialogs/qt/CommonPageViews.h"
-#include "wordsearch/qt/WordSearchPageViews.h"
 
 namespace zentrova {
 
@@ -15,8 +13,6 @@ std::map<std::type_index, PageViewFactory>& factories()
     static std::map<std::type_index, PageViewFactory> table = [] {
         std::map<std::type_index, PageViewFactory> t;
         registerCommonPageViews([&t](std::type_index type, PageViewFactory f) { t[type] = std::move(f); });
-        registerCrosswordPageViews([&t](std::type_index type, PageViewFactory f) { t[type] = std::move(f); });
-        registerWordSearchPageViews([&t](std::type_index type, PageViewFactory f) { t[type] = std::move(f); });
         return t;
     }();
     return table;

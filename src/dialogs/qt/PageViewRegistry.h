@@ -10,8 +10,8 @@
 namespace zentrova {
 
 // Which view shows which page model, by the model's dynamic type. The common
-// pages are known from the start; item modules register their own pages'
-// views before their dialogs run.
+// pages are known from the start; the application registers the puzzles'
+// pages before any dialog runs (see app/PuzzlePageViews.h).
 using PageViewFactory = std::function<std::unique_ptr<PageView>(CSAPrefsSubDlg&)>;
 
 void registerPageView(std::type_index pageType, PageViewFactory factory);

@@ -17,7 +17,7 @@
 #include "dialogs/qt/PageView.h"
 #include "dialogs/qt/PageViewRegistry.h"
 #include "dialogs/qt/QtMake.h"
-#include "platform/PlainMessageBox.h"
+#include "dialogs/qt/PlainMessageBox.h"
 
 namespace zentrova {
 

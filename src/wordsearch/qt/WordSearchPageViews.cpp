@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/qt/QtMake.h"
-#include "platform/PlainMessageBox.h"
+#include "dialogs/qt/PlainMessageBox.h"
 #include "wordsearch/WordSearchGeneralPage.h"
 #include "wordsearch/WordSearchShowPage.h"
 #include "wordsearch/WordsPage.h"

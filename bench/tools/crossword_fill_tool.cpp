@@ -1,0 +1,134 @@
+// Fills one crossword pattern from a word list, headless, for the side-by-side
+// script: the wizard's patterns by name or a grid drawn as text.
+//
+//   crossword_fill_tool PATTERN [--words LIST] [--seed N] [--time-limit S] [--print]
+//   crossword_fill_tool PATTERN --deck
+//
+// PATTERN is "medium" (the wizard's 9 x 9), "large" (11 x 11) or a file of rows
+// ('#' a block). --deck prints the pattern's slots as lines of cell numbers and
+// fills nothing. Prints the processor time of reading the list and of the
+// fill. Exit status: 0 filled and checked valid, 3 no fill, 1 bad input, 2 a
+// fill that fails the check.
+#include <cstdio>
+#include <ctime>
+#include <cstdlib>
+#include <string>
+
+#include "crossword/CrosswordFill.h"
+#include "crossword/WordListFiles.h"
+#include "foundation/Utf8.h"
+#include "foundation/WholeFile.h"
+#include "support/CrosswordGridText.h"
+#include "wizard/CrosswordPatterns.h"
+
+using namespace zentrova;
+
+namespace {
+int usage()
+{
+    std::fprintf(stderr, "usage: crossword_fill_tool PATTERN [--words LIST] [--seed N] [--time-limit S]"
+                         " [--print | --deck]\nPATTERN: medium, large or a file of rows ('#' a block)\n");
+    return 1;
+}
+
+bool loadPattern(const std::string& name, CrosswordModel& model)
+{
+    if (name == "medium" || name == "large") {
+        applyCrosswordPattern(model, name == "medium" ? 9 : 11,
+                              name == "medium" ? mediumCrosswordPattern() : largeCrosswordPattern());
+        return true;
+    }
+    std::string text, reason;
+    if (!readWholeFile(name, text, reason, 1 << 20)) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), reason.c_str());
+        return false;
+    }
+    model = crosswordFromGridText(text);
+    return true;
+}
+
+// One line per slot, its cells numbered in reading order.
+void printDeck(const CrosswordModel& model)
+{
+    for (const CrosswordWord& w : model.words) {
+        std::string line;
+        for (int k = 0; k < w.length; ++k) {
+            const int x = w.down ? w.x : w.x + k, y = w.down ? w.y + k : w.y;
+            if (k)
+                line += ' ';
+            line += std::to_string(y * model.columns() + x);
+        }
+        std::printf("%s\n", line.c_str());
+    }
+}
+
+void printGrid(const CrosswordModel& model)
+{
+    for (int y = 0; y < model.rows(); ++y) {
+        std::string row;
+        for (int x = 0; x < model.columns(); ++x) {
+            const char32_t c = model.solution[std::size_t(x)][std::size_t(y)];
+            row += model.inWord[std::size_t(x)][std::size_t(y)] ? (c ? encodeUtf8(c) : std::string(".")) : "#";
+        }
+        std::printf("%s\n", row.c_str());
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return usage();
+    std::string pattern = argv[1], words = defaultWordListPath();
+    FillOptions options;
+    bool deck = false, print = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--deck")
+            deck = true;
+        else if (arg == "--print")
+            print = true;
+        else if (i + 1 < argc && arg == "--words")
+            words = argv[++i];
+        else if (i + 1 < argc && arg == "--seed")
+            options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (i + 1 < argc && arg == "--time-limit")
+            options.timeLimitSeconds = std::strtod(argv[++i], nullptr);
+        else
+            return usage();
+    }
+    CrosswordModel model;
+    if (!loadPattern(pattern, model))
+        return 1;
+    if (deck) {
+        printDeck(model);
+        return 0;
+    }
+
+    // Processor time, which other work on the machine disturbs less than the clock on the wall.
+    const auto ms = [](std::clock_t from, std::clock_t to) { return 1000.0 * double(to - from) / CLOCKS_PER_SEC; };
+    const std::clock_t start = std::clock();
+    const LoadedWordList list = loadWordList(words);
+    if (!list.list) {
+        std::fprintf(stderr, "%s\n", list.error.c_str());
+        return 1;
+    }
+    const std::clock_t loaded = std::clock();
+    const FillResult fill = fillCrossword(model, *list.list, options);
+    const std::clock_t filled = std::clock();
+    std::printf("list %.2f ms, fill %.2f ms, %llu choices, %llu failures, %d restarts\n", ms(start, loaded),
+                ms(loaded, filled), static_cast<unsigned long long>(fill.choices),
+                static_cast<unsigned long long>(fill.failures), fill.restarts);
+    if (!fill.filled()) {
+        std::fprintf(stderr, "%s\n", fill.message.c_str());
+        return fill.status == FillStatus::BadInput ? 1 : 3;
+    }
+    if (const std::string fault = fillFault(model, fill.answers, *list.list); !fault.empty()) {
+        std::fprintf(stderr, "invalid fill: %s\n", fault.c_str());
+        return 2;
+    }
+    applyFill(model, fill);
+    if (print)
+        printGrid(model);
+    return 0;
+}

@@ -1,0 +1,169 @@
+#include "crossword/AnswerList.h"
+
+#include <unordered_map>
+
+#include "foundation/CsvRecords.h"
+#include "foundation/FileExtension.h"
+#include "foundation/TextLines.h"
+#include "foundation/UnicodeLetters.h"
+#include "foundation/Utf8.h"
+
+namespace zentrova {
+
+namespace {
+
+// Characters that separate the parts of an answer but take no square.
+bool isAnswerSeparator(char32_t c)
+{
+    return c == U' ' || c == U'-' || c == 0xA0 /* no-break space */ || c == 0xAD /* soft hyphen */ ||
+           c == 0x2010 /* hyphen */ || c == 0x2011 /* non-breaking hyphen */;
+}
+
+std::string lineText(int line) { return "Line " + std::to_string(line); }
+
+std::optional<AnswerEntry> readEntry(std::string_view line, int number, AnswerListError& error)
+{
+    const auto fail = [&](std::string message) {
+        error = {number, lineText(number) + ": " + std::move(message)};
+        return std::nullopt;
+    };
+    const std::size_t cut = line.find_first_of("\t:");
+    AnswerEntry entry;
+    entry.line = number;
+    entry.answer = trimBlanks(line.substr(0, cut));
+    if (cut != std::string_view::npos)
+        entry.clue = trimBlanks(line.substr(cut + 1));
+    const std::u32string written = decodeUtf8(entry.answer);
+    std::u32string letters;
+    for (char32_t c : written) {
+        if (isAnswerSeparator(c))
+            continue;
+        if (!isWordCharacter(c))
+            return fail("the answer \"" + entry.answer + "\" holds \"" + encodeUtf8(c) + "\", which is not a letter.");
+        letters.push_back(upperCase(c));
+    }
+    if (letters.empty())
+        return fail("there is no answer before the clue.");
+    if (letters.size() > std::size_t(kMaxAnswerLetters))
+        return fail("the answer \"" + entry.answer + "\" has " + std::to_string(letters.size()) +
+                    " letters; a crossword holds at most " + std::to_string(kMaxAnswerLetters) + ".");
+    for (char32_t c : letters)
+        appendUtf8(entry.letters, c);
+    return entry;
+}
+
+// One line of list text; a clue's own line ends become spaces.
+void appendListLine(std::string& text, std::string_view answer, std::string_view clue)
+{
+    text += answer;
+    if (!clue.empty()) {
+        text += '\t';
+        for (const char c : clue)
+            text += c == '\n' || c == '\r' ? ' ' : c;
+    }
+    text += '\n';
+}
+
+std::optional<std::string> csvToListText(const std::vector<CsvRecord>& records, AnswerListError& error)
+{
+    std::string text;
+    for (const CsvRecord& record : records) {
+        const std::string_view answer = trimBlanks(record.fields[0]);
+        if (answer.find_first_of("\t:\n") != std::string::npos) {
+            error = {record.line, lineText(record.line) + ": the answer \"" + std::string(answer) +
+                                      "\" holds a tab, a \":\" or a line end, which is not a letter."};
+            return std::nullopt;
+        }
+        appendListLine(text, answer, record.fields.size() > 1 ? trimBlanks(record.fields[1]) : std::string_view());
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<std::vector<AnswerEntry>> parseAnswerList(std::string_view text, AnswerListError& error)
+{
+    text = withoutByteOrderMark(text);
+    std::vector<AnswerEntry> entries;
+    std::unordered_map<std::string, int> lineOfLetters;
+    bool failed = false;
+    forEachLine(text, [&](std::string_view line, int number) {
+        if (failed || trimBlanks(line).empty())
+            return;
+        if (!isValidUtf8(line)) {
+            error = {number, lineText(number) + ": the text is not UTF-8."};
+            failed = true;
+            return;
+        }
+        std::optional<AnswerEntry> entry = readEntry(line, number, error);
+        if (!entry) {
+            failed = true;
+            return;
+        }
+        if (const auto [it, added] = lineOfLetters.emplace(entry->letters, number); !added) {
+            error = {number, lineText(number) + ": the answer \"" + entry->answer + "\" is already on line " +
+                                 std::to_string(it->second) + "."};
+            failed = true;
+            return;
+        }
+        entries.push_back(std::move(*entry));
+    });
+    if (failed)
+        return std::nullopt;
+    if (entries.empty()) {
+        error = {0, "The list holds no answers."};
+        return std::nullopt;
+    }
+    return entries;
+}
+
+AnswerFileFormat answerFileFormat(std::string_view path)
+{
+    return lowerCaseExtension(path) == "csv" ? AnswerFileFormat::Csv : AnswerFileFormat::Text;
+}
+
+std::optional<std::string> answerListFromFile(std::string_view bytes, AnswerFileFormat format,
+                                              AnswerListError& error)
+{
+    bytes = withoutByteOrderMark(bytes);
+    int badLine = 0;
+    forEachLine(bytes, [&](std::string_view line, int number) {
+        if (badLine == 0 && !isValidUtf8(line))
+            badLine = number;
+    });
+    if (badLine != 0) {
+        error = {badLine, lineText(badLine) + ": the text is not UTF-8."};
+        return std::nullopt;
+    }
+    if (format == AnswerFileFormat::Text) {
+        std::string text;
+        text.reserve(bytes.size());
+        forEachLine(bytes, [&](std::string_view line, int) {
+            text += line;
+            text += '\n';
+        });
+        return text;
+    }
+    const std::string_view firstLine = bytes.substr(0, bytes.find('\n'));
+    const char separator =
+        firstLine.find(',') == std::string_view::npos && firstLine.find(';') != std::string_view::npos ? ';' : ',';
+    int openLine = 0;
+    const std::optional<std::vector<CsvRecord>> records = parseCsv(bytes, separator, openLine);
+    if (!records) {
+        error = {openLine, lineText(openLine) + ": a quoted field has no closing quote."};
+        return std::nullopt;
+    }
+    return csvToListText(*records, error);
+}
+
+std::string formatAnswerList(const std::vector<CrosswordWord>& words)
+{
+    std::string text;
+    for (const CrosswordWord& w : words) {
+        if (!w.answer.empty())
+            appendListLine(text, w.answer, w.clue);
+    }
+    return text;
+}
+
+} // namespace zentrova

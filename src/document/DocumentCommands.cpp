@@ -1,0 +1,305 @@
+#include "document/DocumentCommands.h"
+
+#include <algorithm>
+
+#include "document/CZentrovaDoc.h"
+#include "model/Clipboard.h"
+#include "dialogs/Ui.h"
+#include "model/CommandIds.h"
+#include "tracker/ItemTracker.h"
+#include "settings/Preferences.h"
+
+namespace zentrova {
+
+namespace {
+int itemCode(int id)
+{
+    switch (id) {
+    case ID_ITEM_EDIT: return CmdEdit;
+    case ID_ITEM_PROPERTIES: return CmdProperties;
+    case ID_ITEM_DESIGN: return CmdDesign;
+    case ID_ITEM_RECALC: return CmdRecalc;
+    default: return -1;
+    }
+}
+
+const char* insertType(int id)
+{
+    switch (id) {
+    case ID_INSERT_TEXTBOX: return "textbox";
+    case ID_INSERT_WORDSEARCH: return "wordsearch";
+    case ID_INSERT_CROSSWORD: return "xword";
+    default: return nullptr;
+    }
+}
+
+constexpr int kHandled[] = {
+    ID_ITEM_EDIT, ID_ITEM_PROPERTIES, ID_ITEM_DESIGN, ID_ITEM_RECALC, ID_EDIT_UNDO, ID_EDIT_REDO,
+    ID_INSERT_TEXTBOX, ID_INSERT_WORDSEARCH, ID_INSERT_CROSSWORD, ID_EDIT_PASTE, ID_SELECT_OBJECTS,
+    ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_CLEAR, ID_LAYOUT_FORWARD, ID_LAYOUT_BACK, ID_LAYOUT_TOFRONT,
+    ID_LAYOUT_TOBACK, ID_LAYOUT_GRID, ID_LAYOUT_PAGESETUP, ID_LAYOUT_UNITS, ID_HELP_HELP, ID_HELP_WIZARDS,
+    ID_VIEW_SOLUTION, ID_FILE_EXPORT, ID_EDIT_COPYIMAGE,
+};
+
+const char* const kNoViewerMessage =
+    "You need to install Adobe Acrobat Reader to use the help file. "
+    "It can be obtained free of charge from https://get.adobe.com/reader/";
+const char* const kHelpFailedMessage =
+    "Could not open the help file. Please re-install the program, or contact the vendor";
+} // namespace
+
+bool DocumentCommands::handles(int id) { return std::find(std::begin(kHandled), std::end(kHandled), id) != std::end(kHandled); }
+
+DocumentCommands::DocumentCommands(CZentrovaDoc& doc, CommandHost& host) : doc(doc), host(host)
+{
+    doc.setViewUpdater([&host] { host.updateAllViews(); });
+}
+
+void DocumentCommands::arm(int kind, const std::string& type)
+{
+    doc.pendingKind = kind;
+    if (kind == 1)
+        doc.pendingType = type;
+    doc.tracker().beginPlacement();
+}
+
+void DocumentCommands::itemCommand(int id)
+{
+    PageItem* item = doc.model().selectedItem();
+    const int code = itemCode(id);
+    if (!item || !item->supportsCommand(code))
+        return;
+    switch (id) {
+    case ID_ITEM_EDIT:
+        if (item->edit())
+            doc.commit("Edit");
+        break;
+    case ID_ITEM_PROPERTIES:
+        if (item->properties()) {
+            if (!item->isShown())
+                item->setSelected(false);
+            doc.commit("Edit Properties");
+        }
+        break;
+    case ID_ITEM_DESIGN:
+        // Design changes what is saved (shape, words, answers): it is an edit like any other.
+        if (item->design())
+            doc.commit("Design");
+        break;
+    case ID_ITEM_RECALC:
+        if (item->recalc())
+            doc.commit("Recalc");
+        break;
+    }
+}
+
+bool DocumentCommands::execute(int id)
+{
+    DocumentModel& m = doc.model();
+    const bool selection = m.selectedIndex() >= 0;
+    switch (id) {
+    case ID_ITEM_EDIT:
+    case ID_ITEM_PROPERTIES:
+    case ID_ITEM_DESIGN:
+    case ID_ITEM_RECALC:
+        itemCommand(id);
+        return true;
+    case ID_EDIT_UNDO:
+        doc.undo();
+        return true;
+    case ID_EDIT_REDO:
+        doc.redo();
+        return true;
+    case ID_INSERT_TEXTBOX:
+    case ID_INSERT_WORDSEARCH:
+    case ID_INSERT_CROSSWORD:
+        arm(1, insertType(id));
+        return true;
+    case ID_EDIT_PASTE:
+        arm(0, {});
+        return true;
+    case ID_SELECT_OBJECTS:
+        doc.tracker().cancelPlacement();
+        return true;
+    case ID_EDIT_COPY:
+        if (selection)
+            m.copySelection();
+        return true;
+    case ID_EDIT_CUT:
+        if (selection) {
+            m.copySelection();
+            m.deleteSelection();
+            doc.commit("Cut");
+        }
+        return true;
+    case ID_EDIT_CLEAR:
+        if (selection) {
+            m.deleteSelection();
+            doc.commit("Delete");
+        }
+        return true;
+    case ID_LAYOUT_FORWARD:
+    case ID_LAYOUT_BACK:
+    case ID_LAYOUT_TOFRONT:
+    case ID_LAYOUT_TOBACK:
+        if (selection) {
+            if (id == ID_LAYOUT_FORWARD) {
+                m.bringForward();
+                doc.commit("Forward");
+            } else if (id == ID_LAYOUT_BACK) {
+                m.sendBackward();
+                doc.commit("Back");
+            } else if (id == ID_LAYOUT_TOFRONT) {
+                m.bringToFront();
+                doc.commit("To Front");
+            } else {
+                m.sendToBack();
+                doc.commit("To Back");
+            }
+        }
+        return true;
+    case ID_LAYOUT_GRID:
+        gridSettings();
+        return true;
+    case ID_LAYOUT_PAGESETUP:
+        pageSetup();
+        return true;
+    case ID_LAYOUT_UNITS:
+        units();
+        return true;
+    case ID_HELP_HELP:
+        help();
+        return true;
+    case ID_HELP_WIZARDS: {
+        Preferences& p = Preferences::instance();
+        p.setShowWizard(!p.showWizard());
+        p.save();
+        return true;
+    }
+    case ID_VIEW_SOLUTION: {
+        Preferences& p = Preferences::instance();
+        p.setShowSolution(!p.showSolution());
+        p.save();
+        doc.updateAllViews(); // the grids read the preference when they draw
+        return true;
+    }
+    case ID_FILE_EXPORT:
+        host.exportPages();
+        return true;
+    case ID_EDIT_COPYIMAGE:
+        host.copyImage();
+        return true;
+    default:
+        return false;
+    }
+}
+
+CommandState DocumentCommands::state(int id) const
+{
+    const DocumentModel& m = doc.model();
+    PageItem* selected = m.selectedItem();
+    const bool armed = doc.tracker().isPlacementArmed();
+    CommandState s;
+    switch (id) {
+    case ID_ITEM_EDIT:
+    case ID_ITEM_PROPERTIES:
+    case ID_ITEM_DESIGN:
+    case ID_ITEM_RECALC:
+        s.enabled = selected && selected->supportsCommand(itemCode(id));
+        break;
+    case ID_EDIT_UNDO:
+        s.enabled = doc.history().canUndo();
+        s.text = doc.history().undoLabel();
+        break;
+    case ID_EDIT_REDO:
+        s.enabled = doc.history().canRedo();
+        s.text = doc.history().redoLabel();
+        break;
+    case ID_INSERT_TEXTBOX:
+    case ID_INSERT_WORDSEARCH:
+    case ID_INSERT_CROSSWORD:
+        s.checked = armed && doc.pendingKind == 1 && doc.pendingType == insertType(id);
+        break;
+    case ID_EDIT_PASTE:
+        s.checked = armed && doc.pendingKind == 0;
+        s.enabled = s.checked || doc.clipboard().has(kItemClipboardFormat);
+        break;
+    case ID_SELECT_OBJECTS:
+        s.checked = !armed;
+        break;
+    case ID_EDIT_COPY:
+    case ID_EDIT_CUT:
+    case ID_EDIT_CLEAR:
+    case ID_LAYOUT_FORWARD:
+    case ID_LAYOUT_BACK:
+    case ID_LAYOUT_TOFRONT:
+    case ID_LAYOUT_TOBACK:
+        s.enabled = selected != nullptr;
+        break;
+    case ID_HELP_WIZARDS:
+        s.checked = Preferences::instance().showWizard();
+        break;
+    case ID_VIEW_SOLUTION:
+        s.checked = Preferences::instance().showSolution();
+        break;
+    default:
+        break;
+    }
+    return s;
+}
+
+void DocumentCommands::gridSettings()
+{
+    Preferences& p = Preferences::instance();
+    const int unit = p.units();
+    float value = doc.model().gridSize().in(unit);
+    if (host.runGridSettings(value, p.unitsName())) {
+        doc.model().setGridSize(Length(value, unit));
+        doc.commit("Grid Settings");
+    }
+}
+
+void DocumentCommands::pageSetup()
+{
+    Preferences& p = Preferences::instance();
+    const int unit = p.units();
+    PageLayout& layout = doc.model().pageLayout();
+    std::string name = layout.getPageSizeName();
+    const LengthPoint size = layout.getPageSize();
+    float width = size.x.in(unit);
+    float height = size.y.in(unit);
+    int pages = layout.getPageCount();
+    if (host.runPageSetup(name, width, height, pages)) {
+        layout.setLayout(name, LengthPoint(width, height, unit), pages);
+        doc.commit("Page Setup");
+    }
+}
+
+void DocumentCommands::units()
+{
+    Preferences& p = Preferences::instance();
+    int index = p.units();
+    if (host.runUnits(index)) {
+        p.setUnits(index != 0 ? 1 : 0);
+        p.save();
+    }
+}
+
+void DocumentCommands::help()
+{
+    const std::string manual = host.helpFilePath();
+    switch (host.openWithDesktop(manual)) {
+    case CommandHost::OpenResult::Opened:
+        break;
+    case CommandHost::OpenResult::NoApplication:
+        // Without a viewer the user can still find the file.
+        doc.ui().messageBox(std::string(kNoViewerMessage) + "\n\nThe manual is the file " + manual + ".",
+                            MessageIcon::None, MessageButtons::Ok);
+        break;
+    case CommandHost::OpenResult::Failed:
+        doc.ui().messageBox(kHelpFailedMessage, MessageIcon::None, MessageButtons::Ok);
+        break;
+    }
+}
+
+} // namespace zentrova

@@ -1,0 +1,27 @@
+// Every page as a picture file of its own.
+#include <algorithm>
+
+#include "foundation/AtomicFile.h"
+#include "output/qt/PageExporter.h"
+#include "output/PageFileNames.h"
+
+namespace zentrova {
+
+bool PageExporter::writePageSeries(DocumentModel& model, const std::string& path, ExportFormat format,
+                                   std::string& error)
+{
+    const int pages = std::max(1, model.pageLayout().getPageCount());
+    for (int page = 0; page < pages; ++page) {
+        const std::optional<std::string> bytes =
+            format == ExportFormat::Png ? renderPng(model, page) : renderSvg(model, page);
+        if (!bytes) {
+            error = "The page is too large or too small to be drawn as a picture.";
+            return false;
+        }
+        if (!writeFileAtomically(pageFileName(path, page + 1, pages), *bytes, error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace zentrova

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "settings/ProfileStore.h"
+
+namespace zentrova {
+
+// The user's own settings, one instance per process, loaded on first use.
+class Preferences {
+public:
+    explicit Preferences(ProfileStore& store);
+    virtual ~Preferences() = default;
+
+    virtual int units() const { return unitsValue; }
+    virtual std::string unitsName() const { return unitsValue == 1 ? "inches" : "mm"; }
+    virtual void setUnits(int u) { unitsValue = u == 1 ? 1 : 0; }
+    virtual bool showWizard() const { return wizard; }
+    virtual void setShowWizard(bool v) { wizard = v; }
+    virtual bool showSolution() const { return solution; }
+    virtual void setShowSolution(bool v) { solution = v; }
+
+    void load();
+    void save();
+
+    // The process-wide instance, created and loaded on first call from the
+    // installed store (an in-memory one if none was installed).
+    static Preferences& instance();
+    // Installs the profile store and drops any instance so the next call reloads.
+    static void installStore(std::unique_ptr<ProfileStore> store);
+    static ProfileStore& store();
+
+private:
+    ProfileStore& profile;
+    int unitsValue = 0;
+    bool wizard = true;
+    bool solution = false;
+};
+
+} // namespace zentrova

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crossword/AnswerList.h"
+#include "foundation/UnicodeLetters.h"
+
+using namespace zentrova;
+
+TEST(AnswerList, ReadsAnswersCluesAndTheirLines)
+{
+    AnswerListError error;
+    const auto entries = parseAnswerList("\xEF\xBB\xBF"
+                                         "ice cream : a cold dessert\r\n"
+                                         "\n"
+                                         "  \t \n"
+                                         "Schnee-Mann\tbuilt in winter: with a carrot\n"
+                                         "noclue\n"
+                                         "Straße:\n"
+                                         "नमस्ते: a greeting\n"
+                                         "ΣΟΦΊΑ: wisdom",
+                                         error);
+    ASSERT_TRUE(entries) << error.message;
+    struct Expected {
+        const char* answer;
+        const char* letters;
+        const char* clue;
+        int line;
+    };
+    const std::vector<Expected> expected = {
+        {"ice cream", "ICECREAM", "a cold dessert", 1},
+        {"Schnee-Mann", "SCHNEEMANN", "built in winter: with a carrot", 4},
+        {"noclue", "NOCLUE", "", 5},
+        {"Straße", "STRAßE", "", 6},
+        {"नमस्ते", "नमस्ते", "a greeting", 7},
+        {"ΣΟΦΊΑ", "ΣΟΦΊΑ", "wisdom", 8},
+    };
+    ASSERT_EQ(entries->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].answer);
+        EXPECT_EQ((*entries)[i].answer, expected[i].answer);
+        EXPECT_EQ((*entries)[i].letters, expected[i].letters);
+        EXPECT_EQ((*entries)[i].clue, expected[i].clue);
+        EXPECT_EQ((*entries)[i].line, expected[i].line);
+    }
+}
+
+TEST(AnswerList, BadListsNameTheLineAndGiveNothing)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        int line;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", 0, "no answers"},
+        {"only blank lines", "\n  \n\t\r\n", 0, "no answers"},
+        {"no answer before the clue", "cat: pet\n  : a clue alone\n", 2, "no answer"},
+        {"only hyphens and spaces", "cat\n- -\tclue\n", 2, "no answer"},
+        {"a digit", "cat\nmoon\nR2D2: robot\n", 3, "\"R2D2\" holds \"2\", which is not a letter"},
+        {"punctuation", "don't: refuse\n", 1, "holds \"'\""},
+        {"fifty-one letters", "ok\n" + std::string(51, 'x') + ": long\n", 2, "51 letters"},
+        {"fifty letters in parts", std::string(25, 'x') + " " + std::string(26, 'y'), 1, "51 letters"},
+        {"the same answer twice", "Cat: pet\ndog\ncAT: again\n", 3, "already on line 1"},
+        {"the same letters, written apart", "Ä-B\näb\n", 2, "already on line 1"},
+        {"not UTF-8", "cat\n\xFF\xFE: bytes\n", 2, "not UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerListError error;
+        EXPECT_FALSE(parseAnswerList(c.text, error));
+        EXPECT_EQ(error.line, c.line);
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+        if (c.line > 0) {
+            EXPECT_EQ(error.message.rfind("Line " + std::to_string(c.line) + ":", 0), 0u) << error.message;
+        }
+    }
+    AnswerListError error;
+    EXPECT_TRUE(parseAnswerList(std::string(50, 'x') + "\n" + std::string(25, 'y') + "-" + std::string(25, 'z'), error))
+        << "fifty letters are allowed";
+}
+
+TEST(AnswerList, FilesBecomeListText)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        AnswerFileFormat format;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"text with a byte order mark and CR LF", "\xEF\xBB\xBF" "cat: pet\r\ndog\r\n", AnswerFileFormat::Text,
+         "cat: pet\ndog\n"},
+        {"CSV with quotes", "ice cream,\"cold, sweet \"\"dessert\"\"\"\r\ncat,pet,ignored\r\n\r\n\"dog\"\n",
+         AnswerFileFormat::Csv, "ice cream\tcold, sweet \"dessert\"\ncat\tpet\n\ndog\n"},
+        {"CSV clue over two lines", "sun,\"a star,\nours\"\nmoon,satellite", AnswerFileFormat::Csv,
+         "sun\ta star, ours\nmoon\tsatellite\n"},
+        {"semicolons", "Äpfel;Obst\nKürbis;Gemüse, rund\n", AnswerFileFormat::Csv, "Äpfel\tObst\nKürbis\tGemüse, rund\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerListError error;
+        const auto text = answerListFromFile(c.bytes, c.format, error);
+        ASSERT_TRUE(text) << error.message;
+        EXPECT_EQ(*text, c.text);
+        EXPECT_TRUE(parseAnswerList(*text, error)) << error.message;
+    }
+    EXPECT_EQ(answerFileFormat("/home/t/Words.CSV"), AnswerFileFormat::Csv);
+    EXPECT_EQ(answerFileFormat("/home/t/words.txt"), AnswerFileFormat::Text);
+}
+
+TEST(AnswerList, UnreadableFilesNameTheLine)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        AnswerFileFormat format;
+        int line;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"text not UTF-8", "cat\ndog\n\xC3(\n", AnswerFileFormat::Text, 3, "not UTF-8"},
+        {"CSV not UTF-8", "cat,pet\n\xFF,x\n", AnswerFileFormat::Csv, 2, "not UTF-8"},
+        {"quote left open", "cat,pet\ndog,\"barks\nmoon,x\n", AnswerFileFormat::Csv, 2, "closing quote"},
+        {"answer with a colon", "cat,pet\n\"a:b\",x\n", AnswerFileFormat::Csv, 2, "\"a:b\""},
+        {"answer over two lines", "cat,pet\n\"a\nb\",x\n", AnswerFileFormat::Csv, 2, "line end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerListError error;
+        EXPECT_FALSE(answerListFromFile(c.bytes, c.format, error));
+        EXPECT_EQ(error.line, c.line);
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+    }
+}
+
+TEST(AnswerList, WordsFormatAsListTextThatReadsBack)
+{
+    const std::vector<CrosswordWord> words = {
+        {"a pet\nthat purrs", "CAT", 0, 0, 3, false, 1},
+        {"", "", 0, 2, 3, false, 2},
+        {"", "DOG", 2, 0, 3, true, 3},
+    };
+    const std::string text = formatAnswerList(words);
+    EXPECT_EQ(text, "CAT\ta pet that purrs\nDOG\n");
+    AnswerListError error;
+    const auto entries = parseAnswerList(text, error);
+    ASSERT_TRUE(entries);
+    EXPECT_EQ((*entries)[0].clue, "a pet that purrs");
+}
+
+TEST(UnicodeLetters, LettersOfEveryScriptAndTheirUpperCase)
+{
+    struct Case {
+        char32_t c;
+        bool letter;
+        char32_t upper;
+    };
+    const std::vector<Case> cases = {
+        {U'a', true, U'A'},      {U'Z', true, U'Z'},      {U'ä', true, U'Ä'},      {U'ß', true, U'ß'},
+        {U'ā', true, U'Ā'},      {U'ł', true, U'Ł'},      {U'ǆ', true, U'Ǆ'},      {U'ς', true, U'Σ'},
+        {U'ή', true, U'Ή'},      {U'я', true, U'Я'},      {U'ґ', true, U'Ґ'},      {U'ա', true, U'Ա'},
+        {U'ⓐ', false, U'Ⓐ'},     {U'漢', true, U'漢'},    {U'ि', true, U'ि'},      {U'א', true, U'א'},
+        {U'2', false, U'2'},     {U'!', false, U'!'},     {U' ', false, U' '},     {U'€', false, U'€'},
+        {U'\U0001F600', false, U'\U0001F600'},             {U'\U00010428', true, U'\U00010400'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isWordCharacter(c.c), c.letter) << std::hex << std::uint32_t(c.c);
+        EXPECT_EQ(upperCase(c.c), c.upper) << std::hex << std::uint32_t(c.c);
+    }
+}
