@@ -22,8 +22,11 @@ namespace zentrova {
 // (WordListFiles.h).
 //
 // The crossword itself is never changed: the fill comes back as answers, and
-// the caller applies them (applyFill) or not. The search can run on another
-// thread; it reads the model and the list only.
+// the caller applies them (applyFill) or not. Another fill of the same pattern
+// ("Fill Again") is a call on the model as it was before the first fill, with
+// another seed: once applied, a fill's answers count as given. The search can
+// run on another thread; it reads the model and the list only, so the caller
+// keeps both alive and unchanged until it returns.
 
 enum class FillStatus {
     Filled,    // answers holds the fill
