@@ -9,9 +9,10 @@
 #   fill   the fill alone: ours as the tool measures it, qxw's as its whole run
 #          less a run on a one-slot deck (its start and reading of the list).
 # Ours runs with several seeds (mean shown); every fill of ours is checked
-# valid by the tool, which fails otherwise. qxw gets QXW_LIMIT seconds a pattern;
-# past it the table shows ">" and a lower bound of the ratio ("!" when qxw
-# stopped without a fill). Nothing in the build or the tests uses this.
+# valid by the tool, which fails otherwise. qxw gets QXW_LIMIT seconds of
+# processor time a pattern; past it the table shows ">" and a lower bound of
+# the ratio ("!" when qxw stopped without a fill). Nothing in the build or the
+# tests uses this.
 #
 # Usage: bench/fill_side_by_side.sh [FILL_TOOL] [WORDS] [QXW_LIMIT] [SEEDS]
 #   defaults: build/bench/bench/crossword_fill_tool (built with -DZENTROVA_BENCH=ON),
@@ -56,11 +57,13 @@ for pattern in medium large "$root/tests/data/crossword/daily-15x15.txt"; do
     { echo ".UNIQUE 1"; "$tool" "$pattern" --deck; } >"$scratch/$name.qxd"
     slots=$(( $(wc -l <"$scratch/$name.qxd") - 1 ))
 
-    # qxw's status: 0 filled (a line "W<n> WORD" per slot), 4 no fill found, 124 out of time.
-    read -r qxw_whole rc < <(cpu timeout "$limit" "$qxw" -b -d "$words" "$scratch/$name.qxd")
+    # qxw's status: 0 filled (a line "W<n> WORD" per slot), 4 no fill found,
+    # 152 or 137 stopped at its limit of processor time, which a busy machine
+    # does not shorten as it would a limit on the clock.
+    read -r qxw_whole rc < <(cpu bash -c 'ulimit -t "$0"; exec "$@"' "$limit" "$qxw" -b -d "$words" "$scratch/$name.qxd")
     case "$rc:$(grep -c '^W' "$scratch/out" || true)" in
         "0:$slots") qxw_mark="" ;;
-        124:*) qxw_mark=">" ;;
+        152:* | 137:*) qxw_mark=">" ;;
         *) qxw_mark="!" ;;
     esac
 
