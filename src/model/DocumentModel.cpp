@@ -200,6 +200,7 @@ void DocumentModel::readXml(xmlDocPtr doc, xmlNodePtr documentElement)
                     item->readXml(doc, e);
             }
             settleReadIds(firstRead);
+            dropStrayParentLinks(firstRead);
         }
     }
 }
@@ -232,6 +233,15 @@ void DocumentModel::settleReadIds(std::size_t firstRead)
     }
     // Without an id left an item could not be told apart from the others.
     std::erase_if(items, [](const std::unique_ptr<PageItem>& item) { return item->getId() == 0; });
+}
+
+void DocumentModel::dropStrayParentLinks(std::size_t firstRead)
+{
+    // A companion whose link does not reach its kind of puzzle stays, as an
+    // orphan; kept, the link could loop or later name a new item.
+    for (std::size_t i = firstRead; i < items.size(); ++i)
+        if (auto* companion = dynamic_cast<CompanionItem*>(items[i].get()); companion && !companion->linkedPuzzle())
+            companion->setParentId(0);
 }
 
 int DocumentModel::freshId(const std::vector<bool>& used)

@@ -77,6 +77,8 @@ private:
     // The id items carry while they are read, until settleReadIds gives them theirs.
     static constexpr int kUnreadId = -1;
     void settleReadIds(std::size_t firstRead);
+    // Companion links that do not reach a puzzle of their kind are dropped.
+    void dropStrayParentLinks(std::size_t firstRead);
     int freshId(const std::vector<bool>& used);
 
     PageLayout layout;

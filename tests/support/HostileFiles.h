@@ -44,6 +44,17 @@ inline std::string wordList(std::size_t length)
     return text;
 }
 
+// A word search list that names itself as its puzzle, and an answer grid and
+// a clue list that name each other.
+inline std::string loopingCompanions()
+{
+    return "<zentrova><document><items>"
+           "<wordsearchclue id=\"3\" wordsearch=\"3\" l=\"10\" r=\"60\" t=\"10\" b=\"40\"/>"
+           "<wordsearchanswer id=\"4\" wordsearch=\"5\" l=\"10\" r=\"60\" t=\"50\" b=\"90\"/>"
+           "<xwordclue id=\"5\" xword=\"4\" l=\"10\" r=\"60\" t=\"100\" b=\"140\"/>"
+           "</items></document></zentrova>";
+}
+
 struct BoxMm {
     int left, top, right, bottom;
 };
