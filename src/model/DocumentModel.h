@@ -59,6 +59,11 @@ public:
     int itemCount() const { return static_cast<int>(items.size()); }
     PageItem* itemAt(int index) const { return items[static_cast<std::size_t>(index)].get(); }
 
+    // When `item` overlaps another item that is shown, moves it to the same
+    // place on the next page, adding that page when there is none; true
+    // when it moved. A solution shown this way never lands on the puzzle
+    // or its clues.
+    bool moveOffOtherItems(PageItem& item);
     PageLayout& pageLayout() { return layout; }
     const PageLayout& pageLayout() const { return layout; }
     Length gridSize() const { return grid; }
