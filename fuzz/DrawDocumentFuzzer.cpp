@@ -95,9 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (doc.contents() != saved)
         std::abort();
 
-    // A new layout of every word search, drawn again.
+    // A new layout of every word search, also asked through its companions
+    // (whose links a file may have pointed anywhere), drawn again.
     for (int i = 0; i < doc.model().itemCount(); ++i)
-        if (doc.model().itemAt(i)->typeName() == "WordSearch")
+        if (doc.model().itemAt(i)->supportsCommand(CmdRecalc))
             doc.model().itemAt(i)->recalc();
     drawEverything(doc.model());
     return 0;

@@ -78,7 +78,8 @@ bool CMainFrame::updateObject()
                       MessageButtons::Ok);
         return false;
     }
-    doc.setModifiedFlag(false);
+    // Undo from here changes the picture again.
+    doc.markClean();
     if (path.isEmpty()) {
         objectKind = kind;
         setDocumentPath(target);
@@ -101,10 +102,7 @@ bool CMainFrame::saveCopyAs()
         return false;
     }
     // A copy leaves the picture's changes pending.
-    const bool modified = doc.isModified();
-    const bool saved = doc.save(fileSystemName(file));
-    doc.setModifiedFlag(modified);
-    return saved;
+    return doc.saveCopy(fileSystemName(file));
 }
 
 } // namespace zentrova

@@ -11,6 +11,7 @@ CrosswordDesignDialog::CrosswordDesignDialog(const CrosswordModel& model, Ui& ui
 
 bool CrosswordDesignDialog::pressEdit()
 {
+    grid.endDrag();
     const int index = grid.selectedWord;
     if (index < 0 || index >= int(grid.model.words.size()))
         return false;

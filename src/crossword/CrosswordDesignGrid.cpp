@@ -99,6 +99,9 @@ bool CrosswordDesignGrid::leftButtonUp(int px, int py)
         return false;
     Cell c = cellAt(px, py);
     if (dragMode == MovingWord) {
+        dragMode = Idle;
+        if (selectedWord < 0 || selectedWord >= int(model.words.size()))
+            return true;
         c = clampMove(c);
         CrosswordWord& w = model.words[std::size_t(selectedWord)];
         w.x += c.x - anchorCell.x;
@@ -170,8 +173,15 @@ CrosswordDesignGrid::Cell CrosswordDesignGrid::clampLine(Cell c) const
     return c;
 }
 
+void CrosswordDesignGrid::endDrag()
+{
+    if (dragMode == MovingWord || dragMode == DrawingWord)
+        dragMode = Idle;
+}
+
 bool CrosswordDesignGrid::deleteSelected()
 {
+    endDrag();
     if (selectedWord < 0 || selectedWord >= int(model.words.size()))
         return false;
     model.words.erase(model.words.begin() + selectedWord);
@@ -183,6 +193,7 @@ bool CrosswordDesignGrid::deleteSelected()
 
 void CrosswordDesignGrid::clear()
 {
+    endDrag();
     model.clear();
     selectedWord = -1;
 }

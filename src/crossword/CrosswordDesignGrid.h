@@ -59,8 +59,11 @@ public:
     Cell clampLine(Cell c) const;
 
     // The buttons: Delete keeps the index, so the next word becomes selected.
+    // A command ends a drag in progress where it stands, so the release
+    // that follows acts on no word.
     bool deleteSelected();
     void clear();
+    void endDrag();
 
 private:
     int width = 0;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/DeviceGeometry.h"
+#include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
 
 namespace zentrova {
@@ -126,9 +127,10 @@ void CrosswordModel::recompute()
             inWord[x][y] = true;
             if (k >= letters.size())
                 return;
+            // Letters cross ignoring case; the square keeps the first as typed.
             if (solution[x][y] == 0)
                 solution[x][y] = letters[k];
-            else if (solution[x][y] != letters[k])
+            else if (upperCase(solution[x][y]) != upperCase(letters[k]))
                 clash[x][y] = true;
         });
     }

@@ -19,6 +19,7 @@ public:
     void readXml(xmlDocPtr doc, xmlNodePtr element) override;
     bool supportsCommand(int command) const override { return command >= 0 && command <= 5; }
     std::string typeName() const override { return "XWordAnswer"; }
+    std::string puzzleTypeName() const override { return "XWord"; }
 };
 
 } // namespace zentrova

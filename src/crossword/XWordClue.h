@@ -21,6 +21,7 @@ public:
     void readXml(xmlDocPtr doc, xmlNodePtr element) override;
     bool supportsCommand(int command) const override { return command >= 0 && command <= 5; }
     std::string typeName() const override { return "XWordClue"; }
+    std::string puzzleTypeName() const override { return "XWord"; }
 
     // The text drawn: the heading, then one line per clue, "N. clue (length)".
     std::string listText() const;

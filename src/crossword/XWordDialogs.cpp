@@ -106,8 +106,13 @@ bool XWord::properties()
         acrossList->setShown(show.clues);
     if (downList)
         downList->setShown(show.clues);
-    if (solutionGrid)
+    if (solutionGrid) {
+        // A solution shown now goes where it covers nothing.
+        const bool newlyShown = show.solution && !solutionGrid->isShown();
         solutionGrid->setShown(show.solution);
+        if (newlyShown && owner)
+            owner->moveOffOtherItems(*solutionGrid);
+    }
     model.resize(general.charwidth, general.charheight);
     autofont = general.autofont;
     puzzleStyle.store(*this, units);

@@ -80,17 +80,24 @@ std::string CZentrovaDoc::contents() const { return documentText(content); }
 
 bool CZentrovaDoc::save(const std::string& path)
 {
+    if (!write(path))
+        return false;
+    markClean();
+    return true;
+}
+
+bool CZentrovaDoc::saveCopy(const std::string& path) { return write(path); }
+
+bool CZentrovaDoc::write(const std::string& path)
+{
     // A name ending in ".xml" keeps the plain text other tools read; every
     // other name gets the compound file.
     std::string error;
     const bool written = isPlainTextName(path) ? writeFileAtomically(path, contents(), error)
                                                : compound_file::writeContents(path, contents(), error);
-    if (!written) {
+    if (!written)
         reportSaveFailure(path, error);
-        return false;
-    }
-    markClean();
-    return true;
+    return written;
 }
 
 bool CZentrovaDoc::isPlainTextName(const std::string& path)

@@ -37,6 +37,8 @@ public:
     // Writes a compound file, or the plain document text to a name ending in
     // ".xml". A failure is told to the user and leaves any existing file as it was.
     virtual bool save(const std::string& path);
+    // Writes the same file as save, leaving the state counted as saved alone.
+    bool saveCopy(const std::string& path);
     static bool isPlainTextName(const std::string& path);
     // Writes the plain document text instead, with the same guarantees.
     bool saveText(const std::string& path);
@@ -53,6 +55,9 @@ public:
 
     bool isModified() const { return modified; }
     void setModifiedFlag(bool value = true) { modified = value; }
+    // The current state is the one saved or opened: undo and redo measure
+    // the modified state from it.
+    void markClean();
     // Undo and redo; the document is clean again when they reach the state
     // last saved or opened.
     void undo();
@@ -90,8 +95,7 @@ public:
 
 private:
     void reportInvalidFile();
-    // The current state is the one saved or opened.
-    void markClean();
+    bool write(const std::string& path);
     void reportSaveFailure(const std::string& path, const std::string& reason);
 
     Ui& userInterface;

@@ -40,7 +40,7 @@ void refuseEntityDeclaration(void* context, const xmlChar*, int, const xmlChar*,
 }
 } // namespace
 
-XmlDocPtr parseXml(std::string_view bytes)
+XmlDocPtr parseXml(std::string_view bytes, HugeText huge)
 {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
         return nullptr;
@@ -49,7 +49,8 @@ XmlDocPtr parseXml(std::string_view bytes)
         return nullptr;
     ctxt->sax->entityDecl = refuseEntityDeclaration;
     XmlDocPtr doc(xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                        (huge == HugeText::Allowed ? XML_PARSE_HUGE : 0)));
     if (ctxt->_private || !ctxt->wellFormed)
         return nullptr;
     return doc;

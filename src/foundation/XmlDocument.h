@@ -19,7 +19,11 @@ XmlDocPtr newXmlDocument(const char* rootName);
 // The exact bytes libxml2 writes for the document (declaration, root, newline).
 std::string dumpXml(xmlDoc* doc);
 // Parses without network access or entity expansion; null when malformed or
-// when the text declares entities (no document of ours does).
-XmlDocPtr parseXml(std::string_view bytes);
+// when the text declares entities (no document of ours does). A text node
+// over 10 MB is refused unless huge text is allowed, for a picture that
+// carries a whole document in one element; the input stays bounded by its
+// reader.
+enum class HugeText { Refused, Allowed };
+XmlDocPtr parseXml(std::string_view bytes, HugeText huge = HugeText::Refused);
 
 } // namespace zentrova

@@ -1,6 +1,7 @@
 #include "model/DocumentModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "foundation/XmlAttributes.h"
@@ -200,6 +201,7 @@ void DocumentModel::readXml(xmlDocPtr doc, xmlNodePtr documentElement)
                     item->readXml(doc, e);
             }
             settleReadIds(firstRead);
+            dropStrayParentLinks(firstRead);
         }
     }
 }
@@ -232,6 +234,15 @@ void DocumentModel::settleReadIds(std::size_t firstRead)
     }
     // Without an id left an item could not be told apart from the others.
     std::erase_if(items, [](const std::unique_ptr<PageItem>& item) { return item->getId() == 0; });
+}
+
+void DocumentModel::dropStrayParentLinks(std::size_t firstRead)
+{
+    // A companion whose link does not reach its kind of puzzle stays, as an
+    // orphan; kept, the link could loop or later name a new item.
+    for (std::size_t i = firstRead; i < items.size(); ++i)
+        if (auto* companion = dynamic_cast<CompanionItem*>(items[i].get()); companion && !companion->linkedPuzzle())
+            companion->setParentId(0);
 }
 
 int DocumentModel::freshId(const std::vector<bool>& used)
@@ -306,6 +317,34 @@ PageItem* DocumentModel::createPuzzle(const std::string& name, const LengthRect&
         return p;
     }
     return nullptr;
+}
+
+bool DocumentModel::moveOffOtherItems(PageItem& item)
+{
+    const auto overlaps = [](const LengthRect& a, const LengthRect& b) {
+        const auto span = [](float p, float q) { return std::pair(std::min(p, q), std::max(p, q)); };
+        const auto [al, ar] = span(a.left.millimetres, a.right.millimetres);
+        const auto [at, ab] = span(a.top.millimetres, a.bottom.millimetres);
+        const auto [bl, br] = span(b.left.millimetres, b.right.millimetres);
+        const auto [bt, bb] = span(b.top.millimetres, b.bottom.millimetres);
+        return al < br && bl < ar && at < bb && bt < ab;
+    };
+    const LengthRect r = item.getRect();
+    const bool covers = std::any_of(items.begin(), items.end(), [&](const std::unique_ptr<PageItem>& other) {
+        return other.get() != &item && other->isShown() && overlaps(r, other->getRect());
+    });
+    if (!covers)
+        return false;
+    const float pageHeight = layout.getPageSize().y.millimetres;
+    const float bottom = std::max(r.top.millimetres, r.bottom.millimetres) + pageHeight;
+    const int pagesNeeded = static_cast<int>(std::ceil(bottom / pageHeight));
+    if (pagesNeeded > kMaxPageCount)
+        return false;
+    if (pagesNeeded > layout.getPageCount())
+        layout.setLayout(layout.getPageSizeName(), layout.getPageSize(), pagesNeeded);
+    item.setRect(LengthRect::mm(r.top.millimetres + pageHeight, r.bottom.millimetres + pageHeight, r.left.millimetres,
+                                r.right.millimetres));
+    return true;
 }
 
 void DocumentModel::deleteSelection()

@@ -59,6 +59,11 @@ public:
     int itemCount() const { return static_cast<int>(items.size()); }
     PageItem* itemAt(int index) const { return items[static_cast<std::size_t>(index)].get(); }
 
+    // When `item` overlaps another item that is shown, moves it to the same
+    // place on the next page, adding that page when there is none; true
+    // when it moved. A solution shown this way never lands on the puzzle
+    // or its clues.
+    bool moveOffOtherItems(PageItem& item);
     PageLayout& pageLayout() { return layout; }
     const PageLayout& pageLayout() const { return layout; }
     Length gridSize() const { return grid; }
@@ -77,6 +82,8 @@ private:
     // The id items carry while they are read, until settleReadIds gives them theirs.
     static constexpr int kUnreadId = -1;
     void settleReadIds(std::size_t firstRead);
+    // Companion links that do not reach a puzzle of their kind are dropped.
+    void dropStrayParentLinks(std::size_t firstRead);
     int freshId(const std::vector<bool>& used);
 
     PageLayout layout;

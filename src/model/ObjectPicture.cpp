@@ -150,7 +150,8 @@ bool hasName(xmlNodePtr node, std::string_view name)
 
 std::optional<std::string> svgDocumentText(std::string_view bytes)
 {
-    XmlDocPtr doc = parseXml(bytes);
+    // The document is one text node, which may well pass 10 MB.
+    XmlDocPtr doc = parseXml(bytes, HugeText::Allowed);
     xmlNodePtr root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!root || !hasName(root, "svg"))
         return std::nullopt;

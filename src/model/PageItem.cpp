@@ -50,27 +50,33 @@ void PageItem::readCommonAttributes(xmlNodePtr e)
     id = getIntAttr(e, "id", id);
 }
 
-bool CompanionItem::edit()
+PageItem* CompanionItem::linkedPuzzle() const
 {
     PageItem* p = getParent();
+    return p && p->typeName() == puzzleTypeName() ? p : nullptr;
+}
+
+bool CompanionItem::edit()
+{
+    PageItem* p = linkedPuzzle();
     return p ? p->edit() : false;
 }
 
 bool CompanionItem::properties()
 {
-    PageItem* p = getParent();
+    PageItem* p = linkedPuzzle();
     return p ? p->properties() : false;
 }
 
 bool CompanionItem::design()
 {
-    PageItem* p = getParent();
+    PageItem* p = linkedPuzzle();
     return p ? p->design() : false;
 }
 
 bool CompanionItem::recalc()
 {
-    PageItem* p = getParent();
+    PageItem* p = linkedPuzzle();
     return p ? p->recalc() : false;
 }
 

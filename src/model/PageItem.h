@@ -78,6 +78,12 @@ public:
     bool design() override;
     bool recalc() override;
 
+    // The type name of the puzzle this companion belongs to.
+    virtual std::string puzzleTypeName() const = 0;
+    // The parent when it is a puzzle of that type: a link from a file may
+    // name anything, itself included, and commands must not go round.
+    PageItem* linkedPuzzle() const;
+
 protected:
     // Common attributes, then the parent link under the puzzle's element name, then "show".
     xmlNodePtr writeCompanionAttributes(xmlNodePtr parent, const char* elementName, const char* parentAttr) const;

@@ -46,8 +46,11 @@ public:
     // Lays the words out afresh and fills the rest with random letters; true
     // when every word found a place. Tells the user when it cannot.
     bool generate();
-    // One layout attempt; sets abort when a word can never fit the grid.
-    bool tryLayout(bool& abort);
+    // One layout attempt of the words that fit the grid.
+    bool tryLayout();
+    bool tooLongForGrid(const PlacedWord& word) const;
+    // Whether a placed word runs through a square outside the shape.
+    bool anyWordOffTheShape() const;
     Direction chooseDirection();
     // lo..hi inclusive; draws nothing when lo == hi.
     int randomInt(int lo, int hi);

@@ -19,6 +19,7 @@ public:
     void readXml(xmlDocPtr doc, xmlNodePtr element) override;
     bool supportsCommand(int command) const override { return command >= 0 && command <= 6; }
     std::string typeName() const override { return "WordSearchAnswer"; }
+    std::string puzzleTypeName() const override { return "WordSearch"; }
 
     // The parent when it is a word search, else null.
     const WordSearch* puzzle() const;

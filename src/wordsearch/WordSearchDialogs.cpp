@@ -1,6 +1,9 @@
 // The dialogs through which the user changes a word search. Every dialog works
-// on copies: the item changes only after OK, in one step, and is then laid out
-// afresh (the shape designer excepted).
+// on copies: the item changes only after OK, in one step, and is laid out
+// afresh only when what shapes the layout changed, so printed copies keep
+// matching their answer key.
+#include <algorithm>
+
 #include "dialogs/CFillPage.h"
 #include "dialogs/LineStylePages.h"
 #include "dialogs/TextPage.h"
@@ -80,6 +83,19 @@ void storeGrid(const StylePages& pages, GridStyle& s, int units)
     pages.store(s.textColour, s.font, s.fillColour, s.fillShown, s.borderColour, s.borderShown, s.borderWidth, units);
 }
 
+// The same words in any order: the Words page sorts what it was given.
+bool sameTexts(const std::vector<PlacedWord>& a, const std::vector<PlacedWord>& b)
+{
+    const auto sortedTexts = [](const std::vector<PlacedWord>& words) {
+        std::vector<std::string> texts;
+        for (const PlacedWord& w : words)
+            texts.push_back(w.text);
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    return sortedTexts(a) == sortedTexts(b);
+}
+
 } // namespace
 
 bool WordSearch::edit()
@@ -94,8 +110,10 @@ bool WordSearch::edit()
     SilentUi nobody;
     if (!userOf(*this, nobody).runDialog(dialog))
         return false;
-    words = wordsPage.words;
-    generate();
+    if (!sameTexts(words, wordsPage.words)) {
+        words = wordsPage.words;
+        generate();
+    }
     return true;
 }
 
@@ -150,12 +168,21 @@ bool WordSearch::properties()
     if (!userOf(*this, nobody).runDialog(dialog))
         return false;
 
-    words = wordsPage.words;
+    const bool wordsChanged = !sameTexts(words, wordsPage.words);
+    const int oldWidth = charwidth, oldHeight = charheight, oldDifficulty = difficulty;
+    const bool oldLowerCase = forcelowercase;
+    if (wordsChanged)
+        words = wordsPage.words;
     shown = showPage.puzzleShown;
     if (clue)
         clue->setShown(showPage.wordsShown);
-    if (answer)
+    if (answer) {
+        // A solution shown now goes where it covers nothing.
+        const bool newlyShown = showPage.solutionShown && !answer->isShown();
         answer->setShown(showPage.solutionShown);
+        if (newlyShown && owner)
+            owner->moveOffOtherItems(*answer);
+    }
     setSize(generalPage.charwidth, generalPage.charheight);
     difficulty = generalPage.difficulty;
     forcelowercase = generalPage.forcelowercase;
@@ -171,8 +198,9 @@ bool WordSearch::properties()
     if (answer)
         storeGrid(answerPages, answer->style, units);
 
-    // Every confirmed Properties dialog lays the puzzle out afresh.
-    generate();
+    if (wordsChanged || charwidth != oldWidth || charheight != oldHeight || difficulty != oldDifficulty ||
+        forcelowercase != oldLowerCase)
+        generate();
     return true;
 }
 
@@ -182,8 +210,11 @@ bool WordSearch::design()
     SilentUi nobody;
     if (!userOf(*this, nobody).runWordSearchDesign(dialog))
         return false;
-    // The layout stays until the next Recalc, Edit or Properties.
+    // The layout stays while every placed word keeps its squares; a word
+    // running through a removed square would be asked for but cut.
     inPuzzle = dialog.control.shape();
+    if (anyWordOffTheShape())
+        generate();
     return true;
 }
 

@@ -1,7 +1,9 @@
 // The layout of the hidden words. The order and number of random draws is
 // fixed, so a given seed always yields the same puzzle.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "foundation/Random.h"
 #include "model/DocumentModel.h"
@@ -27,6 +29,14 @@ std::u32string wordCharacters(const std::string& text)
 // Start positions from which n cells in direction d stay inside size cells.
 int lowestStart(int d, int n) { return d < 0 ? n - 1 : 0; }
 int highestStart(int d, int n, int size) { return d > 0 ? size - n : size - 1; }
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const std::string& name : names)
+        out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
 } // namespace
 
 Random& WordSearch::random() { return owner->random(); }
@@ -57,31 +67,62 @@ Direction WordSearch::chooseDirection()
     return kDirections[d];
 }
 
-bool WordSearch::generate()
+bool WordSearch::tooLongForGrid(const PlacedWord& word) const
 {
-    bool abort = false;
-    for (int attempt = 0; attempt < kLayoutAttempts; ++attempt) {
-        if (abort)
-            return false;
-        if (tryLayout(abort))
-            return true;
+    const int n = static_cast<int>(wordCharacters(word.text).size());
+    return n > charwidth || n > charheight;
+}
+
+bool WordSearch::anyWordOffTheShape() const
+{
+    for (const PlacedWord& word : words) {
+        if (word.xdir == 0 && word.ydir == 0)
+            continue; // not placed
+        const int n = static_cast<int>(wordCharacters(word.text).size());
+        for (int k = 0; k < n; ++k) {
+            const int x = word.x + k * word.xdir, y = word.y + k * word.ydir;
+            if (!inGrid(x, y) || !inPuzzle[x][y])
+                return true;
+        }
     }
-    if (abort)
-        return false;
-    // Random placement gave up; a search finds a place for the words where one exists.
-    const std::vector<std::string> unplaced = layOutBySearch(*this);
-    if (unplaced.empty())
-        return true;
-    std::string names;
-    for (const std::string& name : unplaced)
-        names += (names.empty() ? "" : ", ") + name;
-    owner->ui().messageBox("Failed to fit this puzzle into the grid Try Redo again, or make the puzzle larger\n"
-                           "No place was found for: " + names,
-                           MessageIcon::Warning, MessageButtons::Ok);
     return false;
 }
 
-bool WordSearch::tryLayout(bool& abort)
+bool WordSearch::generate()
+{
+    // A word longer than the grid is left out, and the others keep their
+    // places, so the answer key still matches the printed grid.
+    std::vector<std::string> tooLong;
+    int longest = 0;
+    for (const PlacedWord& word : words) {
+        if (!tooLongForGrid(word))
+            continue;
+        tooLong.push_back(word.text.c_str());
+        longest = std::max(longest, static_cast<int>(wordCharacters(word.text).size()));
+    }
+    bool laidOut = false;
+    for (int attempt = 0; attempt < kLayoutAttempts && !laidOut; ++attempt)
+        laidOut = tryLayout();
+    if (!laidOut) {
+        // Random placement gave up; a search finds a place for the words where one exists.
+        std::vector<std::string> unplaced = layOutBySearch(*this);
+        std::erase_if(unplaced, [&](const std::string& name) {
+            return std::find(tooLong.begin(), tooLong.end(), name) != tooLong.end();
+        });
+        laidOut = unplaced.empty();
+        if (!laidOut)
+            owner->ui().messageBox("Failed to fit this puzzle into the grid Try Redo again, or make the puzzle larger\n"
+                                   "No place was found for: " + joined(unplaced),
+                                   MessageIcon::Warning, MessageButtons::Ok);
+    }
+    if (!tooLong.empty())
+        owner->ui().messageBox("The word [" + joined(tooLong) + "] is too long to fit. Make the puzzle at least " +
+                                   std::to_string(longest) + " in size",
+                               MessageIcon::Warning, MessageButtons::Ok);
+    return laidOut && tooLong.empty();
+}
+
+bool WordSearch::tryLayout()
 {
     // A space marks a free cell while the words are placed.
     for (int x = 0; x < charwidth; ++x)
@@ -94,13 +135,9 @@ bool WordSearch::tryLayout(bool& abort)
             break;
         const std::u32string chars = wordCharacters(word.text);
         const int n = static_cast<int>(chars.size());
-        if (n > charwidth || n > charheight) {
-            owner->ui().messageBox("The word [" + std::string(word.text.c_str()) + "] is too long to fit. Make the puzzle at least " +
-                                       std::to_string(n) + " in size",
-                                   MessageIcon::Warning, MessageButtons::Ok);
-            failed = true;
-            abort = true;
-            break;
+        if (tooLongForGrid(word)) {
+            word.x = word.y = word.xdir = word.ydir = 0;
+            continue;
         }
 
         bool placed = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/TextLines.h"
 #include "foundation/Utf8.h"
 
 namespace zentrova {
@@ -77,17 +78,32 @@ void WordsPage::setWordText(std::string text)
 
 std::optional<Refusal> WordsPage::addWord()
 {
-    for (const std::string& entry : list)
-        if (wordEqualIgnoringCase(entry, edit))
-            return Refusal{kDuplicateMessage, kWordEdit};
-    const auto at = std::upper_bound(list.begin(), list.end(), edit, wordLessIgnoringCase);
-    // The selection follows its entry, as a list box keeps it.
-    if (selected >= 0 && at - list.begin() <= selected)
-        ++selected;
-    list.insert(at, edit);
-    canAdd = false;
-    edit.clear();
-    changed = true;
+    // A pasted list arrives as one text: each line is a word of its own,
+    // without the blanks a copied column brings along. Lines already listed
+    // stay in the field for the refusal to point at.
+    const bool pastedList = edit.find('\n') != std::string::npos;
+    std::string refusedLines;
+    forEachLine(edit, [&](std::string_view line, int) {
+        const std::string word(pastedList ? trimBlanks(line) : line);
+        if (word.empty())
+            return;
+        for (const std::string& entry : list) {
+            if (wordEqualIgnoringCase(entry, word)) {
+                refusedLines += (refusedLines.empty() ? "" : "\n") + word;
+                return;
+            }
+        }
+        const auto at = std::upper_bound(list.begin(), list.end(), word, wordLessIgnoringCase);
+        // The selection follows its entry, as a list box keeps it.
+        if (selected >= 0 && at - list.begin() <= selected)
+            ++selected;
+        list.insert(at, word);
+        changed = true;
+    });
+    edit = std::move(refusedLines);
+    canAdd = !edit.empty();
+    if (canAdd)
+        return Refusal{kDuplicateMessage, kWordEdit};
     return std::nullopt;
 }
 

@@ -43,8 +43,9 @@ public:
 
     // The field's text changed.
     void setWordText(std::string text);
-    // "&Add Word...": the refusal to show when the word is already listed
-    // (nothing changes then); otherwise the word is listed and the field emptied.
+    // "&Add Word...": lists the word, or each line of a pasted list, and
+    // empties the field. What is already listed stays in the field, and the
+    // refusal to show is returned.
     std::optional<Refusal> addWord();
     // "&Remove Word": removes the selected entry, if any.
     void removeWord();

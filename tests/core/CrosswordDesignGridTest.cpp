@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "crossword/CrosswordDesignGrid.h"
 
 using namespace zentrova;
@@ -197,6 +199,34 @@ TEST_F(DesignGrid, DeleteSelectsTheNextWordOrNoneAfterTheLast)
     grid.clear();
     EXPECT_TRUE(grid.model.words.empty());
     EXPECT_EQ(grid.selectedWord, -1);
+}
+
+TEST_F(DesignGrid, ACommandDuringADragEndsItAndTheReleaseMovesNoWord)
+{
+    struct Case {
+        const char* name;
+        Cell pressed; // on the word to drag
+        bool (*command)(CrosswordDesignGrid&);
+    };
+    const Case cases[] = {
+        {"Delete of the last word", {4, 3}, [](CrosswordDesignGrid& g) { return g.deleteSelected(); }},
+        {"Delete of a word with one after it", {1, 2}, [](CrosswordDesignGrid& g) { return g.deleteSelected(); }},
+        {"Clear", {1, 2}, [](CrosswordDesignGrid& g) { g.clear(); return true; }},
+    };
+    for (const Case& c : cases) {
+        grid = CrosswordDesignGrid();
+        grid.setClientSize(250, 250);
+        ASSERT_TRUE(grid.leftButtonDown(mid(c.pressed.x), mid(c.pressed.y), false)) << c.name;
+        ASSERT_EQ(grid.dragMode, CrosswordDesignGrid::MovingWord) << c.name;
+        grid.mouseMove(mid(c.pressed.x - 1), mid(c.pressed.y + 1));
+        EXPECT_TRUE(c.command(grid)) << c.name;
+        const std::vector<CrosswordWord> after = grid.model.words;
+        EXPECT_EQ(grid.dragMode, CrosswordDesignGrid::Idle) << c.name;
+        EXPECT_FALSE(grid.leftButtonUp(mid(c.pressed.x - 1), mid(c.pressed.y + 1))) << c.name;
+        ASSERT_EQ(grid.model.words.size(), after.size()) << c.name;
+        for (std::size_t i = 0; i < after.size(); ++i)
+            EXPECT_TRUE(grid.model.words[i].x == after[i].x && grid.model.words[i].y == after[i].y) << c.name;
+    }
 }
 
 TEST_F(DesignGrid, DifferentLettersOnACrossingShowAsAClash)

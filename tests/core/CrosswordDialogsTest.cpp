@@ -204,6 +204,41 @@ TEST_F(CrosswordDialogs, ShowPageSwitchesThePuzzleBothListsAndTheSolution)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(CrosswordDialogs, AShownSolutionThatWouldCoverAnItemGoesToTheNextPage)
+{
+    const auto showSolution = [this](bool shown) {
+        ui.onNextDialog([shown](DialogSession& user) {
+            user.show<CrosswordShowPage>("Show").solutionChecked = shown;
+            user.pressOk();
+        });
+        ASSERT_TRUE(crossword->properties());
+    };
+    const auto expectAt = [this](float top, float bottom, float left, float right) {
+        const LengthRect r = solution().getRect();
+        EXPECT_FLOAT_EQ(r.top.millimetres, top);
+        EXPECT_FLOAT_EQ(r.bottom.millimetres, bottom);
+        EXPECT_FLOAT_EQ(r.left.millimetres, left);
+        EXPECT_FLOAT_EQ(r.right.millimetres, right);
+    };
+    // Where it covers nothing, it stays.
+    showSolution(true);
+    expectAt(20, 60, 100, 140);
+    EXPECT_EQ(model.pageLayout().getPageCount(), 1);
+    showSolution(false);
+
+    // The clue lists next to the grid, where the hidden solution lies.
+    list(0).setRect(LengthRect::mm(20, 60, 100, 200));
+    list(1).setRect(LengthRect::mm(60, 100, 100, 200));
+    showSolution(true);
+    const float page = model.pageLayout().getPageSize().y.millimetres;
+    expectAt(20 + page, 60 + page, 100, 140);
+    EXPECT_EQ(model.pageLayout().getPageCount(), 2) << "the page it needs is added";
+    // Shown already, it stays where it is.
+    showSolution(true);
+    expectAt(20 + page, 60 + page, 100, 140);
+    EXPECT_EQ(model.pageLayout().getPageCount(), 2);
+}
+
 TEST_F(CrosswordDialogs, ANarrowerGridAsksBeforeClearingTheDesign)
 {
     // Cancel at the question drops every change of the dialog.

@@ -67,6 +67,23 @@ TEST(CrosswordModel, FirstWordInListOrderDecidesACellAndADifferentLetterIsAClash
     EXPECT_FALSE(m.clash[0][0]);
 }
 
+TEST(CrosswordModel, LettersCrossIgnoringCaseAndKeepWhatWasTyped)
+{
+    CrosswordModel m;
+    m.words[0].answer = "ABcD";   // across 1 at (0,0)
+    m.words[1].answer = "mZxxxx"; // across 5 at (1,2)
+    m.words[2].answer = "xxéxxx"; // across 7 at (0,4)
+    m.words[6].answer = "CyzxÉz"; // down 2 at (2,0) crosses all three
+    m.recompute();
+    for (int y : {0, 2, 4})
+        EXPECT_FALSE(m.clash[2][y]) << y;
+    // Each square keeps the letter of the first word in list order, as typed.
+    EXPECT_EQ(m.solution[2][0], U'c');
+    EXPECT_EQ(m.solution[2][2], U'Z');
+    EXPECT_EQ(m.solution[2][4], U'é');
+    EXPECT_EQ(m.solution[2][1], U'y');
+}
+
 TEST(CrosswordModel, MissingLettersNeverClash)
 {
     CrosswordModel m;

@@ -189,6 +189,28 @@ TEST_F(DocumentFileTest, SavingAndReopeningKeepsEverything)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(DocumentFileTest, UndoMeasuresTheModifiedStateFromWhatWasWrittenLast)
+{
+    addTextBox(LengthRect::mm(0, 10, 0, 10), "one");
+    doc.commit("Add Item");
+    // A copy is not the document's file: the change is still pending.
+    ASSERT_TRUE(doc.saveCopy(dir / "copy.zvd"));
+    EXPECT_TRUE(doc.isModified());
+    addTextBox(LengthRect::mm(20, 30, 0, 10), "two");
+    doc.commit("Add Item");
+    doc.undo();
+    EXPECT_TRUE(doc.isModified()) << "the first text box was never saved";
+
+    // Marked clean where it was written (as an object picture's Update does),
+    // undo is a change again and redo comes back to it.
+    doc.redo();
+    doc.markClean();
+    doc.undo();
+    EXPECT_TRUE(doc.isModified());
+    doc.redo();
+    EXPECT_FALSE(doc.isModified());
+}
+
 TEST_F(DocumentFileTest, PlainTextFilesOpenToo)
 {
     struct Case {

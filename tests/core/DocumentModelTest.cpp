@@ -428,3 +428,34 @@ TEST_F(DocumentModelTest, ReadingNeverHoldsMoreItemsThanThereAreIds)
         seen[static_cast<std::size_t>(id)] = true;
     }
 }
+
+TEST_F(DocumentModelTest, CompanionLinksThatDoNotReachTheirKindOfPuzzleAreDroppedWhenRead)
+{
+    // 1 and 2 are a word search and its list; the others link to themselves,
+    // to each other in a ring, to the wrong kind of puzzle or to nothing.
+    XmlDocPtr doc = parseXml("<document><items>"
+                             "<wordsearch id=\"1\" wordsearchclue=\"2\"/><wordsearchclue id=\"2\" wordsearch=\"1\"/>"
+                             "<wordsearchclue id=\"3\" wordsearch=\"3\"/>"
+                             "<wordsearchanswer id=\"4\" wordsearch=\"5\"/><xwordclue id=\"5\" xword=\"4\"/>"
+                             "<xwordanswer id=\"6\" xword=\"1\"/><wordsearchanswer id=\"7\" wordsearch=\"99\"/>"
+                             "</items></document>");
+    ASSERT_TRUE(doc);
+    model.readXml(doc.get(), xmlDocGetRootElement(doc.get()));
+    ASSERT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << "the companions stay, as orphans";
+    EXPECT_EQ(model.itemAt(1)->getParent(), model.itemAt(0));
+    for (int i = 2; i < 7; ++i) {
+        PageItem* orphan = model.itemAt(i);
+        EXPECT_EQ(orphan->getParentId(), 0) << orphan->getId();
+        // Each would have gone round for ever, or opened the wrong puzzle.
+        EXPECT_FALSE(orphan->edit());
+        EXPECT_FALSE(orphan->properties());
+        EXPECT_FALSE(orphan->design());
+        EXPECT_FALSE(orphan->recalc());
+    }
+
+    // A link set after reading is still never followed to a companion.
+    model.itemAt(2)->setParentId(4);
+    model.itemAt(3)->setParentId(3);
+    EXPECT_FALSE(model.itemAt(2)->edit());
+    EXPECT_FALSE(model.itemAt(3)->recalc());
+}

@@ -131,6 +131,12 @@ TEST(ObjectPictureBytes, TextRoundTripsExactlyThroughBothKinds)
     EXPECT_EQ(op::kindOf(*svg), op::Kind::Svg);
     EXPECT_NE(svg->find("<g/></svg>"), std::string::npos);
     EXPECT_EQ(op::documentTextOf(*svg), kAwkwardText);
+
+    // A document over the 10 MB a text node may otherwise hold reads back too.
+    const std::string large = kAwkwardText + std::string(11'000'000, 'w');
+    const std::optional<std::string> largeSvg = op::embedInSvg(kSvg, large);
+    ASSERT_TRUE(largeSvg);
+    EXPECT_EQ(op::documentTextOf(*largeSvg), large);
 }
 
 TEST(ObjectPictureBytes, PicturesWithoutOurDataGiveNothing)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 
 #include "dialogs/CFillPage.h"
 #include "dialogs/LineStylePages.h"
@@ -121,6 +122,25 @@ TEST(WordsPage, ListsWordsSortedWithoutRegardToCaseAndRefusesDuplicates)
     page.storeControls();
     ASSERT_EQ(page.words.size(), 5u);
     EXPECT_EQ(page.words[1], (PlacedWord{"Banana split"})); // as typed, position left for the layout
+}
+
+TEST(WordsPage, APastedListAddsOneWordALine)
+{
+    WordsPage page;
+    page.words = {{"Fig"}};
+    page.loadControls();
+    page.setWordText("pear\r\n\n  plum\t\nice cream\n");
+    EXPECT_FALSE(page.addWord());
+    EXPECT_EQ(page.entries(), (std::vector<std::string>{"Fig", "ice cream", "pear", "plum"}));
+    EXPECT_EQ(page.wordText(), "");
+
+    // Lines already listed are refused and stay in the field; the others are listed.
+    page.setWordText("FIG\nlime\nPEAR");
+    auto refusal = page.addWord();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message, "That string is already used in the puzzle");
+    EXPECT_EQ(page.wordText(), "FIG\nPEAR");
+    EXPECT_EQ(page.entries(), (std::vector<std::string>{"Fig", "ice cream", "lime", "pear", "plum"}));
 }
 
 TEST(WordsPage, RemoveNeedsASelectionThatFollowsItsEntry)
@@ -293,22 +313,60 @@ TEST_F(WordSearchEditing, CancelLeavesTheGroupExactlyAsItWas)
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(WordSearchEditing, PropertiesWithoutAChangeStillLaysOutAfresh)
+TEST_F(WordSearchEditing, OkLaysOutAfreshOnlyWhenWhatShapesTheLayoutChanged)
 {
     ws->words = {{"MAPLE"}, {"BIRCH"}, {"ALDER"}};
     ws->recalc();
-    const auto before = ws->letters;
+    const auto letters = ws->letters;
+    const auto placed = ws->words;
+    // Every page opened, the solution shown and the grid's font changed: the
+    // printed puzzle and its answer key stay the same puzzle.
     ui.onNextDialog([](DialogSession& user) {
-        // Open every page, change nothing.
         for (int i = 0; i < user.dialog.pageCount(); ++i)
             user.dialog.selectPage(i);
+        user.show<WordSearchShowPage>("Show").click(WordSearchShowPage::kSolution, true);
+        user.show<TextStylePage>("Puzzle Grid/Font").font.lfHeight = -20;
         EXPECT_TRUE(user.pressOk());
     });
     EXPECT_TRUE(ws->properties());
-    EXPECT_NE(ws->letters, before);
-    // A list the user did not touch keeps its order.
-    EXPECT_EQ(texts(), (std::vector<std::string>{"MAPLE", "BIRCH", "ALDER"}));
-    expectLaidOut();
+    EXPECT_TRUE(answer->isShown());
+    EXPECT_EQ(ws->letters, letters);
+    EXPECT_EQ(ws->words, placed);
+
+    // A word added and taken out again leaves the same words.
+    ui.onNextDialog([](DialogSession& user) {
+        WordsPage& page = user.show<WordsPage>("Words");
+        page.setWordText("ASH");
+        page.addWord();
+        page.selectEntry(1);
+        page.removeWord();
+        EXPECT_TRUE(user.pressOk());
+    });
+    EXPECT_TRUE(ws->edit());
+    EXPECT_EQ(ws->letters, letters);
+    EXPECT_EQ(ws->words, placed);
+
+    // Each of the words, the size, the difficulty and lower case does lay it out again.
+    const std::vector<std::function<void(DialogSession&)>> changes{
+        [](DialogSession& user) {
+            WordsPage& page = user.show<WordsPage>("Words");
+            page.setWordText("ASH");
+            page.addWord();
+        },
+        [](DialogSession& user) { user.show<WordSearchGeneralPage>("General").widthText = "12"; },
+        [](DialogSession& user) { user.show<WordSearchGeneralPage>("General").difficultyChoice = Hard; },
+        [](DialogSession& user) { user.show<WordSearchGeneralPage>("General").lowerCaseChecked = true; },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const auto before = ws->letters;
+        ui.onNextDialog([&](DialogSession& user) {
+            changes[i](user);
+            EXPECT_TRUE(user.pressOk());
+        });
+        EXPECT_TRUE(ws->properties());
+        EXPECT_NE(ws->letters, before) << i;
+        expectLaidOut();
+    }
 }
 
 TEST_F(WordSearchEditing, PropertiesOfferEveryPageAndStoreThemAll)
@@ -463,7 +521,7 @@ TEST(ShapeGridControl, TheKeyboardCursorStaysInsideTheGrid)
     EXPECT_TRUE(grid.inPuzzle(2, 1));
 }
 
-TEST_F(WordSearchEditing, DesignChangesOnlyTheShapeUntilTheNextRecalc)
+TEST_F(WordSearchEditing, DesignKeepsTheLayoutUnlessAWordLosesASquare)
 {
     ws->words = {{"ROWAN"}, {"LARCH"}, {"HAZEL"}};
     ws->recalc();
@@ -481,7 +539,28 @@ TEST_F(WordSearchEditing, DesignChangesOnlyTheShapeUntilTheNextRecalc)
     EXPECT_FALSE(ws->design());
     EXPECT_EQ(snapshot(), before);
 
-    // Take out every cell of the first three columns, then OK through a companion.
+    // A square no word uses goes: the layout stays.
+    std::pair<int, int> unused{-1, -1};
+    for (int x = 0; x < 10 && unused.first < 0; ++x)
+        for (int y = 0; y < 10 && unused.first < 0; ++y) {
+            ws->inPuzzle[x][y] = false;
+            if (!ws->anyWordOffTheShape())
+                unused = {x, y};
+            ws->inPuzzle[x][y] = true;
+        }
+    ASSERT_GE(unused.first, 0);
+    ui.onNextWordSearchDesign([&](WordSearchDesignDialog& d) {
+        d.control.buttonDown();
+        d.control.buttonUp(unused.first * 40 + 20, unused.second * 40 + 20, 400, 400);
+        return true;
+    });
+    EXPECT_TRUE(ws->design());
+    EXPECT_FALSE(ws->inPuzzle[unused.first][unused.second]);
+    EXPECT_EQ(ws->letters, letters);
+    EXPECT_EQ(ws->words, words);
+
+    // Every cell of the first three columns goes, through a companion: the
+    // words that ran there are laid out again on the squares left.
     ui.onNextWordSearchDesign([](WordSearchDesignDialog& d) {
         EXPECT_EQ(d.control.columns(), 10);
         EXPECT_EQ(d.control.rows(), 10);
@@ -492,19 +571,15 @@ TEST_F(WordSearchEditing, DesignChangesOnlyTheShapeUntilTheNextRecalc)
             }
         return true;
     });
+    ws->words[0] = {"ROWAN", 0, 0, 1, 0}; // across the first row, through the columns going
     EXPECT_TRUE(clue->design());
     EXPECT_EQ(ui.dialogTitles.back(), "Design Word Search Puzzle");
     for (int y = 0; y < 10; ++y)
         EXPECT_FALSE(ws->inPuzzle[0][y] || ws->inPuzzle[1][y] || ws->inPuzzle[2][y]);
     EXPECT_TRUE(ws->inPuzzle[3][0]);
-    // The layout waits for the next Recalc.
-    EXPECT_EQ(ws->letters, letters);
-    EXPECT_EQ(ws->words, words);
-
-    for (int run = 0; run < 20; ++run) {
-        ASSERT_TRUE(answer->recalc());
-        expectLaidOut(); // every letter of every word on a cell still in the shape
-    }
+    EXPECT_FALSE(ws->anyWordOffTheShape());
+    expectLaidOut(); // every letter of every word on a cell still in the shape
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 // --- The file keeps the colours chosen on the Font pages ------------------------------

@@ -173,7 +173,7 @@ TEST(WordSearchGenerator, WordsMayShareALetterRegardlessOfCase)
     EXPECT_NE(dirOf(f.ws->words[0]), dirOf(f.ws->words[1]));
 }
 
-TEST(WordSearchGenerator, TooLongWordStopsAtOnceWithOneMessage)
+TEST(WordSearchGenerator, ATooLongWordIsLeftOutWithOneMessageAndTheOthersKeepTheirPlaces)
 {
     struct Case {
         int columns, rows;
@@ -194,8 +194,13 @@ TEST(WordSearchGenerator, TooLongWordStopsAtOnceWithOneMessage)
         ASSERT_EQ(f.ui.messages.size(), 1u);
         EXPECT_EQ(f.ui.messages[0].text, c.message);
         EXPECT_EQ(f.ui.messages[0].buttons, MessageButtons::Ok);
-        for (const PlacedWord& w : f.ws->words)
-            EXPECT_EQ(w, (PlacedWord{w.text, 0, 0, 0, 0}));
+        // The answer key still shows the words the printed grid hides.
+        EXPECT_EQ(f.ws->words[1], (PlacedWord{c.word, 0, 0, 0, 0}));
+        for (const PlacedWord& w : {f.ws->words[0], f.ws->words[2]}) {
+            ASSERT_TRUE(w.xdir != 0 || w.ydir != 0) << w.text;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(f.ws->letters[w.x + k * w.xdir][w.y + k * w.ydir], char32_t(w.text[std::size_t(k)]));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/ObjectPicture.h"
 #include "support/CompoundFileBuilder.h"
 
 // Documents crafted to make a reader slow, hungry or crash; shared by the
@@ -44,6 +45,17 @@ inline std::string wordList(std::size_t length)
     return text;
 }
 
+// A word search list that names itself as its puzzle, and an answer grid and
+// a clue list that name each other.
+inline std::string loopingCompanions()
+{
+    return "<zentrova><document><items>"
+           "<wordsearchclue id=\"3\" wordsearch=\"3\" l=\"10\" r=\"60\" t=\"10\" b=\"40\"/>"
+           "<wordsearchanswer id=\"4\" wordsearch=\"5\" l=\"10\" r=\"60\" t=\"50\" b=\"90\"/>"
+           "<xwordclue id=\"5\" xword=\"4\" l=\"10\" r=\"60\" t=\"100\" b=\"140\"/>"
+           "</items></document></zentrova>";
+}
+
 struct BoxMm {
     int left, top, right, bottom;
 };
@@ -56,6 +68,20 @@ inline std::string pageLayout(std::string_view width, std::string_view height, s
            "\" pages=\"" + std::string(pages) + "\" pagesizename=\"Custom\"/><items><textbox l=\"" +
            std::to_string(box.left) + "\" r=\"" + std::to_string(box.right) + "\" t=\"" + std::to_string(box.top) +
            "\" b=\"" + std::to_string(box.bottom) + "\"><text>" + text + "</text></textbox></items></document></zentrova>";
+}
+
+// An SVG object picture whose document, a text box and 11 MB of elements
+// no reader knows, passes the 10 MB one text node may otherwise hold.
+inline std::string hugeObjectSvg()
+{
+    std::string document = pageLayout("210", "297", "1", "inside a huge picture");
+    std::string padding;
+    for (int i = 0; i < 11000; ++i)
+        padding += "<pad>" + std::string(1000, 'p') + "</pad>";
+    document.insert(document.rfind("</document>"), padding);
+    return object_picture::embedInSvg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"><g/></svg>",
+                                      document)
+        .value_or(std::string());
 }
 
 } // namespace zentrova::test::hostile

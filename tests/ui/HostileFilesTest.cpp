@@ -70,6 +70,15 @@ const HostileFile kHostileFiles[] = {
      [] { return hostile::pageLayout("210", "297", "1", "huge", {0, 0, 5000, 5000}); }, nullptr, nullptr, ".png",
      "SVG object picture", nullptr, nullptr, "--export-object"},
     {"an endless input", nullptr, "/dev/zero", "larger than 256 MB"},
+    {"an object picture carrying 11 MB of document", hostile::hugeObjectSvg, nullptr, nullptr, ".png", nullptr,
+     [](const std::string& text) { EXPECT_NE(text.find("inside a huge picture"), std::string::npos); }},
+    // Read as orphans: no link is kept that could send a command round for ever.
+    {"companions linked to themselves and to each other", hostile::loopingCompanions, nullptr, nullptr, ".png",
+     nullptr, [](const std::string& text) {
+         for (const char* link : {"wordsearch=\"3\"", "wordsearch=\"5\"", "xword=\"4\""})
+             EXPECT_EQ(text.find(link), std::string::npos) << link << " in " << text;
+         EXPECT_NE(text.find("<xwordclue"), std::string::npos) << text;
+     }},
 };
 
 class HostileFiles : public ::testing::TestWithParam<HostileFile> {};

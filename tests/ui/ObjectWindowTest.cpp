@@ -236,3 +236,33 @@ TEST(ObjectCommandLine, ServerSwitchesStartTheObjectWindow)
         EXPECT_EQ(line.file, c.file) << c.args[0];
     }
 }
+
+TEST_F(ObjectWindowTest, UndoAfterAnUpdateOrACopyChangesThePictureAgain)
+{
+    const QString picture = makePicture("undo.svg", object_picture::Kind::Svg);
+    ASSERT_TRUE(frame->openDocument(picture));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    addTextBox();
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(doc.isModified());
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(model().itemCount(), 1);
+    EXPECT_TRUE(doc.isModified()) << "the picture still holds the text box undone";
+    QTest::qWait(50);
+    EXPECT_EQ(frame->windowTitle(), "undo.svg* - Zentrova");
+
+    // The picture updated again, a change, a copy, another change and its undo:
+    // the first change still waits for the picture.
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(doc.isModified());
+    addTextBox();
+    files.answers = {dir.filePath("copy")};
+    frame->executeCommand(ID_OBJECT_SAVE_COPY_AS);
+    addTextBox();
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(model().itemCount(), 2);
+    EXPECT_TRUE(doc.isModified()) << "the picture has not got the second text box";
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(doc.isModified()) << "back where the picture was last written";
+}

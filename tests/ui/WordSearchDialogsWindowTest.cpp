@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -158,6 +159,65 @@ TEST_F(WordSearchDialogsWindow, EnterOpensTheWordsAndTypedWordsAreAddedSortedAnd
     EXPECT_EQ(texts(*reopened), (std::vector<std::string>{"Apple", "mango", "ZEBRA"}));
     EXPECT_EQ(reopened->words, placed);
     expectLaidOut(*reopened);
+}
+
+TEST_F(WordSearchDialogsWindow, RemoveFollowsTheSelectionAndAPastedListIsOneWordALine)
+{
+    WordSearch* ws = insertWordSearch();
+    ASSERT_TRUE(ws);
+    ws->words = {{"APPLE"}, {"FIG"}, {"PEAR"}};
+    ws->recalc();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QApplication::clipboard()->setText("plum\n\nlime\r\napple\n");
+
+    QStringList afterTab, listed;
+    bool removeEnabledAfterTab = true;
+    whenModal<TreePropertyDialogView>([&](TreePropertyDialogView* view) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        auto* field = qobject_cast<QLineEdit*>(view->pageView(0)->control(WordsPage::kWordEdit));
+        auto* list = qobject_cast<QListWidget*>(view->pageView(0)->control(WordsPage::kList));
+        ASSERT_TRUE(field && list);
+        if (!QTest::qWaitFor([&] { return focused() == field; }, 500))
+            QTest::mouseClick(field, Qt::LeftButton);
+        // Tab into the list makes a row current without selecting it: Remove
+        // has nothing to act on.
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focused(), list);
+        removeEnabledAfterTab = view->pageView(0)->control(WordsPage::kRemoveButton)->isEnabled();
+        press(Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(250);
+        for (int i = 0; i < list->count(); ++i)
+            afterTab << list->item(i)->text();
+        // Down selects FIG, which Remove then takes out.
+        list->setFocus();
+        press(Qt::Key_Down);
+        press(Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(250);
+
+        // A pasted list: one word a line, the one already listed refused.
+        QTest::mouseClick(field, Qt::LeftButton);
+        whenModal<QMessageBox>([](QMessageBox* box) {
+            EXPECT_EQ(box->text(), "That string is already used in the puzzle");
+            box->accept();
+        });
+        press(Qt::Key_V, Qt::ControlModifier);
+        press(Qt::Key_Return);
+        QTest::qWait(50);
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        EXPECT_EQ(field->text(), "apple") << "the word refused stays in the field";
+        field->selectAll();
+        press(Qt::Key_Backspace);
+        press(Qt::Key_Return);
+    });
+    QTest::keyClick(viewport(), Qt::Key_Return);
+
+    EXPECT_FALSE(removeEnabledAfterTab);
+    EXPECT_EQ(afterTab, (QStringList{"APPLE", "FIG", "PEAR"}));
+    EXPECT_EQ(listed, (QStringList{"APPLE", "lime", "PEAR", "plum"}));
+    EXPECT_EQ(texts(*ws), (std::vector<std::string>{"APPLE", "lime", "PEAR", "plum"}));
+    expectLaidOut(*ws);
 }
 
 TEST_F(WordSearchDialogsWindow, PropertiesMakeAHardFifteenGridAndShowTheStruckSolution)

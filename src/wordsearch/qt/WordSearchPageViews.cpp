@@ -75,8 +75,11 @@ public:
             page.removeWord();
             syncList();
         });
-        connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
-            page.selectEntry(row);
+        // Remove follows the selection, not the current row: Tab and a click
+        // on empty space move the current row without selecting anything.
+        connect(list, &QListWidget::itemSelectionChanged, this, [this] {
+            const QList<QListWidgetItem*> chosen = list->selectedItems();
+            page.selectEntry(chosen.isEmpty() ? -1 : list->row(chosen.first()));
             syncButtons();
         });
         syncList();
@@ -103,6 +106,9 @@ private:
         if (!page.addEnabled())
             return;
         if (auto refusal = page.addWord()) {
+            // Lines of a pasted list that were new are listed all the same.
+            syncList();
+            word->setText(QString::fromStdString(page.wordText()));
             plainMessageBox(this, refusal->message, MessageIcon::Warning, MessageButtons::Ok);
             word->setFocus();
             word->selectAll();
