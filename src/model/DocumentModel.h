@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "drawing/DrawingContext.h"
@@ -46,6 +47,8 @@ public:
     virtual LengthPoint extent() const;
     virtual LengthRect boundingBox() const;
     virtual void draw(DrawingContext& dc, int context);
+    // Draws as draw does, but of the items only those listed (in list order).
+    void drawItems(DrawingContext& dc, int context, const std::vector<PageItem*>& only);
     virtual void writeXml(xmlDocPtr doc, xmlNodePtr parent) const;
     virtual void readXml(xmlDocPtr doc, xmlNodePtr documentElement);
     virtual void copySelection();
@@ -58,6 +61,9 @@ public:
     PageItem* selectedItem() const;
     int itemCount() const { return static_cast<int>(items.size()); }
     PageItem* itemAt(int index) const { return items[static_cast<std::size_t>(index)].get(); }
+
+    // An item's id changed: the id lookup is rebuilt when next asked.
+    void forgetIds() const { idsKnown = false; }
 
     PageLayout& pageLayout() { return layout; }
     const PageLayout& pageLayout() const { return layout; }
@@ -78,6 +84,12 @@ private:
     static constexpr int kUnreadId = -1;
     void settleReadIds(std::size_t firstRead);
     int freshId(const std::vector<bool>& used);
+    void addItem(std::unique_ptr<PageItem> item);
+
+    // Each id to the first item holding it, in list order; built when first
+    // needed after ids changed or items left, kept up to date as items arrive.
+    mutable std::unordered_map<int, PageItem*> itemsById;
+    mutable bool idsKnown = false;
 
     PageLayout layout;
     Length grid;

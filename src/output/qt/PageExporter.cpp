@@ -23,6 +23,7 @@
 #include "drawing/qt/EmfContext.h"
 #include "output/qt/ObjectPictureWriter.h"
 #include "output/qt/PagePrinter.h"
+#include "model/PageIndex.h"
 #include "output/qt/RasterPicture.h"
 #include "output/qt/RemovedOnInterrupt.h"
 #include "output/ExportTarget.h"
@@ -191,21 +192,22 @@ bool PageExporter::copyImageToClipboard(DocumentModel& model)
     return true;
 }
 
-QImage PageExporter::renderPageImage(DocumentModel& model, int page)
+QImage PageExporter::renderPageImage(DocumentModel& model, int page, const PageIndex* index)
 {
     const DeviceSize size = pagePixelSize(model, dpi_);
     if (rasterSizeRefusal(size))
         return {};
-    return drawnImage(size, dpi_, pageOrigin(model, page, dpi_),
-                      [&](DrawingContext& dc) { drawPage(model, dc, ExportContext, page); });
+    return drawnImage(size, dpi_, pageOrigin(model, page, dpi_), [&](DrawingContext& dc) {
+        drawPage(model, dc, ExportContext, page, index ? *index : PageIndex(model));
+    });
 }
 
-std::optional<std::string> PageExporter::renderPng(DocumentModel& model, int page)
+std::optional<std::string> PageExporter::renderPng(DocumentModel& model, int page, const PageIndex* index)
 {
-    return pngBytes(renderPageImage(model, page));
+    return pngBytes(renderPageImage(model, page, index));
 }
 
-std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int page)
+std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int page, const PageIndex* index)
 {
     // The picture's size in tenths of a millimetre is exact at 254 dots per
     // inch; inside it, draw at our resolution so lines one pixel wide look
@@ -215,7 +217,9 @@ std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int pag
     if (!usableVectorSize(pixels) || hundredths.width < 10 || hundredths.height < 10)
         return std::nullopt;
     return drawnSvg(hundredths, 254, dpi_, pageOrigin(model, page, dpi_), {},
-                    [&](DrawingContext& dc) { drawPage(model, dc, ExportContext, page); });
+                    [&](DrawingContext& dc) {
+                        drawPage(model, dc, ExportContext, page, index ? *index : PageIndex(model));
+                    });
 }
 
 std::optional<std::string> PageExporter::renderPdf(DocumentModel& model, std::string& error)
@@ -250,10 +254,11 @@ std::optional<std::string> PageExporter::renderPdf(DocumentModel& model, std::st
         return std::nullopt;
     }
     const int pages = std::max(1, model.pageLayout().getPageCount());
+    const PageIndex index(model);
     for (int n = 0; n < pages; ++n) {
         if (n > 0)
             printer.newPage();
-        printPage(model, painter, printer.resolution(), n);
+        printPage(model, painter, printer.resolution(), n, index);
     }
     // The PDF writer reports no failed write (a full disk, a size limit):
     // only a file that reached its end marker is a PDF.
