@@ -87,8 +87,10 @@ PageItem* DocumentModel::findItemById(int id) const
     if (!idsKnown) {
         itemsById.clear();
         itemsById.reserve(items.size());
+        idsShared = false;
         for (const auto& item : items)
-            itemsById.try_emplace(item->getId(), item.get());
+            if (!itemsById.try_emplace(item->getId(), item.get()).second)
+                idsShared = true;
         idsKnown = true;
     }
     const auto found = itemsById.find(id);
@@ -97,9 +99,25 @@ PageItem* DocumentModel::findItemById(int id) const
 
 void DocumentModel::addItem(std::unique_ptr<PageItem> item)
 {
-    if (idsKnown)
-        itemsById.try_emplace(item->getId(), item.get());
+    if (idsKnown && !itemsById.try_emplace(item->getId(), item.get()).second)
+        idsShared = true;
     items.push_back(std::move(item));
+}
+
+void DocumentModel::idChanged(PageItem* item, int from, int to) const
+{
+    if (!idsKnown)
+        return;
+    const auto old = itemsById.find(from);
+    // With shared ids the item that takes over an id, or gets one that is
+    // taken, is known only from the list order.
+    if (idsShared || old == itemsById.end() || old->second != item) {
+        forgetIds();
+        return;
+    }
+    itemsById.erase(old);
+    if (!itemsById.try_emplace(to, item).second)
+        forgetIds();
 }
 
 void DocumentModel::selectOnly(int index)

@@ -62,8 +62,10 @@ public:
     int itemCount() const { return static_cast<int>(items.size()); }
     PageItem* itemAt(int index) const { return items[static_cast<std::size_t>(index)].get(); }
 
-    // An item's id changed: the id lookup is rebuilt when next asked.
+    // The id lookup is rebuilt when next asked.
     void forgetIds() const { idsKnown = false; }
+    // An item of this model now has another id.
+    void idChanged(PageItem* item, int from, int to) const;
 
     PageLayout& pageLayout() { return layout; }
     const PageLayout& pageLayout() const { return layout; }
@@ -90,6 +92,8 @@ private:
     // needed after ids changed or items left, kept up to date as items arrive.
     mutable std::unordered_map<int, PageItem*> itemsById;
     mutable bool idsKnown = false;
+    // Two items share an id: which one is first depends on the list order.
+    mutable bool idsShared = false;
 
     PageLayout layout;
     Length grid;

@@ -18,7 +18,7 @@ void PageItem::setDefaults()
 void PageItem::setId(int i)
 {
     if (i != id && owner)
-        owner->forgetIds();
+        owner->idChanged(this, id, i);
     id = i;
 }
 
