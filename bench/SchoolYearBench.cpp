@@ -12,7 +12,6 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,21 +23,15 @@
 #include "dialogs/Ui.h"
 #include "output/qt/PageExporter.h"
 #include "output/qt/PagePrinter.h"
+#include "support/SheetWords.h"
 #include "wordsearch/WordSearchBatch.h"
 
 using namespace zentrova;
+using zentrova::bench::fruitAndVegetables;
 
 namespace {
 
 constexpr double kDpi = 96.0;
-
-std::vector<std::string> fruitAndVegetables()
-{
-    std::ifstream in(std::string(ZENTROVA_TEST_DATA) + "/wordsearch/fruit-and-vegetables.txt");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    return parseWordList(text, error).value_or(std::vector<std::string>{});
-}
 
 struct Sheets {
     explicit Sheets(int count)

@@ -6,25 +6,18 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "dialogs/Ui.h"
+#include "support/SheetWords.h"
 #include "wordsearch/WordSearchBatch.h"
 
 using namespace zentrova;
+using zentrova::bench::fruitAndVegetables;
 
 namespace {
-
-std::vector<std::string> fruitAndVegetables()
-{
-    std::ifstream in(std::string(ZENTROVA_TEST_DATA) + "/wordsearch/fruit-and-vegetables.txt");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    return parseWordList(text, error).value_or(std::vector<std::string>{});
-}
 
 class Scratch {
 public:
