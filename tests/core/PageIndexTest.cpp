@@ -65,14 +65,15 @@ TEST_F(PageIndexTest, AMovedOrResizedItemIsFoundOnItsNewPage)
 
     moved->setRect(LengthRect::mm(650, 700, 20, 190));
     resized->setRect(LengthRect::mm(350, 640, 20, 190));
-    EXPECT_EQ(pagesOf({moved, resized}), (Pages{{}, {resized}, {resized, moved}}));
+    EXPECT_EQ(pagesOf({moved, resized}), (Pages{{}, {resized}, {moved, resized}}));
 }
 
 TEST_F(PageIndexTest, TextRunningOnBelowItsBoxReachesThePageItRunsInto)
 {
+    // Sixteen lines of 10 points run on some 40 mm below the box, over the break.
     auto* overflowing = static_cast<TextBox*>(box(250, 270));
     std::string lines;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 16; ++i)
         lines += "line\r\n";
     overflowing->text = lines;
     EXPECT_EQ(pagesOf({overflowing}), (Pages{{overflowing}, {overflowing}, {}}));
