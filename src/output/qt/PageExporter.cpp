@@ -41,6 +41,14 @@ QPointF pageOrigin(DocumentModel& model, int page, double dpi)
     return QPointF(0.0, band.top * dpi / 254.0);
 }
 
+void drawIndexedPage(DocumentModel& model, DrawingContext& dc, int page, const PageIndex* index)
+{
+    if (index)
+        drawPage(model, dc, ExportContext, page, *index);
+    else
+        drawPage(model, dc, ExportContext, page);
+}
+
 // "%%EOF" closes every complete PDF, perhaps followed by a line end.
 bool endsWithPdfEndMarker(std::string_view pdf)
 {
@@ -197,9 +205,8 @@ QImage PageExporter::renderPageImage(DocumentModel& model, int page, const PageI
     const DeviceSize size = pagePixelSize(model, dpi_);
     if (rasterSizeRefusal(size))
         return {};
-    return drawnImage(size, dpi_, pageOrigin(model, page, dpi_), [&](DrawingContext& dc) {
-        drawPage(model, dc, ExportContext, page, index ? *index : PageIndex(model));
-    });
+    return drawnImage(size, dpi_, pageOrigin(model, page, dpi_),
+                      [&](DrawingContext& dc) { drawIndexedPage(model, dc, page, index); });
 }
 
 std::optional<std::string> PageExporter::renderPng(DocumentModel& model, int page, const PageIndex* index)
@@ -217,9 +224,7 @@ std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int pag
     if (!usableVectorSize(pixels) || hundredths.width < 10 || hundredths.height < 10)
         return std::nullopt;
     return drawnSvg(hundredths, 254, dpi_, pageOrigin(model, page, dpi_), {},
-                    [&](DrawingContext& dc) {
-                        drawPage(model, dc, ExportContext, page, index ? *index : PageIndex(model));
-                    });
+                    [&](DrawingContext& dc) { drawIndexedPage(model, dc, page, index); });
 }
 
 std::optional<std::string> PageExporter::renderPdf(DocumentModel& model, std::string& error)
