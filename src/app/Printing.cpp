@@ -46,10 +46,11 @@ bool printPages(DocumentModel& model, QPrinter& printer, int first, int last)
     if (!painter.begin(&printer))
         return false;
     const double dpi = printer.resolution();
+    const PageIndex index(model);
     for (int n = first; n <= last; ++n) {
         if (n > first)
             printer.newPage();
-        printPage(model, painter, dpi, n - 1);
+        printPage(model, painter, dpi, n - 1, index);
     }
     return painter.end() && printer.printerState() != QPrinter::Error;
 }

@@ -2,9 +2,12 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/DocumentModel.h"
+#include "model/PageIndex.h"
 #include "app/MeasuredTextCache.h"
 #include "drawing/VisibleAreaContext.h"
 #include "drawing/qt/QPainterContext.h"
@@ -24,6 +27,28 @@ QRectF paperRect(DocumentModel& model, double dpi)
     const double w = t.toDeviceX(size.x) * scale;
     const double h = -double(t.toDeviceY(size.y)) * model.pageLayout().getPageCount() * scale;
     return QRectF(0, 0, w, h);
+}
+
+// The shown items whose drawing may reach the area (logical units): a repaint
+// lays out what it shows, not the whole document.
+std::vector<PageItem*> itemsReaching(DocumentModel& model, const DeviceRect& area)
+{
+    const ViewTransform& t = model.transform(ScreenContext);
+    const long long slack = t.toDeviceLength(PageIndex::kSlackMm);
+    std::vector<PageItem*> reaching;
+    for (int i = 0; i < model.itemCount(); ++i) {
+        PageItem* item = model.itemAt(i);
+        if (!item->isShown())
+            continue;
+        const DeviceRect r = t.toDeviceRect(item->drawnArea());
+        // y grows upward in logical units: top is the larger.
+        if (std::min<long long>(r.left, r.right) - slack <= area.right &&
+            std::max<long long>(r.left, r.right) + slack >= area.left &&
+            std::min<long long>(r.top, r.bottom) - slack <= area.top &&
+            std::max<long long>(r.top, r.bottom) + slack >= area.bottom)
+            reaching.push_back(item);
+    }
+    return reaching;
 }
 } // namespace
 
@@ -53,7 +78,7 @@ void paintDocumentView(DocumentModel& model, QPainter& painter, double dpi, QPoi
                                  int(std::ceil((wider.right() + 1) * k)), int(-std::ceil((wider.bottom() + 1) * k))};
         CachedMeasureContext measured(dc, cache);
         VisibleAreaContext culled(measured, visible);
-        model.draw(culled, ScreenContext);
+        model.drawItems(culled, ScreenContext, itemsReaching(model, visible));
     }
     painter.restore();
 }

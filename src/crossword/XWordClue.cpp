@@ -29,6 +29,15 @@ std::string XWordClue::listText() const
     return text;
 }
 
+LengthRect XWordClue::drawnArea() const
+{
+    const auto* crossword = dynamic_cast<const XWord*>(getParent());
+    if (!crossword)
+        return rect;
+    const CrosswordClueStyle& s = *crossword;
+    return withLinesBelow(rect, wrappedLinesBound(listText()), static_cast<float>(s.clueFont.lfHeight));
+}
+
 void XWordClue::draw(DrawingContext& dc, const ViewTransform& t)
 {
     const DeviceRect r = t.toDeviceRect(rect);

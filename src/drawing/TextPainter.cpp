@@ -199,4 +199,13 @@ int TextPainter::drawTextBlock(DrawingContext& dc, std::string_view text, int le
     return 1;
 }
 
+std::size_t wrappedLinesBound(std::string_view text)
+{
+    std::size_t lines = 1;
+    for (char c : text)
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            ++lines;
+    return lines;
+}
+
 } // namespace zentrova

@@ -69,4 +69,8 @@ public:
     }
 };
 
+// At most how many lines drawTextBlock makes of a text when wrapping: words
+// are never split, so a line ends only at a space, a tab or a line break.
+std::size_t wrappedLinesBound(std::string_view text);
+
 } // namespace zentrova

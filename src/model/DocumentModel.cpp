@@ -53,6 +53,7 @@ PageItem* DocumentModel::selectedItem() const
 
 void DocumentModel::bringForward()
 {
+    forgetIds(); // the first of two items sharing an id may change
     const int i = selectedIndex();
     if (i >= 0 && i < itemCount() - 1)
         std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(i + 1)]);
@@ -60,6 +61,7 @@ void DocumentModel::bringForward()
 
 void DocumentModel::sendBackward()
 {
+    forgetIds();
     const int i = selectedIndex();
     if (i >= 1)
         std::swap(items[static_cast<std::size_t>(i - 1)], items[static_cast<std::size_t>(i)]);
@@ -67,6 +69,7 @@ void DocumentModel::sendBackward()
 
 void DocumentModel::bringToFront()
 {
+    forgetIds();
     const int i = selectedIndex();
     if (i >= 0 && i < itemCount() - 1)
         std::rotate(items.begin() + i, items.begin() + i + 1, items.end());
@@ -74,6 +77,7 @@ void DocumentModel::bringToFront()
 
 void DocumentModel::sendToBack()
 {
+    forgetIds();
     const int i = selectedIndex();
     if (i >= 1)
         std::rotate(items.begin(), items.begin() + i, items.begin() + i + 1);
@@ -81,10 +85,40 @@ void DocumentModel::sendToBack()
 
 PageItem* DocumentModel::findItemById(int id) const
 {
-    for (const auto& item : items)
-        if (item->getId() == id)
-            return item.get();
-    return nullptr;
+    if (!idsKnown) {
+        itemsById.clear();
+        itemsById.reserve(items.size());
+        idsShared = false;
+        for (const auto& item : items)
+            if (!itemsById.try_emplace(item->getId(), item.get()).second)
+                idsShared = true;
+        idsKnown = true;
+    }
+    const auto found = itemsById.find(id);
+    return found == itemsById.end() ? nullptr : found->second;
+}
+
+void DocumentModel::addItem(std::unique_ptr<PageItem> item)
+{
+    if (idsKnown && !itemsById.try_emplace(item->getId(), item.get()).second)
+        idsShared = true;
+    items.push_back(std::move(item));
+}
+
+void DocumentModel::idChanged(PageItem* item, int from, int to) const
+{
+    if (!idsKnown)
+        return;
+    const auto old = itemsById.find(from);
+    // With shared ids the item that takes over an id, or gets one that is
+    // taken, is known only from the list order.
+    if (idsShared || old == itemsById.end() || old->second != item) {
+        forgetIds();
+        return;
+    }
+    itemsById.erase(old);
+    if (!itemsById.try_emplace(to, item).second)
+        forgetIds();
 }
 
 void DocumentModel::selectOnly(int index)
@@ -120,7 +154,11 @@ void DocumentModel::reset()
     layout.reset();
 }
 
-void DocumentModel::clearItems() { items.clear(); }
+void DocumentModel::clearItems()
+{
+    items.clear();
+    forgetIds();
+}
 
 LengthRect DocumentModel::boundingBox() const
 {
@@ -149,12 +187,21 @@ LengthPoint DocumentModel::extent() const
 
 void DocumentModel::draw(DrawingContext& dc, int context)
 {
+    std::vector<PageItem*> all;
+    all.reserve(items.size());
+    for (const auto& item : items)
+        all.push_back(item.get());
+    drawItems(dc, context, all);
+}
+
+void DocumentModel::drawItems(DrawingContext& dc, int context, const std::vector<PageItem*>& only)
+{
     if (context < 0 || context > 3)
         return;
     const ViewTransform& t = transforms[static_cast<std::size_t>(context)];
     if (context == ScreenContext || context == ExportContext)
         layout.draw(dc, t, context == ExportContext, context == ScreenContext);
-    for (const auto& item : items)
+    for (PageItem* item : only)
         if (item->isShown())
             item->draw(dc, t);
     if (context == ScreenContext) {
@@ -234,6 +281,7 @@ void DocumentModel::settleReadIds(std::size_t firstRead)
     }
     // Without an id left an item could not be told apart from the others.
     std::erase_if(items, [](const std::unique_ptr<PageItem>& item) { return item->getId() == 0; });
+    forgetIds();
 }
 
 void DocumentModel::dropStrayParentLinks(std::size_t firstRead)
@@ -268,7 +316,7 @@ PageItem* DocumentModel::createItem(const std::string& elementName, const Length
     if (!item)
         return nullptr;
     item->setRect(rect);
-    items.push_back(std::move(item));
+    addItem(std::move(item));
     return items.back().get();
 }
 
@@ -358,6 +406,7 @@ void DocumentModel::deleteSelection()
     std::erase_if(items, [k](const std::unique_ptr<PageItem>& item) {
         return item->getId() == k || item->getParentId() == k;
     });
+    forgetIds();
 }
 
 void DocumentModel::copySelection()

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "drawing/DrawingContext.h"
@@ -46,6 +47,8 @@ public:
     virtual LengthPoint extent() const;
     virtual LengthRect boundingBox() const;
     virtual void draw(DrawingContext& dc, int context);
+    // Draws as draw does, but of the items only those listed (in list order).
+    void drawItems(DrawingContext& dc, int context, const std::vector<PageItem*>& only);
     virtual void writeXml(xmlDocPtr doc, xmlNodePtr parent) const;
     virtual void readXml(xmlDocPtr doc, xmlNodePtr documentElement);
     virtual void copySelection();
@@ -64,6 +67,12 @@ public:
     // when it moved. A solution shown this way never lands on the puzzle
     // or its clues.
     bool moveOffOtherItems(PageItem& item);
+
+    // The id lookup is rebuilt when next asked.
+    void forgetIds() const { idsKnown = false; }
+    // An item of this model now has another id.
+    void idChanged(PageItem* item, int from, int to) const;
+
     PageLayout& pageLayout() { return layout; }
     const PageLayout& pageLayout() const { return layout; }
     Length gridSize() const { return grid; }
@@ -85,6 +94,14 @@ private:
     // Companion links that do not reach a puzzle of their kind are dropped.
     void dropStrayParentLinks(std::size_t firstRead);
     int freshId(const std::vector<bool>& used);
+    void addItem(std::unique_ptr<PageItem> item);
+
+    // Each id to the first item holding it, in list order; built when first
+    // needed after ids changed or items left, kept up to date as items arrive.
+    mutable std::unordered_map<int, PageItem*> itemsById;
+    mutable bool idsKnown = false;
+    // Two items share an id: which one is first depends on the list order.
+    mutable bool idsShared = false;
 
     PageLayout layout;
     Length grid;

@@ -1,5 +1,7 @@
 #include "model/PageItem.h"
 
+#include <cmath>
+
 #include "foundation/XmlAttributes.h"
 #include "model/DocumentModel.h"
 
@@ -11,6 +13,22 @@ void PageItem::setDefaults()
     selected = false;
     parentId = 0;
     childIds.fill(0);
+}
+
+void PageItem::setId(int i)
+{
+    if (i != id && owner)
+        owner->idChanged(this, id, i);
+    id = i;
+}
+
+LengthRect withLinesBelow(const LengthRect& r, std::size_t lines, float points)
+{
+    constexpr float kMmPerPoint = 25.4f / 72.0f;
+    const float lineMm = 1.5f * std::fabs(points) * kMmPerPoint;
+    LengthRect grown = r;
+    grown.bottom = Length::mm(r.bottom.millimetres + static_cast<float>(lines) * lineMm);
+    return grown;
 }
 
 PageItem* PageItem::getParent() const { return owner ? owner->findItemById(parentId) : nullptr; }
@@ -47,7 +65,7 @@ void PageItem::readCommonAttributes(xmlNodePtr e)
     rect.top = getLengthAttr(e, "t", rect.top);
     rect.bottom = getLengthAttr(e, "b", rect.bottom);
     selected = getBoolAttr(e, "sel", selected);
-    id = getIntAttr(e, "id", id);
+    setId(getIntAttr(e, "id", id));
 }
 
 PageItem* CompanionItem::linkedPuzzle() const

@@ -30,6 +30,9 @@ public:
     virtual void draw(DrawingContext& dc, const ViewTransform& transform) = 0;
     virtual void setRect(const LengthRect& r) { rect = r; }
     virtual LengthRect getRect() const { return rect; }
+    // Where drawing the item may leave marks, apart from pens and glyphs
+    // overhanging the edges by a little: text that does not fit runs on below.
+    virtual LengthRect drawnArea() const { return rect; }
     virtual void writeXml(xmlDocPtr, xmlNodePtr) {}
     virtual void readXml(xmlDocPtr, xmlNodePtr) {}
     virtual void setSelected(bool s) { selected = s; }
@@ -43,7 +46,7 @@ public:
     virtual int getChildId(int index) const;
     virtual PageItem* getChild(int index) const;
     virtual int getId() const { return id; }
-    virtual void setId(int i) { id = i; }
+    virtual void setId(int i);
     virtual bool edit() { return false; }
     virtual bool properties() { return false; }
     virtual bool design() { return false; }
@@ -70,6 +73,10 @@ protected:
 
 // Companion items (answer grids, word and clue lists) hand every item command
 // to their puzzle.
+// The rectangle grown downwards by `lines` lines of a font `points` high (a
+// character or cell height), a line at most one and a half times either.
+LengthRect withLinesBelow(const LengthRect& r, std::size_t lines, float points);
+
 class CompanionItem : public PageItem {
 public:
     using PageItem::PageItem;

@@ -32,6 +32,11 @@ bool TextBox::supportsCommand(int command) const
     return command == 0 || command == 1 || command == 3 || command == 4 || command == 5;
 }
 
+LengthRect TextBox::drawnArea() const
+{
+    return withLinesBelow(rect, wrappedLinesBound(text), static_cast<float>(font.lfHeight));
+}
+
 void TextBox::draw(DrawingContext& dc, const ViewTransform& transform)
 {
     const DeviceRect r = transform.toDeviceRect(rect);

@@ -7,6 +7,7 @@
 #include "foundation/ViewTransform.h"
 #include "interchange/PuzzleFiles.h"
 #include "model/DocumentModel.h"
+#include "model/PageIndex.h"
 
 namespace zentrova {
 
@@ -63,9 +64,14 @@ DeviceRect pageBand(DocumentModel& model, int context, int page)
 
 void drawPage(DocumentModel& model, DrawingContext& dc, int context, int page)
 {
+    drawPage(model, dc, context, page, PageIndex(model));
+}
+
+void drawPage(DocumentModel& model, DrawingContext& dc, int context, int page, const PageIndex& index)
+{
     dc.save();
     dc.clipTo(pageBand(model, context, page));
-    model.draw(dc, context);
+    model.drawItems(dc, context, index.itemsOn(page));
     dc.restore();
 }
 

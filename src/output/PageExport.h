@@ -11,6 +11,7 @@
 namespace zentrova {
 
 class DocumentModel;
+class PageIndex;
 
 // Ipuz and Puz write the chosen puzzle rather than a picture; the object
 // pictures hold the whole document and carry its text.
@@ -56,5 +57,8 @@ DeviceRect pageBand(DocumentModel& model, int context, int page);
 // Draws the document as the context draws it, clipped to one page: nothing
 // of other pages or beyond the page edges shows.
 void drawPage(DocumentModel& model, DrawingContext& dc, int context, int page);
+// The same, visiting only the items the index lists for the page: an output
+// of many pages makes the index once.
+void drawPage(DocumentModel& model, DrawingContext& dc, int context, int page, const PageIndex& index);
 
 } // namespace zentrova

@@ -38,6 +38,20 @@ void WordSearchClue::setDefaults()
 
 const WordSearch* WordSearchClue::puzzle() const { return dynamic_cast<const WordSearch*>(getParent()); }
 
+LengthRect WordSearchClue::drawnArea() const
+{
+    // Row k of the columns starts 1.25 lines below row k - 1; at worst every
+    // word has a row of its own.
+    const WordSearch* parent = puzzle();
+    std::size_t wordLines = 1;
+    if (parent)
+        for (const PlacedWord& w : parent->words)
+            wordLines = std::max(wordLines, wrappedLinesBound(w.text));
+    const std::size_t rows = parent ? parent->words.size() : 1;
+    const std::size_t lines = (rows * 5 + 3) / 4 + wordLines;
+    return withLinesBelow(rect, lines, static_cast<float>(font.lfHeight));
+}
+
 void WordSearchClue::draw(DrawingContext& dc, const ViewTransform& t)
 {
     const DeviceRect frame = t.toDeviceRect(rect);

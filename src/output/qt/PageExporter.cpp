@@ -23,6 +23,7 @@
 #include "drawing/qt/EmfContext.h"
 #include "output/qt/ObjectPictureWriter.h"
 #include "output/qt/PagePrinter.h"
+#include "model/PageIndex.h"
 #include "output/qt/RasterPicture.h"
 #include "output/qt/RemovedOnInterrupt.h"
 #include "output/ExportTarget.h"
@@ -38,6 +39,14 @@ QPointF pageOrigin(DocumentModel& model, int page, double dpi)
 {
     const DeviceRect band = pageBand(model, ExportContext, page);
     return QPointF(0.0, band.top * dpi / 254.0);
+}
+
+void drawIndexedPage(DocumentModel& model, DrawingContext& dc, int page, const PageIndex* index)
+{
+    if (index)
+        drawPage(model, dc, ExportContext, page, *index);
+    else
+        drawPage(model, dc, ExportContext, page);
 }
 
 // "%%EOF" closes every complete PDF, perhaps followed by a line end.
@@ -191,21 +200,21 @@ bool PageExporter::copyImageToClipboard(DocumentModel& model)
     return true;
 }
 
-QImage PageExporter::renderPageImage(DocumentModel& model, int page)
+QImage PageExporter::renderPageImage(DocumentModel& model, int page, const PageIndex* index)
 {
     const DeviceSize size = pagePixelSize(model, dpi_);
     if (rasterSizeRefusal(size))
         return {};
     return drawnImage(size, dpi_, pageOrigin(model, page, dpi_),
-                      [&](DrawingContext& dc) { drawPage(model, dc, ExportContext, page); });
+                      [&](DrawingContext& dc) { drawIndexedPage(model, dc, page, index); });
 }
 
-std::optional<std::string> PageExporter::renderPng(DocumentModel& model, int page)
+std::optional<std::string> PageExporter::renderPng(DocumentModel& model, int page, const PageIndex* index)
 {
-    return pngBytes(renderPageImage(model, page));
+    return pngBytes(renderPageImage(model, page, index));
 }
 
-std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int page)
+std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int page, const PageIndex* index)
 {
     // The picture's size in tenths of a millimetre is exact at 254 dots per
     // inch; inside it, draw at our resolution so lines one pixel wide look
@@ -215,7 +224,7 @@ std::optional<std::string> PageExporter::renderSvg(DocumentModel& model, int pag
     if (!usableVectorSize(pixels) || hundredths.width < 10 || hundredths.height < 10)
         return std::nullopt;
     return drawnSvg(hundredths, 254, dpi_, pageOrigin(model, page, dpi_), {},
-                    [&](DrawingContext& dc) { drawPage(model, dc, ExportContext, page); });
+                    [&](DrawingContext& dc) { drawIndexedPage(model, dc, page, index); });
 }
 
 std::optional<std::string> PageExporter::renderPdf(DocumentModel& model, std::string& error)
@@ -250,10 +259,11 @@ std::optional<std::string> PageExporter::renderPdf(DocumentModel& model, std::st
         return std::nullopt;
     }
     const int pages = std::max(1, model.pageLayout().getPageCount());
+    const PageIndex index(model);
     for (int n = 0; n < pages; ++n) {
         if (n > 0)
             printer.newPage();
-        printPage(model, painter, printer.resolution(), n);
+        printPage(model, painter, printer.resolution(), n, index);
     }
     // The PDF writer reports no failed write (a full disk, a size limit):
     // only a file that reached its end marker is a PDF.

@@ -42,9 +42,10 @@ public:
     bool exportToFile(DocumentModel& model, const std::string& path, ExportFormat format, std::string& error);
 
     // A page (the first by default) drawn onto an image of its size at our resolution.
-    QImage renderPageImage(DocumentModel& model, int page = 0);
-    std::optional<std::string> renderPng(DocumentModel& model, int page = 0);
-    std::optional<std::string> renderSvg(DocumentModel& model, int page = 0);
+    // Without an index, one is made for the page.
+    QImage renderPageImage(DocumentModel& model, int page = 0, const PageIndex* index = nullptr);
+    std::optional<std::string> renderPng(DocumentModel& model, int page = 0, const PageIndex* index = nullptr);
+    std::optional<std::string> renderSvg(DocumentModel& model, int page = 0, const PageIndex* index = nullptr);
     // PNG or SVG: one file per page, "name-1.png" and on; the name as given for one page.
     bool writePageSeries(DocumentModel& model, const std::string& path, ExportFormat format, std::string& error);
     void setDpi(double dpi) { dpi_ = dpi; }

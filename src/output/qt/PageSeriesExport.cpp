@@ -4,6 +4,7 @@
 #include "foundation/AtomicFile.h"
 #include "output/qt/PageExporter.h"
 #include "output/PageFileNames.h"
+#include "model/PageIndex.h"
 
 namespace zentrova {
 
@@ -11,9 +12,10 @@ bool PageExporter::writePageSeries(DocumentModel& model, const std::string& path
                                    std::string& error)
 {
     const int pages = std::max(1, model.pageLayout().getPageCount());
+    const PageIndex index(model);
     for (int page = 0; page < pages; ++page) {
         const std::optional<std::string> bytes =
-            format == ExportFormat::Png ? renderPng(model, page) : renderSvg(model, page);
+            format == ExportFormat::Png ? renderPng(model, page, &index) : renderSvg(model, page, &index);
         if (!bytes) {
             error = "The page is too large or too small to be drawn as a picture.";
             return false;

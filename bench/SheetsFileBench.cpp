@@ -1,0 +1,98 @@
+// Word search sheets as the batch command makes them and writes them to a
+// document: the time per puzzle should stay flat from 10 to 1,000 puzzles,
+// and saving or loading 1,000 puzzles should take under 0.3 s each.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "document/CZentrovaDoc.h"
+#include "model/Clipboard.h"
+#include "dialogs/Ui.h"
+#include "support/SheetWords.h"
+#include "wordsearch/WordSearchBatch.h"
+
+using namespace zentrova;
+using zentrova::bench::fruitAndVegetables;
+
+namespace {
+
+class Scratch {
+public:
+    Scratch()
+    {
+        char pattern[] = "/tmp/zentrova-bench-XXXXXX";
+        dir = mkdtemp(pattern);
+        path = dir + "/sheets.zvd";
+    }
+    ~Scratch()
+    {
+        std::remove(path.c_str());
+        rmdir(dir.c_str());
+    }
+    std::string dir;
+    std::string path;
+};
+
+struct Document {
+    SilentUi ui;
+    MemoryClipboard clipboard;
+    CZentrovaDoc doc{ui, clipboard};
+};
+
+WordSearchBatchOptions options(int count)
+{
+    WordSearchBatchOptions o;
+    o.size = 20;
+    o.difficulty = 2;
+    o.count = count;
+    return o;
+}
+
+// The batch command's work for a .zvd: lay the puzzles out, write the file.
+void BM_BuildAndSaveSheets(benchmark::State& state)
+{
+    const std::vector<std::string> words = fruitAndVegetables();
+    Scratch scratch;
+    for (auto _ : state) {
+        Document d;
+        buildWordSearchSheets(d.doc.model(), words, options(int(state.range(0))));
+        if (!d.doc.save(scratch.path))
+            state.SkipWithError("save failed");
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["per_puzzle"] =
+        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BuildAndSaveSheets)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_SaveThousandPuzzles(benchmark::State& state)
+{
+    Document d;
+    buildWordSearchSheets(d.doc.model(), fruitAndVegetables(), options(1000));
+    Scratch scratch;
+    for (auto _ : state)
+        if (!d.doc.save(scratch.path))
+            state.SkipWithError("save failed");
+}
+BENCHMARK(BM_SaveThousandPuzzles)->Unit(benchmark::kMillisecond);
+
+void BM_LoadThousandPuzzles(benchmark::State& state)
+{
+    Scratch scratch;
+    {
+        Document d;
+        buildWordSearchSheets(d.doc.model(), fruitAndVegetables(), options(1000));
+        d.doc.save(scratch.path);
+    }
+    Document d;
+    for (auto _ : state)
+        if (!d.doc.load(scratch.path))
+            state.SkipWithError("load failed");
+}
+BENCHMARK(BM_LoadThousandPuzzles)->Unit(benchmark::kMillisecond);
+
+} // namespace
