@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "crossword/XWord.h"
+#include "drawing/TextBoxHeight.h"
 #include "interchange/IpuzFormat.h"
 #include "interchange/PuzFormat.h"
 #include "interchange/PuzzlePlacement.h"
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         zentrova::DocumentModel model;
         model.random().seed(1);
-        zentrova::PageItem* item = zentrova::placeImportedPuzzle(model, *in.puzzle);
+        zentrova::EstimatedTextMeasure measure;
+        zentrova::PageItem* item = zentrova::placeImportedPuzzle(model, *in.puzzle, measure);
         if (auto* x = dynamic_cast<zentrova::XWord*>(item)) {
             std::string error;
             (void)zentrova::writeIpuzCrossword(x->model);

@@ -16,6 +16,7 @@
 #include "app/PuzzlePageViews.h"
 #include "app/RecentFileList.h"
 #include "document/CZentrovaDoc.h"
+#include "drawing/qt/FontMeasureContext.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtProfileStore.h"
 #include "platform/QtUi.h"
@@ -43,6 +44,8 @@ CZentrovaApp::CZentrovaApp()
     clipboard = std::make_unique<QtClipboard>();
     recent = std::make_unique<RecentFileList>(Preferences::store());
     doc = std::make_unique<CZentrovaDoc>(*ui, *clipboard);
+    textMeasure = std::make_unique<FontMeasureContext>();
+    doc->setTextMeasure(textMeasure.get());
     wizard = std::make_unique<DocumentWizard>();
     doc->setNewDocumentWizard(wizard.get());
 }

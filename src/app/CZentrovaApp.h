@@ -10,6 +10,7 @@ namespace zentrova {
 class CMainFrame;
 class CZentrovaDoc;
 class Clipboard;
+class DrawingContext;
 class NewDocumentWizard;
 class QtUi;
 class RecentFileList;
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<RecentFileList> recent;
     std::unique_ptr<NewDocumentWizard> wizard; // outlives the document that calls it
+    std::unique_ptr<DrawingContext> textMeasure; // the document's, so it outlives it
     std::unique_ptr<CZentrovaDoc> doc;
     std::unique_ptr<CMainFrame> frame;
 };

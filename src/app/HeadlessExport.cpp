@@ -9,6 +9,7 @@
 
 #include "app/StderrUi.h"
 #include "document/CZentrovaDoc.h"
+#include "drawing/qt/FontMeasureContext.h"
 #include "model/Clipboard.h"
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
@@ -72,6 +73,8 @@ int exportDocument(const std::string& out, const std::string& in, const char* pr
     StderrUi ui;
     MemoryClipboard clipboard;
     CZentrovaDoc doc(ui, clipboard);
+    FontMeasureContext measure;
+    doc.setTextMeasure(&measure);
     if (!openAnyDocument(doc, in))
         return 1;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "drawing/TextBoxHeight.h"
 #include "model/DocumentModel.h"
 #include "document/NewDocumentWizard.h"
 #include "model/ObjectPicture.h"
@@ -88,6 +89,10 @@ public:
     DocumentModel& trackedModel() override { return content; }
     Ui& ui() const { return userInterface; }
     Clipboard& clipboard() const { return clipboardSeam; }
+    // Measures text where the document sizes boxes itself (an imported
+    // puzzle's clue lists): the installed context, else an estimate.
+    DrawingContext& textMeasure() const { return measure ? *measure : estimatedMeasure; }
+    void setTextMeasure(DrawingContext* context) { measure = context; }
 
     // What the next placement creates: 0 paste, 1 a new item of pendingType.
     int pendingKind = 0;
@@ -110,6 +115,8 @@ private:
     // The history entry that was saved or opened; 0 when none is.
     std::uint64_t cleanSerial = 0;
     bool embedded = false;
+    DrawingContext* measure = nullptr;
+    mutable EstimatedTextMeasure estimatedMeasure;
     object_picture::Kind pictureKind = object_picture::Kind::None;
 };
 

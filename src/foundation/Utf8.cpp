@@ -102,4 +102,12 @@ std::string asciiLower(std::string_view text)
 
 int characterCount(std::string_view text) { return static_cast<int>(decodeUtf8(text).size()); }
 
+bool isUtf8(std::string_view text)
+{
+    std::string again;
+    for (char32_t c : decodeUtf8(text))
+        appendUtf8(again, c);
+    return again == text;
+}
+
 } // namespace zentrova

@@ -28,6 +28,8 @@ struct ImportedPuzzle {
     ImportedWordSearch wordsearch;
     // Read, but the user should hear about something (e.g. a damaged checksum).
     std::string warning;
+    // The file's own words about the puzzle, UTF-8; any may be empty.
+    std::string title, author, copyright, notes;
 };
 
 // What reading an exchange file gives: the puzzle, or why there is none.

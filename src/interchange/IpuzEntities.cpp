@@ -31,6 +31,13 @@ char32_t entityValue(std::string_view name)
     if (name == "quot") return U'"';
     if (name == "apos") return U'\'';
     if (name == "nbsp") return U'\u00A0';
+    if (name == "ndash") return U'\u2013';
+    if (name == "mdash") return U'\u2014';
+    if (name == "lsquo") return U'\u2018';
+    if (name == "rsquo") return U'\u2019';
+    if (name == "ldquo") return U'\u201C';
+    if (name == "rdquo") return U'\u201D';
+    if (name == "hellip") return U'\u2026';
     if (name.size() < 2 || name[0] != '#')
         return 0;
     const bool hex = name[1] == 'x' || name[1] == 'X';
@@ -43,6 +50,22 @@ char32_t entityValue(std::string_view name)
         return 0;
     return static_cast<char32_t>(v);
 }
+
+// The length of the markup tag at the start of `text` ("<i>", "</B>", "<br/>"), or 0.
+std::size_t markupTagLength(std::string_view text)
+{
+    const std::size_t close = text.find('>');
+    if (close == std::string_view::npos || close > 10)
+        return 0;
+    std::string name;
+    for (char c : text.substr(1, close - 1))
+        if (c != '/' && c != ' ')
+            name += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    for (const char* tag : {"i", "b", "u", "s", "em", "strong", "sup", "sub", "br", "span"})
+        if (name == tag)
+            return close + 1;
+    return 0;
+}
 } // namespace
 
 std::string unescapeIpuzText(std::string_view text)
@@ -50,6 +73,15 @@ std::string unescapeIpuzText(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            if (const std::size_t tag = markupTagLength(text.substr(i))) {
+                // A line break keeps the words apart; the other tags only style their text.
+                if (text.substr(i + 1, 2) == "br" || text.substr(i + 1, 2) == "BR")
+                    out += ' ';
+                i += tag - 1;
+                continue;
+            }
+        }
         if (text[i] == '&') {
             const std::size_t semi = text.find(';', i + 1);
             if (semi != std::string_view::npos && semi - i <= 12) {

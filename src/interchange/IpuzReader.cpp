@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "foundation/Utf8.h"
+#include "interchange/ImportMessages.h"
 #include "interchange/IpuzEntities.h"
 #include "interchange/IpuzFormat.h"
 
@@ -140,8 +141,7 @@ std::optional<char32_t> singleLetter(const std::string& text, int x, int y)
     if (chars.empty())
         return std::nullopt;
     if (chars.size() > 1)
-        refuse("Square " + std::to_string(x + 1) + ", " + std::to_string(y + 1) + " holds \"" + text +
-               "\"; a Zentrova square holds one letter.");
+        refuse(multiLetterSquareMessage(x, y, text));
     return chars[0];
 }
 
@@ -187,22 +187,46 @@ std::optional<char32_t> solutionLetter(const Json& v, const std::string& block, 
 
 struct ClueEntry {
     std::optional<long long> number;
+    std::string numberText; // as the file gives it, for messages
     std::string text;
     std::vector<std::pair<int, int>> cells; // from 0
     bool hasCells = false;
+    std::optional<bool> down; // by its list's name, else by its cells
 };
+
+// The number of a clue: a whole number, or the first of "2-3", "2, 3" or "2/3".
+std::optional<long long> clueNumber(const Json& v)
+{
+    if (std::optional<long long> n = integerOf(v))
+        return n;
+    if (!v.is_string())
+        return std::nullopt;
+    const std::string& s = v.get_ref<const std::string&>();
+    const std::size_t end = s.find_first_not_of("0123456789");
+    if (end == 0 || end == std::string::npos || s.find_first_of("-,/&", end) != end)
+        return std::nullopt;
+    return integerOf(Json(s.substr(0, end)));
+}
 
 ClueEntry readClue(const Json& c)
 {
     ClueEntry e;
     if (c.is_array()) {
-        if (!c.empty())
-            e.number = integerOf(c[0]);
+        if (!c.empty()) {
+            e.number = clueNumber(c[0]);
+            e.numberText = scalarText(c[0]);
+        }
         if (c.size() > 1 && c[1].is_string())
             e.text = c[1].get<std::string>();
     } else if (c.is_object()) {
-        if (c.contains("number"))
-            e.number = integerOf(c["number"]);
+        if (c.contains("number")) {
+            e.number = clueNumber(c["number"]);
+            e.numberText = scalarText(c["number"]);
+        } else if (const auto n = c.find("numbers"); n != c.end() && n->is_array() && !n->empty()) {
+            // A clue for several entries goes with the first.
+            e.number = clueNumber((*n)[0]);
+            e.numberText = scalarText((*n)[0]);
+        }
         if (c.contains("clue") && c["clue"].is_string())
             e.text = c["clue"].get<std::string>();
         if (const auto it = c.find("cells"); it != c.end() && it->is_array() && !it->empty()) {
@@ -224,6 +248,11 @@ ClueEntry readClue(const Json& c)
         e.text = c.get<std::string>();
     }
     e.text = unescapeIpuzText(e.text);
+    if (e.hasCells && e.cells.size() > 1) {
+        const bool row = e.cells[1].second == e.cells[0].second, column = e.cells[1].first == e.cells[0].first;
+        if (row != column)
+            e.down = column;
+    }
     return e;
 }
 
@@ -246,19 +275,84 @@ std::optional<CrosswordWord> wordFromCells(const ClueEntry& e, bool down, const 
     return w;
 }
 
-void readClueLists(const Json& root, std::vector<ClueEntry>& across, std::vector<ClueEntry>& down)
+// Across or down by a list's name ("Across", "Down:Vertical", "Horizontal"), or neither.
+std::optional<bool> listDirection(const std::string& key)
 {
+    std::string name = key.substr(0, key.find(':'));
+    for (char& c : name)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    if (name == "across" || name == "horizontal")
+        return false;
+    if (name == "down" || name == "vertical")
+        return true;
+    return std::nullopt;
+}
+
+// Every clue of every list; a clue's own cells settle its direction where its list's name does not.
+std::vector<ClueEntry> readClueLists(const Json& root)
+{
+    std::vector<ClueEntry> clues;
     const auto it = root.find("clues");
     if (it == root.end() || !it->is_object())
-        return;
+        return clues;
     for (const auto& [key, list] : it->items()) {
-        const std::string direction = key.substr(0, key.find(':'));
-        std::vector<ClueEntry>* target = direction == "Across" ? &across : direction == "Down" ? &down : nullptr;
-        if (!target || !list.is_array())
+        if (!list.is_array())
             continue;
-        for (const Json& c : list)
-            target->push_back(readClue(c));
+        const std::optional<bool> direction = listDirection(key);
+        for (const Json& c : list) {
+            ClueEntry e = readClue(c);
+            if (direction)
+                e.down = direction;
+            clues.push_back(std::move(e));
+        }
     }
+    return clues;
+}
+
+std::string clueName(const ClueEntry& e)
+{
+    const std::string direction = !e.down ? "" : *e.down ? " down" : " across";
+    const std::string number = e.numberText.empty() ? "(no number)" : e.numberText;
+    return number + direction + ": \"" + e.text + "\"";
+}
+
+// The style object of a cell, given in the cell or by name in the puzzle's "styles".
+const Json* cellStyle(const Json& cell, const Json& root)
+{
+    if (!cell.is_object())
+        return nullptr;
+    const auto it = cell.find("style");
+    if (it == cell.end())
+        return nullptr;
+    if (it->is_object())
+        return &*it;
+    if (it->is_string())
+        if (const auto styles = root.find("styles"); styles != root.end() && styles->is_object())
+            if (const auto named = styles->find(it->get<std::string>()); named != styles->end() && named->is_object())
+                return &*named;
+    return nullptr;
+}
+
+bool nonEmpty(const Json& style, const char* field)
+{
+    const auto it = style.find(field);
+    return it != style.end() && !it->is_null() && !(it->is_string() && it->get_ref<const std::string&>().empty()) &&
+           !(it->is_boolean() && !it->get<bool>());
+}
+
+// The title, author, copyright and notes, as plain text.
+void readDescription(const Json& root, ImportedPuzzle& p)
+{
+    auto text = [&root](const char* field) {
+        const auto it = root.find(field);
+        return it != root.end() && it->is_string() ? unescapeIpuzText(it->get<std::string>()) : std::string();
+    };
+    p.title = text("title");
+    p.author = text("author");
+    p.copyright = text("copyright");
+    p.notes = text("notes");
+    if (const std::string intro = text("intro"); !intro.empty())
+        p.notes = intro + (p.notes.empty() ? "" : "\n" + p.notes);
 }
 
 ImportedPuzzle readCrossword(const Json& root)
@@ -280,19 +374,39 @@ ImportedPuzzle readCrossword(const Json& root)
     m.clear();
     CrosswordCells<bool> square{};
     CrosswordCells<char32_t> letters{};
+    bool circles = false, shading = false;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const auto cx = std::size_t(x), cy = std::size_t(y);
-            const CellKind kind = crosswordCell(puzzle[cy][cx], block);
+            CellKind kind = crosswordCell(puzzle[cy][cx], block);
+            // A diagramless puzzle shows no blocks; its solution has them.
+            if (solution && kind == CellKind::Square && crosswordCell((*solution)[cy][cx], block) == CellKind::Block)
+                kind = CellKind::Block;
             m.inPuzzle[cx][cy] = kind != CellKind::Omitted;
             square[cx][cy] = kind == CellKind::Square;
-            if (solution)
+            if (solution && kind == CellKind::Square)
                 if (const auto letter = solutionLetter((*solution)[cy][cx], block, empty, x, y))
                     letters[cx][cy] = *letter;
+            if (const Json* style = cellStyle(puzzle[cy][cx], root)) {
+                if (nonEmpty(*style, "barred"))
+                    refuse("Square " + std::to_string(x + 1) + ", " + std::to_string(y + 1) +
+                           " has bars on its sides: the puzzle separates its words with bars, which Zentrova's "
+                           "grids do not have (they separate words with blocks).");
+                circles = circles || nonEmpty(*style, "shapebg");
+                shading = shading || nonEmpty(*style, "color") || nonEmpty(*style, "highlight");
+            }
         }
+    std::vector<std::string> warnings;
+    if (circles)
+        warnings.push_back(notHeldMessage("circled squares"));
+    if (shading)
+        warnings.push_back(notHeldMessage("shaded squares"));
 
+    std::vector<ClueEntry> clues = readClueLists(root);
     std::vector<ClueEntry> across, down;
-    readClueLists(root, across, down);
+    for (ClueEntry& e : clues)
+        if (e.down)
+            (*e.down ? down : across).push_back(e);
 
     // The words: from the clues' own cells when every clue gives them, else
     // the runs of squares of the grid, numbered as usual.
@@ -307,6 +421,7 @@ ImportedPuzzle readCrossword(const Json& root)
             }
             words.push_back(std::move(*w));
         }
+    std::vector<const ClueEntry*> unplaced;
     if (!fromCells) {
         words.clear();
         CrosswordModel grid = m;
@@ -320,15 +435,42 @@ ImportedPuzzle readCrossword(const Json& root)
                     direction.push_back(w);
             std::stable_sort(direction.begin(), direction.end(),
                              [](const CrosswordWord& a, const CrosswordWord& b) { return a.number < b.number; });
-            for (CrosswordWord& w : direction) {
-                for (const ClueEntry& e : isDown ? down : across)
-                    if (e.number && *e.number == w.number) {
-                        w.clue = e.text;
-                        break;
-                    }
-                words.push_back(std::move(w));
+            std::vector<bool> clued(direction.size(), false);
+            // By number first; a clue whose number places it nowhere goes by its first cell.
+            std::vector<const ClueEntry*> byCell;
+            for (const ClueEntry& e : isDown ? down : across) {
+                auto w = std::find_if(direction.begin(), direction.end(),
+                                      [&](const CrosswordWord& d) { return e.number && *e.number == d.number; });
+                if (w != direction.end() && !clued[std::size_t(w - direction.begin())]) {
+                    clued[std::size_t(w - direction.begin())] = true;
+                    w->clue = e.text;
+                } else
+                    byCell.push_back(&e);
             }
+            for (const ClueEntry* e : byCell) {
+                auto w = std::find_if(direction.begin(), direction.end(), [&](const CrosswordWord& d) {
+                    return e->hasCells && d.x == e->cells[0].first && d.y == e->cells[0].second;
+                });
+                if (w != direction.end() && !clued[std::size_t(w - direction.begin())]) {
+                    clued[std::size_t(w - direction.begin())] = true;
+                    w->clue = e->text;
+                } else
+                    unplaced.push_back(e);
+            }
+            for (CrosswordWord& w : direction)
+                words.push_back(std::move(w));
         }
+    }
+    for (const ClueEntry& e : clues)
+        if (!e.down)
+            unplaced.push_back(&e);
+    if (!unplaced.empty()) {
+        std::string names;
+        for (const ClueEntry* e : unplaced)
+            names += "\n" + clueName(*e);
+        warnings.push_back(std::to_string(unplaced.size()) + (unplaced.size() == 1 ? " clue" : " clues") +
+                           " could not be placed on the grid, by number or by squares, and " +
+                           (unplaced.size() == 1 ? "is" : "are") + " not in the clue lists:" + names);
     }
     // Answers: the solution's letters along each word, up to the first square without one.
     for (CrosswordWord& w : words) {
@@ -342,6 +484,8 @@ ImportedPuzzle readCrossword(const Json& root)
     }
     m.words = std::move(words);
     m.recompute();
+    p.warning = joinWarnings(warnings);
+    readDescription(root, p);
     return p;
 }
 
@@ -419,6 +563,7 @@ ImportedPuzzle readWordSearch(const Json& root)
             }
         }
     }
+    readDescription(root, p);
     return p;
 }
 

@@ -3,7 +3,9 @@
 
 #include "crossword/CrosswordModel.h"
 #include "foundation/Utf8.h"
+#include "interchange/ImportMessages.h"
 #include "interchange/PuzFormat.h"
+#include "interchange/PuzExtras.h"
 #include "interchange/PuzLayout.h"
 #include "interchange/PuzOrder.h"
 
@@ -58,6 +60,40 @@ ImportOutcome readPuz(std::string_view file)
     const std::string_view solution = b.substr(puz::kHeaderSize, cells);
     const std::string_view grid = b.substr(puz::kHeaderSize + cells, cells);
 
+    // Version 2 files keep their text in UTF-8; older ones in the code page.
+    const bool utf8 = b[0x18] >= '2' && b[0x18] <= '9';
+    auto text = [utf8](const std::string& bytes) { return utf8 && isUtf8(bytes) ? bytes : puz::fromCodePage(bytes); };
+
+    ImportOutcome out;
+    out.puzzle.emplace();
+    ImportedPuzzle& p = *out.puzzle;
+    p.kind = ImportedPuzzle::Crossword;
+
+    CrosswordModel& m = p.crossword;
+    m.charwidth = width;
+    m.charheight = height;
+    m.clear();
+    CrosswordCells<char32_t> letters{};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const char c = solution[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+            const bool block = c == puz::kBlock || c == ':';
+            m.inWord[std::size_t(x)][std::size_t(y)] = !block;
+            if (!block)
+                letters[std::size_t(x)][std::size_t(y)] = decodeUtf8(puz::fromCodePage(std::string_view(&c, 1)))[0];
+        }
+    m.deriveWords();
+    m.recompute();
+    // The count comes before the clues: a wrong one would otherwise read as a file cut short.
+    const std::vector<const CrosswordWord*> order = puzClueOrder(m);
+    if (order.size() != clueCount) {
+        const std::size_t swapped = ((clueCount & 0xFF) << 8) | (clueCount >> 8);
+        return ImportOutcome::failure(
+            "The .puz file's header counts " + std::to_string(clueCount) + " clues, but its grid has " +
+            std::to_string(order.size()) + " words" +
+            (swapped == order.size() ? ": the count is written in the wrong byte order." : "."));
+    }
+
     std::size_t at = puz::kHeaderSize + 2 * cells;
     puz::PuzStrings strings;
     for (std::string* s : {&strings.title, &strings.author, &strings.copyright}) {
@@ -75,42 +111,29 @@ ImportOutcome readPuz(std::string_view file)
     // Files of the oldest version end without notes.
     strings.notes = nextString(b, at).value_or(std::string(b.substr(std::min(at, b.size()))));
 
-    ImportOutcome out;
-    out.puzzle.emplace();
-    ImportedPuzzle& p = *out.puzzle;
-    p.kind = ImportedPuzzle::Crossword;
-
     const puz::PuzChecksums sums = puz::computeChecksums(header, solution, grid, strings);
     const bool sumsMatch = get16(b, 0x00) == sums.file && get16(b, 0x0E) == sums.header &&
                            std::memcmp(b.data() + 0x10, sums.masked, 8) == 0;
+    std::vector<std::string> warnings;
     if (!sumsMatch)
-        p.warning = "The .puz file's checksums do not match its content, so it may be damaged. The puzzle was read "
-                    "as it stands: check its grid and clues.";
+        warnings.push_back("The .puz file's checksums do not match its content, so it may be damaged. The puzzle "
+                           "was read as it stands: check its grid and clues.");
 
-    CrosswordModel& m = p.crossword;
-    m.charwidth = width;
-    m.charheight = height;
-    m.clear();
-    CrosswordCells<char32_t> letters{};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const char c = solution[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-            const bool block = c == puz::kBlock || c == ':';
-            m.inWord[std::size_t(x)][std::size_t(y)] = !block;
-            if (!block)
-                letters[std::size_t(x)][std::size_t(y)] = decodeUtf8(puz::fromCodePage(std::string_view(&c, 1)))[0];
-        }
-    m.deriveWords();
-    m.recompute();
-    const std::vector<const CrosswordWord*> order = puzClueOrder(m);
-    if (order.size() != strings.clues.size())
-        return ImportOutcome::failure("The .puz file lists " + std::to_string(strings.clues.size()) +
-                                      " clues, but its grid has " + std::to_string(order.size()) + " words.");
+    const puz::PuzExtras extras = puz::readExtras(b.substr(std::min(at, b.size())), width, height);
+    if (extras.rebus)
+        return ImportOutcome::failure(multiLetterSquareMessage(extras.rebus->x, extras.rebus->y, extras.rebus->text));
+    if (extras.circles)
+        warnings.push_back(notHeldMessage("circled squares"));
+    p.warning = joinWarnings(warnings);
+    p.title = text(strings.title);
+    p.author = text(strings.author);
+    p.copyright = text(strings.copyright);
+    p.notes = text(strings.notes);
 
     std::vector<CrosswordWord> words;
     for (std::size_t i = 0; i < order.size(); ++i) {
         CrosswordWord w = *order[i];
-        w.clue = puz::fromCodePage(strings.clues[i]);
+        w.clue = text(strings.clues[i]);
         for (int k = 0; k < w.length; ++k)
             appendUtf8(w.answer, letters[std::size_t(w.down ? w.x : w.x + k)][std::size_t(w.down ? w.y + k : w.y)]);
         words.push_back(std::move(w));

@@ -79,15 +79,19 @@ std::optional<std::string> writePuz(const CrosswordModel& source, std::string& e
             grid += '-';
         }
 
+    // Clues go in the code page while they can; beyond it the whole text goes
+    // in UTF-8, which version 2.0 readers expect.
     puz::PuzStrings strings;
+    bool utf8 = false;
     for (const CrosswordWord* w : puzClueOrder(m)) {
         const std::optional<std::string> clue = puz::toCodePage(w->clue);
-        if (!clue) {
-            error = "The clue of " + std::to_string(w->number) + (w->down ? " down" : " across") +
-                    " holds a character that is not in Latin-1, which is all the .puz format can hold.";
-            return std::nullopt;
-        }
-        strings.clues.push_back(*clue);
+        utf8 = utf8 || !clue;
+        strings.clues.push_back(clue.value_or(""));
+    }
+    if (utf8) {
+        strings.clues.clear();
+        for (const CrosswordWord* w : puzClueOrder(m))
+            strings.clues.push_back(w->clue);
     }
     if (strings.clues.size() > 0xFFFF) {
         error = "The crossword has more clues than the .puz format can count.";
@@ -96,7 +100,7 @@ std::optional<std::string> writePuz(const CrosswordModel& source, std::string& e
 
     std::string header(puz::kHeaderSize, '\0');
     header.replace(puz::kMagicOffset, sizeof puz::kMagic, puz::kMagic, sizeof puz::kMagic);
-    header.replace(0x18, 4, "1.3\0", 4);
+    header.replace(0x18, 4, utf8 ? "2.0\0" : "1.3\0", 4);
     header[puz::kWidthOffset] = static_cast<char>(width);
     header[puz::kHeightOffset] = static_cast<char>(height);
     put16(header, puz::kClueCountOffset, static_cast<std::uint16_t>(strings.clues.size()));

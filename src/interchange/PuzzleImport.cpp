@@ -39,7 +39,7 @@ bool insert(CZentrovaDoc& doc, const ImportedPuzzle& puzzle)
 {
     warnIfNeeded(doc, puzzle);
     doc.tracker().reset();
-    placeImportedPuzzle(doc.model(), puzzle);
+    placeImportedPuzzle(doc.model(), puzzle, doc.textMeasure());
     doc.commit("Add Item");
     return true;
 }
@@ -53,7 +53,7 @@ bool openPuzzleDocument(CZentrovaDoc& doc, const std::string& path)
     warnIfNeeded(doc, *puzzle);
     doc.tracker().reset();
     doc.model().reset();
-    placeImportedPuzzle(doc.model(), *puzzle);
+    placeImportedPuzzle(doc.model(), *puzzle, doc.textMeasure());
     doc.history().reset();
     // Untitled and unsaved: saving asks for a name rather than overwriting the exchange file.
     doc.setModifiedFlag(true);

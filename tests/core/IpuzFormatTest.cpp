@@ -8,6 +8,7 @@
 #include "interchange/PuzzlePlacement.h"
 #include "model/DocumentModel.h"
 #include "support/InterchangeFixtures.h"
+#include "support/RecordingContext.h"
 #include "wordsearch/WordSearch.h"
 
 using namespace zentrova;
@@ -21,7 +22,8 @@ std::string throughDocument(const std::string& ipuz)
     if (!in.puzzle)
         return {};
     DocumentModel doc;
-    PageItem* placed = placeImportedPuzzle(doc, *in.puzzle);
+    test::RecordingContext measure;
+    PageItem* placed = placeImportedPuzzle(doc, *in.puzzle, measure);
     if (auto* x = dynamic_cast<XWord*>(placed))
         return writeIpuzCrossword(x->model);
     return writeIpuzWordSearch(*dynamic_cast<WordSearch*>(placed));

@@ -59,7 +59,6 @@ TEST(Puz, RefusesWhatTheFormatCannotHold)
         {"shape", [](CrosswordModel& m) { m.inPuzzle[5][0] = false; }, "outside its shape"},
         {"missing letter", [](CrosswordModel& m) { m.words[0].answer = "AB"; }, "has no letter"},
         {"letter beyond Latin-1", [](CrosswordModel& m) { m.words[0].answer = "ŁABC"; }, "not in Latin-1"},
-        {"clue beyond Latin-1", [](CrosswordModel& m) { m.words[1].clue = "Ω"; }, "not in Latin-1"},
         {"word the grid does not show",
          [](CrosswordModel& m) { m.words.push_back({"", "AB", 0, 0, 2, false}); }, "differ from those runs"},
     };
@@ -116,5 +115,9 @@ TEST(Puz, AWrongChecksumReadsWithAWarningAndDamageIsRefused)
 
     std::string fewerClues = good;
     fewerClues[puz::kClueCountOffset] = 3;
-    EXPECT_NE(readPuz(fewerClues).error.find("lists 3 clues"), std::string::npos);
+    EXPECT_NE(readPuz(fewerClues).error.find("counts 3 clues, but its grid has 4 words."), std::string::npos);
+    std::string swapped = good; // 4 written high byte first
+    swapped[puz::kClueCountOffset] = 0;
+    swapped[puz::kClueCountOffset + 1] = 4;
+    EXPECT_NE(readPuz(swapped).error.find("counts 1024 clues, but its grid has 4 words: the count is written in the wrong byte order"), std::string::npos);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "crossword/CrosswordGroupFit.h"
 #include "crossword/XWord.h"
 #include "crossword/XWordClue.h"
 #include "foundation/AtomicFile.h"
@@ -11,7 +14,9 @@
 #include "interchange/PuzzleImport.h"
 #include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
+#include "model/TextBox.h"
 #include "support/InterchangeFixtures.h"
+#include "support/RecordingContext.h"
 #include "support/RecordingUi.h"
 #include "wordsearch/WordSearch.h"
 #include "wordsearch/WordSearchClue.h"
@@ -28,23 +33,30 @@ struct Doc {
 std::string tempPath(const std::string& name) { return testing::TempDir() + "zentrova-interchange-" + name; }
 } // namespace
 
-TEST(PuzzleImport, OpenPlacesTheGroupAsTheWizardDoesAndLeavesItUntitled)
+TEST(PuzzleImport, OpenPlacesTheGroupWithItsTitleAboveAndItsAuthorBelowAndLeavesItUntitled)
 {
     Doc d;
     ASSERT_TRUE(openPuzzleDocument(d.doc, std::string(ZENTROVA_TEST_DATA) + "/interchange/plus-shape.ipuz"));
     EXPECT_TRUE(d.ui.messages.empty());
     DocumentModel& m = d.doc.model();
-    ASSERT_EQ(m.itemCount(), 4);
+    ASSERT_EQ(m.itemCount(), 6);
     auto* x = dynamic_cast<XWord*>(m.itemAt(0));
     ASSERT_TRUE(x);
     EXPECT_TRUE(x->isSelected());
     EXPECT_FLOAT_EQ(x->getRect().left.millimetres, 20);
-    EXPECT_FLOAT_EQ(x->getRect().right.millimetres, 100);
+    EXPECT_FLOAT_EQ(x->getRect().widthMm(), 5 * kGroupMaxCellMm);
     auto* across = dynamic_cast<XWordClue*>(x->getChild(0));
     ASSERT_TRUE(across);
-    EXPECT_FLOAT_EQ(across->getRect().left.millimetres, 100);
+    EXPECT_GT(across->getRect().left.millimetres, x->getRect().right.millimetres);
     EXPECT_EQ(across->listText(), "Across\n\r2. Lawn covering (5)");
     EXPECT_FALSE(x->getChild(2)->isShown());
+    auto* title = dynamic_cast<TextBox*>(m.itemAt(4));
+    auto* footer = dynamic_cast<TextBox*>(m.itemAt(5));
+    ASSERT_TRUE(title && footer);
+    EXPECT_EQ(title->text, "Plus");
+    EXPECT_LE(title->getRect().bottom.millimetres, x->getRect().top.millimetres);
+    EXPECT_EQ(footer->text, "Hand-written test file");
+    EXPECT_GE(footer->getRect().top.millimetres, x->getRect().bottom.millimetres);
     EXPECT_TRUE(d.doc.isModified());
     EXPECT_FALSE(d.doc.history().canUndo());
 
@@ -57,6 +69,54 @@ TEST(PuzzleImport, OpenPlacesTheGroupAsTheWizardDoesAndLeavesItUntitled)
     EXPECT_EQ(ws->words.size(), 5u);
     EXPECT_FLOAT_EQ(ws->getChild(0)->getRect().left.millimetres, 100);
     EXPECT_FALSE(ws->getChild(1)->isShown());
+}
+
+namespace {
+bool overlap(const LengthRect& a, const LengthRect& b)
+{
+    return a.left.millimetres < b.right.millimetres && b.left.millimetres < a.right.millimetres &&
+           a.top.millimetres < b.bottom.millimetres && b.top.millimetres < a.bottom.millimetres;
+}
+} // namespace
+
+TEST(PuzzleImport, ABigPuzzlePrintsEveryClueInsideItsBoxWithNoBoxOverAnother)
+{
+    Doc d;
+    test::RecordingContext measure;
+    d.doc.setTextMeasure(&measure);
+    ASSERT_TRUE(openPuzzleDocument(d.doc, std::string(ZENTROVA_TEST_DATA) + "/interchange/big-21x21.ipuz"));
+    EXPECT_TRUE(d.ui.messages.empty());
+    const DocumentModel& m = d.doc.model();
+    const float pageWidth = m.pageLayout().getPageSize().x.millimetres;
+    const float pageHeight = m.pageLayout().getPageSize().y.millimetres;
+    std::vector<const PageItem*> shown;
+    for (int i = 0; i < m.itemCount(); ++i)
+        if (m.itemAt(i)->isShown())
+            shown.push_back(m.itemAt(i));
+    ASSERT_EQ(shown.size(), 5u); // title, grid, two lists, notes
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const LengthRect r = shown[i]->getRect();
+        const int page = int(r.top.millimetres / pageHeight);
+        EXPECT_GE(r.left.millimetres, 0);
+        EXPECT_LE(r.right.millimetres, pageWidth);
+        EXPECT_LE(r.bottom.millimetres, float(page + 1) * pageHeight) << shown[i]->typeName() << " runs off its page";
+        EXPECT_LT(page, m.pageLayout().getPageCount());
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(overlap(r, shown[j]->getRect())) << shown[i]->typeName() << " over " << shown[j]->typeName();
+    }
+    // Drawn with the metrics it was measured with, every clue's text stays in its box.
+    int clueLines = 0;
+    for (const PageItem* item : shown)
+        if (const auto* list = dynamic_cast<const XWordClue*>(item)) {
+            test::RecordingContext dc;
+            const_cast<XWordClue*>(list)->draw(dc, ViewTransform{});
+            const DeviceRect box = ViewTransform{}.toDeviceRect(list->getRect());
+            for (const test::DrawCall& line : dc.ofKind(test::DrawCall::TextOut)) {
+                clueLines += line.text.starts_with("Q") || line.text.find(". Q") != std::string::npos;
+                EXPECT_GE(line.point.y - std::abs(line.font.lfHeight), box.bottom) << line.text;
+            }
+        }
+    EXPECT_EQ(clueLines, 140);
 }
 
 TEST(PuzzleImport, RefusedFilesAreToldAndChangeNothing)
@@ -94,7 +154,7 @@ TEST(PuzzleImport, InsertAddsOneUndoStepAndWarnsOfABadChecksum)
     ASSERT_TRUE(insertPuzzleBytes(d.doc, damaged, PuzzleFormat::Puz));
     ASSERT_EQ(d.ui.messages.size(), 1u);
     EXPECT_EQ(d.ui.messages[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(d.doc.model().itemCount(), 5);
+    EXPECT_EQ(d.doc.model().itemCount(), 7); // with title and author boxes
     EXPECT_EQ(d.doc.history().undoName(), "Add Item");
     d.doc.history().undo();
     EXPECT_EQ(d.doc.model().itemCount(), 1);

@@ -33,7 +33,7 @@ TEST_F(InterchangeWindow, OpenInsertAndPastePuzzles)
 
     files.answers = {dataFile("accents.puz")};
     frame->executeCommand(ID_INSERT_FROMFILE);
-    EXPECT_EQ(model().itemCount(), 8);
+    EXPECT_EQ(model().itemCount(), 10); // with its title and author boxes
     EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Add Item");
 
     // Text of an ipuz file from another program pastes as a group.
@@ -43,7 +43,7 @@ TEST_F(InterchangeWindow, OpenInsertAndPastePuzzles)
     frame->refreshCommandStates();
     EXPECT_TRUE(enabled(ID_EDIT_PASTE));
     frame->executeCommand(ID_EDIT_PASTE);
-    EXPECT_EQ(model().itemCount(), 11);
+    EXPECT_EQ(model().itemCount(), 13);
     EXPECT_TRUE(ui.messages.empty());
 
     // A refused file is told and changes nothing.

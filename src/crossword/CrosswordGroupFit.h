@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "crossword/CrosswordClueStyle.h"
+#include "drawing/DrawingContext.h"
+#include "foundation/Length.h"
+
+namespace zentrova {
+
+class XWord;
+
+// Where a crossword group may go: a rectangle of its first page (millimetres,
+// y down) and the distance to the same rectangle on the next page.
+struct CrosswordGroupSpace {
+    LengthRect area;
+    float pageHeightMm = 297.0f;
+};
+
+// A crossword group placed: the grid, the two clue lists sized to hold their
+// text, the hidden solution (over the grid) and the clue font that made it fit.
+struct CrosswordGroupLayout {
+    LengthRect grid;
+    LengthRect across;
+    LengthRect down;
+    LengthRect solution;
+    int cluePoints = 0;  // the clue font's height in points, its sign as the style holds it
+    bool downOnNextPage = false;
+    bool acrossOnNextPage = false; // then beside the down list
+    // False when even the smallest squares and font leave a list past its page;
+    // the layout is then the smallest one, the down list on the next page.
+    bool fits = true;
+
+    // The part of the first page the group covers.
+    LengthRect firstPageBounds() const;
+};
+
+// The readable limits the fit shrinks to, and the largest square it uses.
+inline constexpr float kGroupMaxCellMm = 10.0f;
+inline constexpr float kGroupMinCellMm = 5.0f;
+inline constexpr int kGroupMinCluePoints = 7;
+inline constexpr float kGroupGapMm = 5.0f;
+
+// Places a grid of columns x rows and its two lists (their text as drawn,
+// e.g. XWordClue::listText) in `space`, measuring the text with `measure`
+// (its selected font is put back). The largest squares and clue font win;
+// the grid shrinks first, then the font, the lists going beside or under
+// the grid, side by side or one over the other; only when no arrangement
+// fits one page does the down list move to the top of the next page (with
+// the across list beside it when that will not go with the grid).
+CrosswordGroupLayout fitCrosswordGroup(DrawingContext& measure, int columns, int rows, const std::string& acrossText,
+                                       const std::string& downText, const CrosswordClueStyle& style,
+                                       const CrosswordGroupSpace& space);
+
+// The same for a crossword in a document: its lists' current text, and the
+// result applied to the crossword, its companions and its clue font.
+CrosswordGroupLayout fitCrosswordGroup(DrawingContext& measure, XWord& crossword, const CrosswordGroupSpace& space);
+
+} // namespace zentrova
