@@ -68,6 +68,10 @@ CMainFrame::CMainFrame(CZentrovaDoc& d, Ui& u, RecentFileList& r, QWidget* paren
 
     connect(viewWidget, &CZentrovaView::stateChanged, this, &CMainFrame::refreshCommandStates);
     connect(viewWidget, &CZentrovaView::positionChanged, this, &CMainFrame::updateStatusPanes);
+    connect(viewWidget, &CZentrovaView::nudgeRequested, this, [this](int dx, int dy) {
+        commands.nudge(dx, dy);
+        refreshCommandStates();
+    });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::refreshCommandStates);
 
     resize(1000, 800);

@@ -49,6 +49,8 @@ public:
     // Carries out the command; returns false when it is not one of these.
     bool execute(int id);
     CommandState state(int id) const;
+    // Moves the selection by whole grid steps (a millimetre without a grid), as one undo step.
+    void nudge(int dx, int dy);
 
 private:
     void itemCommand(int id);

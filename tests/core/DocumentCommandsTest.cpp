@@ -187,6 +187,31 @@ TEST_F(CommandsFixture, ItemCommandsFollowWhatTheSelectionSupports)
     EXPECT_TRUE(commands.state(ID_ITEM_RECALC).enabled);
 }
 
+TEST_F(CommandsFixture, SeveralSelectedNudgeAsOneStepAndLeaveSingleItemCommandsOff)
+{
+    PageItem* puzzle = place(ID_INSERT_CROSSWORD, 20, 100, 20, 100);
+    PageItem* box = place(ID_INSERT_TEXTBOX, 120, 130, 20, 60);
+    doc.model().selectOnly(-1);
+    doc.model().findItemById(puzzle->getChildId(0))->setSelected(true); // the across clues
+    EXPECT_TRUE(commands.state(ID_EDIT_SELECT_GROUP).enabled);
+    commands.execute(ID_EDIT_SELECT_GROUP);
+    EXPECT_EQ(doc.model().selectedCount(), 3) << "the grid and both clue lists; the hidden answer stays out";
+    EXPECT_TRUE(puzzle->isSelected());
+    box->setSelected(true);
+    for (int id : {ID_ITEM_EDIT, ID_ITEM_PROPERTIES, ID_ITEM_DESIGN, ID_ITEM_RECALC})
+        EXPECT_FALSE(commands.state(id).enabled) << id;
+    EXPECT_TRUE(commands.state(ID_EDIT_CUT).enabled);
+
+    const int puzzleId = puzzle->getId(), boxId = box->getId();
+    commands.nudge(1, -1); // one 2 mm grid step right and up
+    EXPECT_FLOAT_EQ(puzzle->getRect().left.millimetres, 22);
+    EXPECT_FLOAT_EQ(box->getRect().top.millimetres, 118);
+    EXPECT_EQ(doc.history().undoName(), "Move");
+    commands.execute(ID_EDIT_UNDO); // one undo takes every item back
+    EXPECT_FLOAT_EQ(doc.model().findItemById(puzzleId)->getRect().left.millimetres, 20);
+    EXPECT_FLOAT_EQ(doc.model().findItemById(boxId)->getRect().top.millimetres, 120);
+}
+
 TEST_F(CommandsFixture, GridSettingsAndPageSetupWorkInTheUsersUnitAndCommitAnUndoStep)
 {
     Preferences::instance().setUnits(1);
