@@ -316,9 +316,10 @@ TEST_F(DocumentModelTest, PuzzleGroupAndPageSelection)
 
 TEST_F(DocumentModelTest, SeveralGroupsCopyPasteAndDeleteTogether)
 {
-    group(10, {11});
-    PageItem* box = model.createItem("textbox", LengthRect::mm(60, 70, 40, 50), 20);
-    model.findItemById(11)->setSelected(true); // a companion brings its puzzle
+    // A word search: the grid, its word list below it and its hidden answer grid beside it.
+    PageItem* puzzle = model.createPuzzle("wordsearch", LengthRect::mm(0, 40, 0, 40));
+    PageItem* box = model.createItem("textbox", LengthRect::mm(60, 70, 40, 50), 0);
+    puzzle->getChild(0)->setSelected(true); // a companion brings its puzzle
     box->setSelected(true);
     model.copySelection();
 
@@ -326,14 +327,15 @@ TEST_F(DocumentModelTest, SeveralGroupsCopyPasteAndDeleteTogether)
     other.setClipboard(&clipboard);
     PageItem* first = other.paste(LengthRect::mm(100, 100, 100, 100));
     ASSERT_NE(first, nullptr);
-    ASSERT_EQ(other.itemCount(), 3);
+    ASSERT_EQ(other.itemCount(), 4);
     // The groups keep their places relative to each other.
-    expectRect(other.itemAt(0)->getRect(), 100, 120, 100, 120);
-    expectRect(other.itemAt(1)->getRect(), 130, 150, 100, 120);
-    expectRect(other.itemAt(2)->getRect(), 160, 170, 140, 150);
+    expectRect(other.itemAt(0)->getRect(), 100, 140, 100, 140);
+    expectRect(other.itemAt(1)->getRect(), 140, 160, 100, 140);
+    expectRect(other.itemAt(2)->getRect(), 100, 120, 140, 160);
+    expectRect(other.itemAt(3)->getRect(), 160, 170, 140, 150);
     EXPECT_EQ(other.itemAt(1)->getParent(), other.itemAt(0));
-    EXPECT_EQ(other.itemAt(2)->getParentId(), 0);
-    EXPECT_EQ(other.selectedItems(), (std::vector<PageItem*>{other.itemAt(0), other.itemAt(2)}));
+    EXPECT_EQ(other.itemAt(3)->getParentId(), 0);
+    EXPECT_EQ(other.selectedItems(), (std::vector<PageItem*>{other.itemAt(0), other.itemAt(3)}));
 
     model.deleteSelection();
     EXPECT_EQ(model.itemCount(), 0);

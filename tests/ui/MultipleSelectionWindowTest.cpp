@@ -1,10 +1,16 @@
 #include "MainWindowFixture.h"
 #include "WhenModal.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTabWidget>
 
 #include "crossword/XWord.h"
 #include "crossword/qt/CrosswordDesignDialogView.h"
@@ -222,4 +228,43 @@ TEST_F(MultipleSelection, EscapeCancelsTheDesignDialogsAndEditClueWhileDoubleCli
     frame->executeCommand(ID_ITEM_DESIGN);
     EXPECT_EQ(ws->inPuzzle, shape);
     EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Add Item");
+}
+
+TEST_F(MultipleSelection, PrintingPupilsCopiesAndTheKeyLeavesShowSolutionAsItWas)
+{
+    model().random().seed(5);
+    ASSERT_TRUE(insert(ID_INSERT_WORDSEARCH, 20, 20, 140, 140));
+    EXPECT_TRUE(frame->statusBar()->findChild<QLabel*>("answersPane")->text().isEmpty());
+    QDir().mkpath("screenshots");
+    std::vector<QImage> printed;
+    for (const bool key : {false, true}) {
+        const QString pdf = dir.filePath(key ? "key.pdf" : "pupils.pdf");
+        QPrinter& printer = view().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        bool offeredOff = false;
+        whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
+            auto* answers = dialog->findChild<QCheckBox*>("includeAnswers");
+            auto* tabs = dialog->findChild<QTabWidget*>();
+            ASSERT_TRUE(answers && tabs);
+            offeredOff = !answers->isChecked(); // as View > Show Solution is
+            tabs->setCurrentWidget(answers->parentWidget());
+            if (key) {
+                answers->setFocus();
+                QTest::keyClick(answers, Qt::Key_Space);
+            }
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        frame->executeCommand(ID_FILE_PRINT);
+        EXPECT_TRUE(offeredOff);
+        const QString png = QDir("screenshots").absoluteFilePath(key ? "PrintedKey" : "PrintedPupilsCopy");
+        QProcess::execute("pdftoppm", {"-r", "50", "-singlefile", "-png", pdf, png});
+        printed.push_back(QImage(png + ".png"));
+        ASSERT_FALSE(printed.back().isNull());
+    }
+    EXPECT_NE(printed[0], printed[1]) << "the key shows the answers";
+    EXPECT_FALSE(Preferences::instance().showSolution());
+
+    frame->executeCommand(ID_VIEW_SOLUTION);
+    EXPECT_EQ(frame->statusBar()->findChild<QLabel*>("answersPane")->text(), "Answers shown");
 }
