@@ -43,8 +43,10 @@ constexpr int kHandled[] = {
 };
 
 const char* const kNoViewerMessage =
-    "You need to install Adobe Acrobat Reader to use the help file. "
-    "It can be obtained free of charge from https://get.adobe.com/reader/";
+    "No program to open PDF files is installed. Install a PDF viewer from your distribution; the manual is the file ";
+const char* const kNoLauncherMessage =
+    "No program to open files with is installed (xdg-open, from the package xdg-utils). Install it; the manual is "
+    "the file ";
 const char* const kHelpFailedMessage =
     "Could not open the help file. Please re-install the program, or contact the vendor";
 } // namespace
@@ -306,12 +308,16 @@ void DocumentCommands::units()
 void DocumentCommands::help()
 {
     const std::string manual = host.helpFilePath();
-    switch (host.openWithDesktop(manual)) {
+    const CommandHost::OpenResult result = host.openWithDesktop(manual);
+    switch (result) {
     case CommandHost::OpenResult::Opened:
         break;
     case CommandHost::OpenResult::NoApplication:
+    case CommandHost::OpenResult::NoLauncher:
         // Without a viewer the user can still find the file.
-        doc.ui().messageBox(std::string(kNoViewerMessage) + "\n\nThe manual is the file " + manual + ".",
+        doc.ui().messageBox(std::string(result == CommandHost::OpenResult::NoApplication ? kNoViewerMessage
+                                                                                            : kNoLauncherMessage) +
+                                manual + ".",
                             MessageIcon::None, MessageButtons::Ok);
         break;
     case CommandHost::OpenResult::Failed:

@@ -293,13 +293,17 @@ TEST_F(CommandsFixture, HelpFailuresTellTheUser)
 
     host.openResult = CommandHost::OpenResult::NoApplication;
     commands.execute(ID_HELP_HELP);
+    host.openResult = CommandHost::OpenResult::NoLauncher;
+    commands.execute(ID_HELP_HELP);
     host.openResult = CommandHost::OpenResult::Failed;
     commands.execute(ID_HELP_HELP);
-    ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].text.rfind("You need to install Adobe Acrobat Reader to use the help file.", 0), 0u);
-    // Without a viewer the message says where the manual is.
-    EXPECT_NE(ui.messages[0].text.find("The manual is the file zentrova.pdf."), std::string::npos);
-    EXPECT_EQ(ui.messages[1].text,
+    ASSERT_EQ(ui.messages.size(), 3u);
+    // Without a viewer or a launcher the message says what is missing and where the manual is.
+    EXPECT_EQ(ui.messages[0].text, "No program to open PDF files is installed. Install a PDF viewer from your "
+                                   "distribution; the manual is the file zentrova.pdf.");
+    EXPECT_EQ(ui.messages[1].text, "No program to open files with is installed (xdg-open, from the package "
+                                   "xdg-utils). Install it; the manual is the file zentrova.pdf.");
+    EXPECT_EQ(ui.messages[2].text,
               "Could not open the help file. Please re-install the program, or contact the vendor");
 }
 
@@ -310,6 +314,6 @@ TEST_F(CommandsFixture, HelpOpensTheManualWhereTheHostFindsIt)
     commands.execute(ID_HELP_HELP);
     EXPECT_EQ(host.opened, "/usr/share/doc/zentrova/zentrova.pdf");
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].text.find("The manual is the file /usr/share/doc/zentrova/zentrova.pdf."),
+    EXPECT_NE(ui.messages[0].text.find("the manual is the file /usr/share/doc/zentrova/zentrova.pdf."),
               std::string::npos);
 }
