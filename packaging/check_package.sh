@@ -24,9 +24,12 @@ for f in /usr/bin/zentrova /usr/share/doc/zentrova/zentrova.pdf /usr/share/appli
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6printsupport6 libxml2 libgsf-1-114 qt6-qpa-plugins fonts-liberation2; do
+for d in libqt6widgets6 libqt6printsupport6 libqt6svg6 libxml2 libgsf-1-114 qt6-qpa-plugins fonts-liberation2 \
+         xdg-utils; do
   grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
+[ "$(tr ',' '\n' <<<"$depends" | sed 's/ *(.*//; s/^ *//' | sort | uniq -d)" = "" ] || fail "Depends repeats a package: $depends"
+[ "$(dpkg-deb -f "$deb" Recommends)" = pdf-viewer ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 [ "$(dpkg-deb -f "$deb" Package)" = zentrova ] || fail "package name"
 
 dpkg-deb -x "$deb" "$scratch/root"

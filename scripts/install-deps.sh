@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  libxml2-dev libgsf-1-dev libuemf-dev nlohmann-json3-dev
+  libxml2-dev libgsf-1-dev libuemf-dev nlohmann-json3-dev libicu-dev
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

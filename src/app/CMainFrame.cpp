@@ -68,6 +68,10 @@ CMainFrame::CMainFrame(CZentrovaDoc& d, Ui& u, RecentFileList& r, QWidget* paren
 
     connect(viewWidget, &CZentrovaView::stateChanged, this, &CMainFrame::refreshCommandStates);
     connect(viewWidget, &CZentrovaView::positionChanged, this, &CMainFrame::updateStatusPanes);
+    connect(viewWidget, &CZentrovaView::nudgeRequested, this, [this](int dx, int dy) {
+        commands.nudge(dx, dy);
+        refreshCommandStates();
+    });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::refreshCommandStates);
 
     resize(1000, 800);
@@ -200,6 +204,9 @@ void CMainFrame::createStatusBar()
     zoomPane->setObjectName(QStringLiteral("zoomPane"));
     zoomPane->setMinimumWidth(zoomPane->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
     statusBar()->addPermanentWidget(zoomPane);
+    answersPane = makeChild<QLabel>(statusBar());
+    answersPane->setObjectName(QStringLiteral("answersPane"));
+    statusBar()->addPermanentWidget(answersPane);
     statusBar()->setSizeGripEnabled(true);
     updateStatusPanes();
 }
@@ -326,6 +333,8 @@ void CMainFrame::refreshCommandStates()
     const bool pasteArmed = doc.tracker().isPlacementArmed() && doc.pendingKind == 0;
     readyLabel->setText(pasteArmed ? QStringLiteral("Click on the page where the pasted items should go")
                                    : QStringLiteral("Ready"));
+    // What prints follows View > Show Solution unless the print dialog says otherwise.
+    answersPane->setText(commands.state(ID_VIEW_SOLUTION).checked ? QStringLiteral("Answers shown") : QString());
     updateTitle();
 }
 

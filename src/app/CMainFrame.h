@@ -110,6 +110,7 @@ private:
     QLabel* readyLabel = nullptr;
     QLabel* zoomPane = nullptr;
     QLabel* pagePane = nullptr;
+    QLabel* answersPane = nullptr;
     std::map<int, QAction*> actions;
     std::vector<QAction*> recentActions;
     QString path;

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Printing.h"
@@ -52,6 +54,8 @@ CZentrovaView::CZentrovaView(CZentrovaDoc& d, QWidget* parent) : QAbstractScroll
     setFocusPolicy(Qt::StrongFocus);
     zoomFactor = screenTransform().zoom;
     updateScrollSizes();
+    autoScrollTimer.setInterval(30);
+    connect(&autoScrollTimer, &QTimer::timeout, this, &CZentrovaView::autoScroll);
 }
 
 CZentrovaView::~CZentrovaView() = default;
@@ -126,6 +130,10 @@ bool CZentrovaView::executeCommand(int id)
     case ID_VIEW_FITWIDTH: fit(true); return true;
     case ID_FILE_PRINT: printWithDialog(doc.model(), printer(), window()); return true;
     case ID_FILE_PRINT_PREVIEW: printPreview(doc.model(), printer(), window()); return true;
+    case ID_EDIT_SELECT_ALL:
+        doc.model().selectAllOnPage(currentPage());
+        doc.updateAllViews();
+        return true;
     default: return false;
     }
 }
@@ -226,42 +234,66 @@ void CZentrovaView::paintEvent(QPaintEvent* event)
     }
 }
 
+QRect CZentrovaView::frameOf(const PageItem& item) const
+{
+    const DeviceRect logical = doc.model().transform(ScreenContext).toDeviceRect(item.getRect());
+    const DevicePoint a = toDevice({logical.left, logical.top});
+    const DevicePoint b = toDevice({logical.right, logical.bottom});
+    return toQRect({a.x, a.y, b.x, b.y}).adjusted(-kFrameGap, -kFrameGap, kFrameGap, kFrameGap);
+}
+
 std::optional<QRect> CZentrovaView::selectionFrame() const
 {
     const PageItem* item = doc.model().selectedItem();
     if (!item)
         return std::nullopt;
-    const DeviceRect logical = doc.model().transform(ScreenContext).toDeviceRect(item->getRect());
-    const DevicePoint a = toDevice({logical.left, logical.top});
-    const DevicePoint b = toDevice({logical.right, logical.bottom});
-    return toQRect({a.x, a.y, b.x, b.y}).adjusted(-kFrameGap, -kFrameGap, kFrameGap, kFrameGap);
+    return frameOf(*item);
+}
+
+int CZentrovaView::currentPage() const
+{
+    if (pointerPage > 0)
+        return pointerPage - 1;
+    const DevicePoint logical = toLogical({viewport()->width() / 2, viewport()->height() / 2});
+    const double pageMm = doc.model().pageLayout().getPageSize().y.millimetres;
+    const double yMm = -logical.y / (10.0 * std::max(1e-6, double(zoomFactor)));
+    return pageMm > 0 ? std::clamp(int(yMm / pageMm), 0, std::max(0, doc.model().pageLayout().getPageCount() - 1)) : 0;
 }
 
 void CZentrovaView::paintSelection(QPainter& painter) const
 {
     // Drawn over the cached page on the screen only: at any zoom the frame
     // stays clear of the item's border and the handles show where a drag resizes.
-    const std::optional<QRect> frame = selectionFrame();
-    if (!frame)
+    // Several selected items get frames without handles: only one alone resizes.
+    const std::vector<PageItem*> selected = doc.model().selectedItems();
+    if (selected.empty())
         return;
+    const QRect visible = viewport()->rect();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(frame->adjusted(0, 0, -1, -1));
     QPen dash(QColor(30, 70, 130), 1, Qt::DashLine);
     dash.setDashPattern({3, 3});
-    painter.setPen(dash);
-    painter.drawRect(frame->adjusted(0, 0, -1, -1));
-    const QRect inner = frame->adjusted(kFrameGap, kFrameGap, -kFrameGap, -kFrameGap);
-    const int xs[] = {inner.left(), inner.center().x(), inner.right()};
-    const int ys[] = {inner.top(), inner.center().y(), inner.bottom()};
-    painter.setPen(QPen(QColor(30, 70, 130), 1));
-    painter.setBrush(Qt::white);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            if (row != 1 || col != 1)
-                painter.drawRect(QRect(0, 0, kHandle - 1, kHandle - 1).translated(xs[col] - kHandle / 2, ys[row] - kHandle / 2));
+    for (const PageItem* item : selected) {
+        const QRect frame = frameOf(*item);
+        if (!frame.intersects(visible))
+            continue;
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        painter.setPen(dash);
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    }
+    if (selected.size() == 1) {
+        const QRect inner = frameOf(*selected.front()).adjusted(kFrameGap, kFrameGap, -kFrameGap, -kFrameGap);
+        const int xs[] = {inner.left(), inner.center().x(), inner.right()};
+        const int ys[] = {inner.top(), inner.center().y(), inner.bottom()};
+        painter.setPen(QPen(QColor(30, 70, 130), 1));
+        painter.setBrush(Qt::white);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (row != 1 || col != 1)
+                    painter.drawRect(QRect(0, 0, kHandle - 1, kHandle - 1).translated(xs[col] - kHandle / 2, ys[row] - kHandle / 2));
+    }
     painter.restore();
 }
 
@@ -306,7 +338,7 @@ void CZentrovaView::mousePressEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     ViewTransform& t = screenTransform();
     if (event->button() == Qt::LeftButton)
-        tracker().onLeftButtonDown(*this, t, p.x(), p.y());
+        tracker().onLeftButtonDown(*this, t, p.x(), p.y(), event->modifiers() & Qt::ShiftModifier);
     else if (event->button() == Qt::RightButton)
         tracker().onRightButtonDown(*this, t, p.x(), p.y());
     event->accept();
@@ -317,6 +349,7 @@ void CZentrovaView::mouseReleaseEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     ViewTransform& t = screenTransform();
     if (event->button() == Qt::LeftButton) {
+        autoScrollTimer.stop();
         tracker().onLeftButtonUp(*this, t, p.x(), p.y());
         emit stateChanged();
     } else if (event->button() == Qt::RightButton) {
@@ -335,10 +368,44 @@ void CZentrovaView::mouseMoveEvent(QMouseEvent* event)
     trackPointerPage(p);
     cursorSet = false;
     tracker().onMouseMove(*this, screenTransform(), p.x(), p.y());
+    lastPointer = p;
+    if (tracker().isDragging() && !autoScrollTimer.isActive() &&
+        (ItemTracker::autoScrollStep(p.x(), viewport()->width()) || ItemTracker::autoScrollStep(p.y(), viewport()->height())))
+        autoScrollTimer.start();
     // Away from the selected item the window's own arrow comes back.
     if (idle && !cursorSet)
         viewport()->unsetCursor();
     event->accept();
+}
+
+void CZentrovaView::autoScroll()
+{
+    const int stepX = ItemTracker::autoScrollStep(lastPointer.x(), viewport()->width());
+    const int stepY = ItemTracker::autoScrollStep(lastPointer.y(), viewport()->height());
+    if (!tracker().isDragging() || (stepX == 0 && stepY == 0)) {
+        autoScrollTimer.stop();
+        return;
+    }
+    const QPoint before = scrollOffset();
+    horizontalScrollBar()->setValue(before.x() + stepX);
+    verticalScrollBar()->setValue(before.y() + stepY);
+    const QPoint moved = scrollOffset() - before;
+    if (moved.isNull())
+        return;
+    tracker().onScrolled(moved.x(), moved.y());
+    tracker().onMouseMove(*this, screenTransform(), lastPointer.x(), lastPointer.y());
+}
+
+void CZentrovaView::keyPressEvent(QKeyEvent* event)
+{
+    const int dx = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    const int dy = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
+    if ((dx || dy) && tracker().currentMode() == ItemTracker::Idle && doc.model().selectedItem()) {
+        emit nudgeRequested(dx, dy);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 void CZentrovaView::mouseDoubleClickEvent(QMouseEvent* event)

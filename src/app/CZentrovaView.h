@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QPixmap>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@ class QPrinter;
 namespace zentrova {
 
 class CZentrovaDoc;
+class PageItem;
 
 // The one window onto the document: scrolls over the pages at 0.1 mm per
 // logical unit on the screen's logical resolution, zooms, hands the mouse to
@@ -63,12 +65,16 @@ public:
     int pageUnderPointer() const { return pointerPage; }
     // Where the selection frame and its resize handles are drawn over the page, in window pixels.
     std::optional<QRect> selectionFrame() const;
+    // The page (0-based) Select All acts on: the one under the pointer, else the one in the window's middle.
+    int currentPage() const;
 
 signals:
     // Something the command states depend on may have changed.
     void stateChanged();
     // The zoom or the page under the pointer changed.
     void positionChanged();
+    // An arrow key asks to move the selection by whole grid steps.
+    void nudgeRequested(int dx, int dy);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,6 +85,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateScrollSizes();
@@ -90,6 +97,8 @@ private:
     void applyCursor(CursorShape shape);
     void paintSelection(QPainter& painter) const;
     void trackPointerPage(const QPoint& windowPoint);
+    QRect frameOf(const PageItem& item) const;
+    void autoScroll();
 
     CZentrovaDoc& doc;
     float zoomFactor = 1.0f;
@@ -101,6 +110,8 @@ private:
     std::optional<QRect> band;
     bool cursorSet = false; // the tracker chose a cursor during this event
     int pointerPage = 0;
+    QTimer autoScrollTimer;
+    QPoint lastPointer;
 };
 
 } // namespace zentrova

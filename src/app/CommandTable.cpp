@@ -31,6 +31,9 @@ constexpr CommandEntry kCommands[] = {
      ":/icons/copy.svg", false},
     {ID_EDIT_COPYIMAGE, "Copy &Image", "", "Copy image to clipboard", "Copy Image", nullptr, false},
     {ID_EDIT_PASTE, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents", "Paste", ":/icons/paste.svg", true},
+    {ID_EDIT_SELECT_ALL, "Select &All", "Ctrl+A", "Select every item on the page", "Select All", nullptr, false},
+    {ID_EDIT_SELECT_GROUP, "Select Puzzle &Group", "", "Select the puzzle with its grid, lists and answers",
+     "Select Puzzle Group", nullptr, false},
     {ID_EDIT_CLEAR, "&Delete", "Ctrl+D", "Erase the selection", "Delete", ":/icons/delete.svg", false},
     {ID_ITEM_EDIT, "&Edit...", "Enter; Return", "Edit content", "Edit", nullptr, false},
     {ID_ITEM_PROPERTIES, "Pr&operties...", "Ctrl+Enter; Ctrl+Return", "Properties", "Properties",
@@ -87,7 +90,8 @@ const std::vector<MenuSpec>& mainMenuSpec()
           ID_APP_EXIT}},
         {"&Edit",
          {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_COPYIMAGE, ID_EDIT_PASTE,
-          ID_EDIT_CLEAR, kSeparator, ID_ITEM_EDIT, ID_ITEM_PROPERTIES, ID_ITEM_DESIGN, ID_ITEM_RECALC}},
+          ID_EDIT_CLEAR, kSeparator, ID_EDIT_SELECT_ALL, ID_EDIT_SELECT_GROUP, kSeparator, ID_ITEM_EDIT,
+          ID_ITEM_PROPERTIES, ID_ITEM_DESIGN, ID_ITEM_RECALC}},
         {"&View", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, kZoomMenu, kSeparator, ID_VIEW_SOLUTION}},
         {"&Layout",
          {ID_LAYOUT_FORWARD, ID_LAYOUT_BACK, ID_LAYOUT_TOFRONT, ID_LAYOUT_TOBACK, kSeparator, ID_LAYOUT_PAGESETUP,
@@ -139,7 +143,7 @@ const std::vector<int>& contextMenuSpec()
     static const std::vector<int> entries = {ID_EDIT_CUT,       ID_EDIT_COPY,      ID_EDIT_CLEAR,        kSeparator,
                                              ID_ITEM_EDIT,      ID_ITEM_PROPERTIES, ID_ITEM_DESIGN,      ID_ITEM_RECALC,
                                              kSeparator,        ID_LAYOUT_FORWARD, ID_LAYOUT_BACK,       ID_LAYOUT_TOFRONT,
-                                             ID_LAYOUT_TOBACK};
+                                             ID_LAYOUT_TOBACK,  kSeparator,        ID_EDIT_SELECT_GROUP};
     return entries;
 }
 

@@ -1,16 +1,20 @@
 #include "app/Printing.h"
 
+#include <QCheckBox>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "model/DocumentModel.h"
 #include "output/qt/PagePrinter.h"
 #include "dialogs/qt/PlainMessageBox.h"
+#include "dialogs/qt/QtMake.h"
+#include "settings/SolutionShown.h"
 
 namespace zentrova {
 
@@ -64,8 +68,17 @@ void printWithDialog(DocumentModel& model, QPrinter& printer, QWidget* parent)
     dialog.setFromTo(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Pupils' copies and the key come from the same document.
+    auto* answersTab = makeChild<QWidget>(&dialog);
+    answersTab->setWindowTitle(QStringLiteral("Answers"));
+    auto* answers = makeChild<QCheckBox>(QStringLiteral("Include &answers"), answersTab);
+    answers->setObjectName(QStringLiteral("includeAnswers"));
+    answers->setChecked(Preferences::instance().showSolution());
+    makeChild<QVBoxLayout>(answersTab)->addWidget(answers, 0, Qt::AlignTop);
+    dialog.setOptionTabs({answersTab});
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const SolutionShown solution(answers->isChecked());
     usePrintableArea(printer); // of the printer chosen in the dialog
     int first = 1;
     int last = pages;

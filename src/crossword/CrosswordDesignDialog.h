@@ -14,6 +14,10 @@ public:
     static constexpr const char* kEditText = "&Edit";
     static constexpr const char* kDeleteText = "&Delete";
     static constexpr const char* kClearText = "C&lear";
+    // Under the grid: the mouse gestures, which nothing else on screen shows.
+    static constexpr const char* kHint =
+        "Drag from an empty square to draw a word. Shift+drag from a letter to start a word that crosses it. "
+        "Right-click a square to cut it from the shape. Double-click a word to give it a clue.";
 
     CrosswordDesignDialog(const CrosswordModel& model, Ui& ui);
 

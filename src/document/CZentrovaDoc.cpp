@@ -47,8 +47,9 @@ bool CZentrovaDoc::onNewDocument()
 
 void CZentrovaDoc::placeItem(const LengthRect& rect)
 {
+    // A paste selects what it pasted, which may be several groups.
     PageItem* item = pendingKind == 0 ? content.paste(rect) : content.createPuzzle(pendingType, rect);
-    if (item)
+    if (item && pendingKind != 0)
         for (int i = 0; i < content.itemCount(); ++i)
             if (content.itemAt(i) == item)
                 content.selectOnly(i);

@@ -1,6 +1,7 @@
 #include "document/DocumentCommands.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
@@ -38,12 +39,14 @@ constexpr int kHandled[] = {
     ID_INSERT_TEXTBOX, ID_INSERT_WORDSEARCH, ID_INSERT_CROSSWORD, ID_EDIT_PASTE, ID_SELECT_OBJECTS,
     ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_CLEAR, ID_LAYOUT_FORWARD, ID_LAYOUT_BACK, ID_LAYOUT_TOFRONT,
     ID_LAYOUT_TOBACK, ID_LAYOUT_GRID, ID_LAYOUT_PAGESETUP, ID_LAYOUT_UNITS, ID_HELP_HELP, ID_HELP_WIZARDS,
-    ID_VIEW_SOLUTION, ID_FILE_EXPORT, ID_EDIT_COPYIMAGE,
+    ID_VIEW_SOLUTION, ID_FILE_EXPORT, ID_EDIT_COPYIMAGE, ID_EDIT_SELECT_GROUP,
 };
 
 const char* const kNoViewerMessage =
-    "You need to install Adobe Acrobat Reader to use the help file. "
-    "It can be obtained free of charge from https://get.adobe.com/reader/";
+    "No program to open PDF files is installed. Install a PDF viewer from your distribution; the manual is the file ";
+const char* const kNoLauncherMessage =
+    "No program to open files with is installed (xdg-open, from the package xdg-utils). Install it; the manual is "
+    "the file ";
 const char* const kHelpFailedMessage =
     "Could not open the help file. Please re-install the program, or contact the vendor";
 } // namespace
@@ -65,7 +68,8 @@ void DocumentCommands::arm(int kind, const std::string& type)
 
 void DocumentCommands::itemCommand(int id)
 {
-    PageItem* item = doc.model().selectedItem();
+    // These act on one item: with several selected there is no telling which.
+    PageItem* item = doc.model().selectedCount() == 1 ? doc.model().selectedItem() : nullptr;
     const int code = itemCode(id);
     if (!item || !item->supportsCommand(code))
         return;
@@ -186,6 +190,10 @@ bool DocumentCommands::execute(int id)
     case ID_FILE_EXPORT:
         host.exportPages();
         return true;
+    case ID_EDIT_SELECT_GROUP:
+        m.selectPuzzleGroups();
+        doc.updateAllViews();
+        return true;
     case ID_EDIT_COPYIMAGE:
         host.copyImage();
         return true;
@@ -205,7 +213,7 @@ CommandState DocumentCommands::state(int id) const
     case ID_ITEM_PROPERTIES:
     case ID_ITEM_DESIGN:
     case ID_ITEM_RECALC:
-        s.enabled = selected && selected->supportsCommand(itemCode(id));
+        s.enabled = selected && m.selectedCount() == 1 && selected->supportsCommand(itemCode(id));
         break;
     case ID_EDIT_UNDO:
         s.enabled = doc.history().canUndo();
@@ -234,6 +242,7 @@ CommandState DocumentCommands::state(int id) const
     case ID_LAYOUT_BACK:
     case ID_LAYOUT_TOFRONT:
     case ID_LAYOUT_TOBACK:
+    case ID_EDIT_SELECT_GROUP:
         s.enabled = selected != nullptr;
         break;
     case ID_HELP_WIZARDS:
@@ -246,6 +255,17 @@ CommandState DocumentCommands::state(int id) const
         break;
     }
     return s;
+}
+
+void DocumentCommands::nudge(int dx, int dy)
+{
+    DocumentModel& m = doc.model();
+    if (m.selectedCount() == 0 || (dx == 0 && dy == 0))
+        return;
+    const float grid = m.gridSize().millimetres;
+    const float step = grid > 0.0f && std::isfinite(grid) ? grid : 1.0f;
+    m.moveSelection(LengthPoint(Length::mm(dx * step), Length::mm(dy * step)));
+    doc.commit("Move");
 }
 
 void DocumentCommands::gridSettings()
@@ -288,12 +308,16 @@ void DocumentCommands::units()
 void DocumentCommands::help()
 {
     const std::string manual = host.helpFilePath();
-    switch (host.openWithDesktop(manual)) {
+    const CommandHost::OpenResult result = host.openWithDesktop(manual);
+    switch (result) {
     case CommandHost::OpenResult::Opened:
         break;
     case CommandHost::OpenResult::NoApplication:
+    case CommandHost::OpenResult::NoLauncher:
         // Without a viewer the user can still find the file.
-        doc.ui().messageBox(std::string(kNoViewerMessage) + "\n\nThe manual is the file " + manual + ".",
+        doc.ui().messageBox(std::string(result == CommandHost::OpenResult::NoApplication ? kNoViewerMessage
+                                                                                            : kNoLauncherMessage) +
+                                manual + ".",
                             MessageIcon::None, MessageButtons::Ok);
         break;
     case CommandHost::OpenResult::Failed:

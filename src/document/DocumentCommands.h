@@ -29,7 +29,8 @@ public:
     // Runs the units dialog (0 mm, 1 inches); true on OK.
     virtual bool runUnits(int& unitIndex) = 0;
     // Asks the desktop to open a file with its registered application.
-    enum class OpenResult { Opened, NoApplication, Failed };
+    // NoLauncher: the desktop has no program that opens files at all.
+    enum class OpenResult { Opened, NoApplication, NoLauncher, Failed };
     virtual OpenResult openWithDesktop(const std::string& file) = 0;
     // Where the user manual is; by default the name alone, looked up in the working directory.
     virtual std::string helpFilePath() { return "zentrova.pdf"; }
@@ -49,6 +50,8 @@ public:
     // Carries out the command; returns false when it is not one of these.
     bool execute(int id);
     CommandState state(int id) const;
+    // Moves the selection by whole grid steps (a millimetre without a grid), as one undo step.
+    void nudge(int dx, int dy);
 
 private:
     void itemCommand(int id);

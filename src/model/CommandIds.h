@@ -21,6 +21,7 @@ enum CommandId : int {
     ID_EDIT_PASTE = 57637,
     ID_EDIT_UNDO = 57643,
     ID_EDIT_REDO = 57644,
+    ID_EDIT_SELECT_ALL = 57642,
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
     ID_CANCEL_EDIT_SRVR = 32769,
@@ -49,6 +50,7 @@ enum CommandId : int {
     ID_HELP_HELP = 32804,
     ID_HELP_WIZARDS = 32805,
     ID_VIEW_SOLUTION = 32806,
+    ID_EDIT_SELECT_GROUP = 32807,
     ID_INSERT_FROMFILE = 32900,
     // The window of an object picture: rewrite the picture, save an ordinary copy.
     ID_OBJECT_UPDATE = 32910,

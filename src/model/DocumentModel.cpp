@@ -51,36 +51,105 @@ PageItem* DocumentModel::selectedItem() const
     return i < 0 ? nullptr : itemAt(i);
 }
 
+int DocumentModel::selectedCount() const
+{
+    return static_cast<int>(std::count_if(items.begin(), items.end(), [](const auto& item) { return item->isSelected(); }));
+}
+
+std::vector<PageItem*> DocumentModel::selectedItems() const
+{
+    std::vector<PageItem*> out;
+    for (const auto& item : items)
+        if (item->isSelected())
+            out.push_back(item.get());
+    return out;
+}
+
+void DocumentModel::selectInBand(const LengthRect& band, bool add)
+{
+    const float left = std::min(band.left.millimetres, band.right.millimetres);
+    const float right = std::max(band.left.millimetres, band.right.millimetres);
+    const float top = std::min(band.top.millimetres, band.bottom.millimetres);
+    const float bottom = std::max(band.top.millimetres, band.bottom.millimetres);
+    for (const auto& item : items) {
+        const LengthRect r = item->getRect();
+        const bool inside = item->isShown() && r.left.millimetres >= left && r.right.millimetres <= right &&
+                            r.top.millimetres >= top && r.bottom.millimetres <= bottom;
+        if (inside || !add)
+            item->setSelected(inside);
+    }
+}
+
+std::vector<PageItem*> DocumentModel::selectedGroupRoots() const
+{
+    std::vector<PageItem*> roots;
+    for (const auto& item : items) {
+        if (!item->isSelected())
+            continue;
+        PageItem* root = item->getParent() ? item->getParent() : item.get();
+        if (std::find(roots.begin(), roots.end(), root) == roots.end())
+            roots.push_back(root);
+    }
+    return roots;
+}
+
+void DocumentModel::selectPuzzleGroups()
+{
+    // Hidden companions stay unselected, as everywhere else.
+    for (PageItem* root : selectedGroupRoots()) {
+        root->setSelected(root->isShown());
+        for (int i = 0; i < 4; ++i)
+            if (PageItem* child = root->getChild(i))
+                child->setSelected(child->isShown());
+    }
+}
+
+void DocumentModel::selectAllOnPage(int page)
+{
+    const float height = layout.getPageSize().y.millimetres;
+    for (const auto& item : items) {
+        const float top = item->getRect().top.millimetres;
+        item->setSelected(item->isShown() && height > 0 && top >= page * height && top < (page + 1) * height);
+    }
+}
+
+void DocumentModel::moveSelection(const LengthPoint& by)
+{
+    for (PageItem* item : selectedItems()) {
+        LengthRect r = item->getRect();
+        r.offset(by);
+        item->setRect(LengthRect::mm(r.top.millimetres, r.bottom.millimetres, r.left.millimetres, r.right.millimetres));
+    }
+}
+
+// The arrange commands move every selected item and keep the selected items'
+// order among themselves; with one item selected each is a swap or a rotation.
 void DocumentModel::bringForward()
 {
     forgetIds(); // the first of two items sharing an id may change
-    const int i = selectedIndex();
-    if (i >= 0 && i < itemCount() - 1)
-        std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(i + 1)]);
+    for (std::size_t i = items.size(); i-- > 1;)
+        if (items[i - 1]->isSelected() && !items[i]->isSelected())
+            std::swap(items[i - 1], items[i]);
 }
 
 void DocumentModel::sendBackward()
 {
-    forgetIds();
-    const int i = selectedIndex();
-    if (i >= 1)
-        std::swap(items[static_cast<std::size_t>(i - 1)], items[static_cast<std::size_t>(i)]);
+    forgetIds(); // the first of two items sharing an id may change
+    for (std::size_t i = 1; i < items.size(); ++i)
+        if (items[i]->isSelected() && !items[i - 1]->isSelected())
+            std::swap(items[i - 1], items[i]);
 }
 
 void DocumentModel::bringToFront()
 {
-    forgetIds();
-    const int i = selectedIndex();
-    if (i >= 0 && i < itemCount() - 1)
-        std::rotate(items.begin() + i, items.begin() + i + 1, items.end());
+    forgetIds(); // the first of two items sharing an id may change
+    std::stable_partition(items.begin(), items.end(), [](const auto& item) { return !item->isSelected(); });
 }
 
 void DocumentModel::sendToBack()
 {
-    forgetIds();
-    const int i = selectedIndex();
-    if (i >= 1)
-        std::rotate(items.begin(), items.begin() + i, items.begin() + i + 1);
+    forgetIds(); // the first of two items sharing an id may change
+    std::stable_partition(items.begin(), items.end(), [](const auto& item) { return item->isSelected(); });
 }
 
 PageItem* DocumentModel::findItemById(int id) const
@@ -205,7 +274,9 @@ void DocumentModel::drawItems(DrawingContext& dc, int context, const std::vector
         if (item->isShown())
             item->draw(dc, t);
     if (context == ScreenContext) {
-        if (PageItem* sel = selectedItem()) {
+        for (const auto& sel : items) {
+            if (!sel->isSelected())
+                continue;
             DeviceRect r = t.toDeviceRect(sel->getRect());
             // Saturated: a rectangle from a file may lie at the integer limit.
             r.left = clampToInt(static_cast<long long>(r.left) - 4);
@@ -397,31 +468,29 @@ bool DocumentModel::moveOffOtherItems(PageItem& item)
 
 void DocumentModel::deleteSelection()
 {
-    PageItem* sel = selectedItem();
-    if (!sel)
-        return;
-    if (PageItem* parent = sel->getParent())
-        sel = parent;
-    const int k = sel->getId();
-    std::erase_if(items, [k](const std::unique_ptr<PageItem>& item) {
-        return item->getId() == k || item->getParentId() == k;
+    // A selected companion takes its puzzle with it, as a puzzle takes its companions.
+    std::unordered_set<int> ids;
+    for (PageItem* root : selectedGroupRoots())
+        ids.insert(root->getId());
+    std::erase_if(items, [&ids](const std::unique_ptr<PageItem>& item) {
+        return ids.count(item->getId()) != 0 || ids.count(item->getParentId()) != 0;
     });
     forgetIds();
 }
 
 void DocumentModel::copySelection()
 {
-    PageItem* sel = selectedItem();
-    if (!sel)
+    const std::vector<PageItem*> roots = selectedGroupRoots();
+    if (roots.empty())
         return;
-    if (PageItem* parent = sel->getParent())
-        sel = parent;
     XmlDocPtr doc = newXmlDocument("zentrovaitem");
     xmlNodePtr root = xmlDocGetRootElement(doc.get());
-    sel->writeXml(doc.get(), root);
-    for (int i = 0; i < 4; ++i)
-        if (PageItem* child = sel->getChild(i))
-            child->writeXml(doc.get(), root);
+    for (PageItem* sel : roots) {
+        sel->writeXml(doc.get(), root);
+        for (int i = 0; i < 4; ++i)
+            if (PageItem* child = sel->getChild(i))
+                child->writeXml(doc.get(), root);
+    }
     std::string text = dumpXml(doc.get());
     text.push_back('\0');
     clipboardSeam->put({{kItemClipboardFormat, text}});
@@ -442,20 +511,44 @@ PageItem* DocumentModel::paste(const LengthRect& at)
     if (!e)
         return nullptr;
 
+    // The first group lands at `at`; the others keep their places relative to it.
+    const std::size_t firstNew = items.size();
+    std::vector<PageItem*> pasted;
+    std::optional<LengthPoint> offset;
+    while (e) {
+        PageItem* p = pasteGroup(doc.get(), e, at, offset);
+        if (!p)
+            break;
+        pasted.push_back(p);
+    }
+    if (pasted.empty())
+        return nullptr;
+    // Copies read their selection from the clipboard; the pasted groups become the selection.
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]->setSelected(i >= firstNew && items[i]->isShown() &&
+                              std::find(pasted.begin(), pasted.end(), items[i].get()) != pasted.end());
+    return pasted.front();
+}
+
+PageItem* DocumentModel::pasteGroup(xmlDocPtr doc, xmlNodePtr& e, const LengthRect& at,
+                                    std::optional<LengthPoint>& offset)
+{
     const int k = nextId();
     PageItem* p = createItem(nameOf(e), at, k);
     if (!p)
         return nullptr;
-    p->readXml(doc.get(), e);
+    p->readXml(doc, e);
     const LengthRect read = p->getRect();
     p->setId(k);
     // A parent link read from the clipboard names an item of another
     // document; here it could name an unrelated item.
     p->setParentId(0);
-    p->setRect(LengthRect::mm(at.top.millimetres, at.top.millimetres + read.heightMm(), at.left.millimetres,
-                              at.left.millimetres + read.widthMm()));
-    const LengthPoint offset(Length::mm(at.left.millimetres - read.left.millimetres),
+    if (!offset)
+        offset = LengthPoint(Length::mm(at.left.millimetres - read.left.millimetres),
                              Length::mm(at.top.millimetres - read.top.millimetres));
+    const float left = read.left.millimetres + offset->x.millimetres;
+    const float top = read.top.millimetres + offset->y.millimetres;
+    p->setRect(LengthRect::mm(top, top + read.heightMm(), left, left + read.widthMm()));
 
     xmlNodePtr used = e;
     for (int index = 0; index < 4; ++index) {
@@ -468,10 +561,10 @@ PageItem* DocumentModel::paste(const LengthRect& at)
             const int mid = nextId();
             m = createItem(nameOf(next), at, mid);
             if (m) {
-                m->readXml(doc.get(), next);
+                m->readXml(doc, next);
                 m->setId(mid);
                 LengthRect mr = m->getRect();
-                mr.offset(offset);
+                mr.offset(*offset);
                 m->setRect(LengthRect::mm(mr.top.millimetres, mr.bottom.millimetres, mr.left.millimetres,
                                           mr.right.millimetres));
                 m->setParentId(k);
@@ -484,6 +577,7 @@ PageItem* DocumentModel::paste(const LengthRect& at)
             p->setChildId(index, 0);
     }
     p->update();
+    e = used ? firstElement(used->next) : nullptr;
     return p;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -59,6 +60,17 @@ public:
 
     int selectedIndex() const;
     PageItem* selectedItem() const;
+    int selectedCount() const;
+    // The selected items in z-order, back to front.
+    std::vector<PageItem*> selectedItems() const;
+    // Selects the shown items lying wholly inside the band; `add` keeps the selection there is.
+    void selectInBand(const LengthRect& band, bool add);
+    // Widens the selection to every puzzle a selected item belongs to, with its companions.
+    void selectPuzzleGroups();
+    // Selects the shown items whose top-left corner lies on the page (0-based).
+    void selectAllOnPage(int page);
+    // Moves every selected item by the same distance.
+    void moveSelection(const LengthPoint& by);
     int itemCount() const { return static_cast<int>(items.size()); }
     PageItem* itemAt(int index) const { return items[static_cast<std::size_t>(index)].get(); }
 
@@ -102,6 +114,10 @@ private:
     mutable bool idsKnown = false;
     // Two items share an id: which one is first depends on the list order.
     mutable bool idsShared = false;
+    // The puzzles (or lone items) the selection belongs to, in z-order.
+    std::vector<PageItem*> selectedGroupRoots() const;
+    // Pastes the group starting at `e` and steps `e` past it; the first group sets the offset.
+    PageItem* pasteGroup(xmlDocPtr doc, xmlNodePtr& e, const LengthRect& at, std::optional<LengthPoint>& offset);
 
     PageLayout layout;
     Length grid;

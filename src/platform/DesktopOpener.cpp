@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <optional>
@@ -28,6 +29,8 @@ CommandHost::OpenResult openWithDesktopApplication(const std::string& file)
     const QFileInfo info(QString::fromStdString(file));
     if (!info.isFile())
         return CommandHost::OpenResult::Failed;
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return CommandHost::OpenResult::NoLauncher;
     const QString type = QMimeDatabase().mimeTypeForFile(info).name();
     if (hasDefaultApplication(type) == false)
         return CommandHost::OpenResult::NoApplication;

@@ -90,20 +90,39 @@ void ItemTracker::drawBand(TrackerSurface& s, const DeviceRect& r, bool first)
     lastRect = r;
 }
 
-void ItemTracker::onLeftButtonDown(TrackerSurface& s, const ViewTransform& t, int x, int y)
+void ItemTracker::onLeftButtonDown(TrackerSurface& s, const ViewTransform& t, int x, int y, bool extend)
 {
     s.captureMouse();
     if (mode == Idle) {
         DocumentModel& m = model();
         const int i = hitTest(s, t, x, y);
-        if (i != m.selectedIndex())
+        extending = extend;
+        if (i >= 0 && extend) {
+            m.itemAt(i)->setSelected(!m.itemAt(i)->isSelected());
+            return;
+        }
+        if (i < 0) {
+            // Empty paper starts a band; without Shift it clears the selection first.
+            if (!extend)
+                m.selectOnly(-1);
+            mode = Banding;
+            moved = false;
+            anchor = {x, y};
+            startRect = {x, y, x, y};
+            return;
+        }
+        const bool group = m.itemAt(i)->isSelected() && m.selectedCount() > 1;
+        if (!group && i != m.selectedIndex())
             m.selectOnly(i);
+        if (group)
+            hitKind = HitMove; // several items move together; only one alone resizes
         if (hitKind == HitMove || hitKind == HitResize) {
             mode = hitKind == HitMove ? Moving : Resizing;
             moved = false;
+            dragged = m.itemAt(i);
             updateCursor(s);
             anchor = {x, y};
-            startRect = toDeviceRect(s, t.toDeviceRect(m.itemAt(i)->getRect()));
+            startRect = toDeviceRect(s, t.toDeviceRect(dragged->getRect()));
             drawBand(s, startRect, true);
         }
     } else if (mode == PlacementArmed) {
@@ -167,13 +186,24 @@ void ItemTracker::onMouseMove(TrackerSurface& s, const ViewTransform& t, int x, 
         drawBand(s, r, false);
         break;
     }
+    case Banding: {
+        if (std::abs(dx) + std::abs(dy) > kClickSlopPixels)
+            moved = true;
+        if (moved)
+            drawBand(s, {std::min(anchor.x, x), std::min(anchor.y, y), std::max(anchor.x, x), std::max(anchor.y, y)},
+                     false);
+        break;
+    }
     case PlacementArmed:
         updateCursor(s);
         break;
     case Idle: {
         const int i = hitTest(s, t, x, y);
-        if (i >= 0 && i == model().selectedIndex())
+        if (i >= 0 && model().itemAt(i)->isSelected()) {
+            if (model().selectedCount() > 1)
+                hitKind = HitMove;
             updateCursor(s);
+        }
         break;
     }
     }
@@ -192,10 +222,22 @@ void ItemTracker::onLeftButtonUp(TrackerSurface& s, const ViewTransform& t, int,
     DocumentModel& m = model();
     if ((mode == Moving || mode == Resizing) && moved) {
         const bool moving = mode == Moving;
-        if (PageItem* item = m.selectedItem()) {
-            item->setRect(finalRect(s, t, moving));
+        if (dragged) {
+            const LengthRect before = dragged->getRect();
+            const LengthRect after = finalRect(s, t, moving);
+            if (moving && m.selectedCount() > 1) {
+                // The others follow the grabbed item by the distance it snapped to.
+                dragged->setSelected(false);
+                m.moveSelection(LengthPoint(Length::mm(after.left.millimetres - before.left.millimetres),
+                                            Length::mm(after.top.millimetres - before.top.millimetres)));
+                dragged->setSelected(true);
+            }
+            dragged->setRect(after);
             document.commit(moving ? "Move" : "Resize");
         }
+    } else if (mode == Banding) {
+        if (moved)
+            m.selectInBand(t.fromDeviceRect(toLogicalRect(s, lastRect)), extending);
     } else if (mode == Placing) {
         LengthRect r = finalRect(s, t, false);
         const LengthPoint size = document.clickPlacementSize();
@@ -208,8 +250,29 @@ void ItemTracker::onLeftButtonUp(TrackerSurface& s, const ViewTransform& t, int,
         document.placeItem(r);
     }
     mode = Idle;
+    dragged = nullptr;
     s.releaseMouse();
     document.updateAllViews();
+}
+
+void ItemTracker::onScrolled(int dx, int dy)
+{
+    // Positions are window pixels: scrolling the page by (dx, dy) moves what was
+    // grabbed by the opposite amount in the window.
+    anchor = {anchor.x - dx, anchor.y - dy};
+    startRect = {startRect.left - dx, startRect.top - dy, startRect.right - dx, startRect.bottom - dy};
+    lastRect = {lastRect.left - dx, lastRect.top - dy, lastRect.right - dx, lastRect.bottom - dy};
+}
+
+int ItemTracker::autoScrollStep(int pos, int size)
+{
+    constexpr int kMargin = 24; // pixels from the edge where scrolling starts
+    constexpr int kMaxStep = 40;
+    if (pos < kMargin)
+        return -std::min(kMaxStep, (kMargin - pos) / 2 + 2);
+    if (pos > size - kMargin)
+        return std::min(kMaxStep, (pos - (size - kMargin)) / 2 + 2);
+    return 0;
 }
 
 void ItemTracker::onLeftButtonDoubleClick(TrackerSurface& s, const ViewTransform& t, int x, int y)

@@ -9,6 +9,7 @@
 namespace zentrova {
 
 class DocumentModel;
+class PageItem;
 
 enum class CursorShape { Unchanged, Placement, SizeAll, SizeWE, SizeNS, SizeNWSE, SizeNESW };
 
@@ -43,7 +44,7 @@ public:
 // Turns the view's mouse events into selection, moving, resizing and placement.
 class ItemTracker {
 public:
-    enum Mode { Idle = 0, Moving = 1, Resizing = 2, PlacementArmed = 3, Placing = 4 };
+    enum Mode { Idle = 0, Moving = 1, Resizing = 2, PlacementArmed = 3, Placing = 4, Banding = 5 };
     enum HitKind { HitNothing = 0, HitMove = 1, HitResize = 2 };
     enum Edge { EdgeLeft = 1, EdgeRight = 2, EdgeTop = 4, EdgeBottom = 8 };
     static constexpr int kBand = 5;       // logical units either side of an edge
@@ -53,9 +54,14 @@ public:
     explicit ItemTracker(TrackerDocument& document) : document(document) {}
     virtual ~ItemTracker() = default;
 
-    virtual void reset() { mode = Idle; }
+    virtual void reset()
+    {
+        mode = Idle;
+        dragged = nullptr;
+    }
     virtual int hitTest(TrackerSurface& s, const ViewTransform& t, int x, int y);
-    virtual void onLeftButtonDown(TrackerSurface& s, const ViewTransform& t, int x, int y);
+    // `extend` (Shift) adds an item to the selection or takes it out, and a band adds what it covers.
+    virtual void onLeftButtonDown(TrackerSurface& s, const ViewTransform& t, int x, int y, bool extend = false);
     virtual void onLeftButtonUp(TrackerSurface& s, const ViewTransform& t, int x, int y);
     virtual void onMouseMove(TrackerSurface& s, const ViewTransform& t, int x, int y);
     virtual void onLeftButtonDoubleClick(TrackerSurface& s, const ViewTransform& t, int x, int y);
@@ -65,6 +71,13 @@ public:
     virtual void cancelPlacement() { mode = Idle; }
     virtual bool isPlacementArmed() const { return mode == PlacementArmed; }
     virtual void updateCursor(TrackerSurface& s);
+    // The window scrolled by (dx, dy) pixels during a drag: what was grabbed moves with the page.
+    virtual void onScrolled(int dx, int dy);
+    // True while a drag that the window should scroll for is under way.
+    bool isDragging() const { return mode == Moving || mode == Resizing || mode == Placing || mode == Banding; }
+    // How far to scroll along one axis for a pointer at `pos` in a window `size` long:
+    // nothing away from the edges, more the further it is past the margin.
+    static int autoScrollStep(int pos, int size);
     // Snaps a rectangle in device pixels (changed in place) to the grid and
     // returns all four snapped edges in millimetres through `out`.
     virtual void snapRect(LengthRect& out, DeviceRect& rect, TrackerSurface& s, const ViewTransform& t,
@@ -89,6 +102,8 @@ private:
     DeviceRect startRect;
     DeviceRect lastRect;
     bool moved = false;
+    bool extending = false;
+    PageItem* dragged = nullptr;
 };
 
 } // namespace zentrova

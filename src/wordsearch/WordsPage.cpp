@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/TextLines.h"
+#include "foundation/Collation.h"
 #include "foundation/Utf8.h"
 
 namespace zentrova {
@@ -43,7 +44,7 @@ std::u32string folded(const std::string& text)
 
 } // namespace
 
-bool wordLessIgnoringCase(const std::string& a, const std::string& b) { return folded(a) < folded(b); }
+bool wordLessIgnoringCase(const std::string& a, const std::string& b) { return Collation::user().less(a, b); }
 
 bool wordEqualIgnoringCase(const std::string& a, const std::string& b) { return folded(a) == folded(b); }
 

@@ -9,8 +9,8 @@
 
 namespace zentrova {
 
-// Orders word texts alphabetically without regard to case, as the page's
-// sorted list shows them.
+// Orders word texts alphabetically without regard to case, in the user's
+// language, as the page's sorted list shows them.
 bool wordLessIgnoringCase(const std::string& a, const std::string& b);
 bool wordEqualIgnoringCase(const std::string& a, const std::string& b);
 

@@ -187,6 +187,31 @@ TEST_F(CommandsFixture, ItemCommandsFollowWhatTheSelectionSupports)
     EXPECT_TRUE(commands.state(ID_ITEM_RECALC).enabled);
 }
 
+TEST_F(CommandsFixture, SeveralSelectedNudgeAsOneStepAndLeaveSingleItemCommandsOff)
+{
+    PageItem* puzzle = place(ID_INSERT_CROSSWORD, 20, 100, 20, 100);
+    PageItem* box = place(ID_INSERT_TEXTBOX, 120, 130, 20, 60);
+    doc.model().selectOnly(-1);
+    doc.model().findItemById(puzzle->getChildId(0))->setSelected(true); // the across clues
+    EXPECT_TRUE(commands.state(ID_EDIT_SELECT_GROUP).enabled);
+    commands.execute(ID_EDIT_SELECT_GROUP);
+    EXPECT_EQ(doc.model().selectedCount(), 3) << "the grid and both clue lists; the hidden answer stays out";
+    EXPECT_TRUE(puzzle->isSelected());
+    box->setSelected(true);
+    for (int id : {ID_ITEM_EDIT, ID_ITEM_PROPERTIES, ID_ITEM_DESIGN, ID_ITEM_RECALC})
+        EXPECT_FALSE(commands.state(id).enabled) << id;
+    EXPECT_TRUE(commands.state(ID_EDIT_CUT).enabled);
+
+    const int puzzleId = puzzle->getId(), boxId = box->getId();
+    commands.nudge(1, -1); // one 2 mm grid step right and up
+    EXPECT_FLOAT_EQ(puzzle->getRect().left.millimetres, 22);
+    EXPECT_FLOAT_EQ(box->getRect().top.millimetres, 118);
+    EXPECT_EQ(doc.history().undoName(), "Move");
+    commands.execute(ID_EDIT_UNDO); // one undo takes every item back
+    EXPECT_FLOAT_EQ(doc.model().findItemById(puzzleId)->getRect().left.millimetres, 20);
+    EXPECT_FLOAT_EQ(doc.model().findItemById(boxId)->getRect().top.millimetres, 120);
+}
+
 TEST_F(CommandsFixture, GridSettingsAndPageSetupWorkInTheUsersUnitAndCommitAnUndoStep)
 {
     Preferences::instance().setUnits(1);
@@ -268,13 +293,17 @@ TEST_F(CommandsFixture, HelpFailuresTellTheUser)
 
     host.openResult = CommandHost::OpenResult::NoApplication;
     commands.execute(ID_HELP_HELP);
+    host.openResult = CommandHost::OpenResult::NoLauncher;
+    commands.execute(ID_HELP_HELP);
     host.openResult = CommandHost::OpenResult::Failed;
     commands.execute(ID_HELP_HELP);
-    ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].text.rfind("You need to install Adobe Acrobat Reader to use the help file.", 0), 0u);
-    // Without a viewer the message says where the manual is.
-    EXPECT_NE(ui.messages[0].text.find("The manual is the file zentrova.pdf."), std::string::npos);
-    EXPECT_EQ(ui.messages[1].text,
+    ASSERT_EQ(ui.messages.size(), 3u);
+    // Without a viewer or a launcher the message says what is missing and where the manual is.
+    EXPECT_EQ(ui.messages[0].text, "No program to open PDF files is installed. Install a PDF viewer from your "
+                                   "distribution; the manual is the file zentrova.pdf.");
+    EXPECT_EQ(ui.messages[1].text, "No program to open files with is installed (xdg-open, from the package "
+                                   "xdg-utils). Install it; the manual is the file zentrova.pdf.");
+    EXPECT_EQ(ui.messages[2].text,
               "Could not open the help file. Please re-install the program, or contact the vendor");
 }
 
@@ -285,6 +314,6 @@ TEST_F(CommandsFixture, HelpOpensTheManualWhereTheHostFindsIt)
     commands.execute(ID_HELP_HELP);
     EXPECT_EQ(host.opened, "/usr/share/doc/zentrova/zentrova.pdf");
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].text.find("The manual is the file /usr/share/doc/zentrova/zentrova.pdf."),
+    EXPECT_NE(ui.messages[0].text.find("the manual is the file /usr/share/doc/zentrova/zentrova.pdf."),
               std::string::npos);
 }

@@ -239,8 +239,119 @@ TEST_F(DocumentModelTest, PasteGivesFreshIdsAndMovesToThePastePosition)
     expectRect(first->getRect(), 50, 70, 60, 100);
     expectRect(second->getRect(), 0, 20, 0, 40);
     EXPECT_EQ(static_cast<TextBox*>(first)->text, "copied");
-    EXPECT_TRUE(first->isSelected()) << "flags come from the pasted text";
+    EXPECT_TRUE(second->isSelected()) << "what was pasted last is the selection";
+    EXPECT_FALSE(first->isSelected());
+    EXPECT_FALSE(original->isSelected());
     expectRect(original->getRect(), 10, 30, 5, 45);
+}
+
+TEST_F(DocumentModelTest, StackingSeveralKeepsTheirOrderAmongThemselves)
+{
+    const struct {
+        const char* name;
+        std::function<void(DocumentModel&)> op;
+        std::vector<int> expected;
+    } cases[] = {
+        {"forward", &DocumentModel::bringForward, {1, 3, 2, 5, 4}},
+        {"backward", &DocumentModel::sendBackward, {2, 1, 4, 3, 5}},
+        {"front", &DocumentModel::bringToFront, {1, 3, 5, 2, 4}},
+        {"back", &DocumentModel::sendToBack, {2, 4, 1, 3, 5}},
+    };
+    for (const auto& c : cases) {
+        model.reset();
+        for (int id = 1; id <= 5; ++id)
+            add(0, 0, id)->setSelected(id == 2 || id == 4);
+        c.op(model);
+        EXPECT_EQ(ids(), c.expected) << c.name;
+    }
+    // Already together at the front, forward leaves them where they are.
+    model.reset();
+    for (int id = 1; id <= 3; ++id)
+        add(0, 0, id)->setSelected(id >= 2);
+    model.bringForward();
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(DocumentModelTest, BandSelectsShownItemsWhollyInsideIt)
+{
+    PageItem* inside = add(10, 10);        // 10..30 both ways
+    PageItem* straddling = add(10, 40);    // right edge at 60, past the band
+    PageItem* hidden = add(12, 12);
+    hidden->setShown(false);
+    PageItem* elsewhere = add(100, 100);
+    elsewhere->setSelected(true);
+
+    model.selectInBand(LengthRect::mm(50, 5, 55, 5), false); // corners given either way round
+    EXPECT_TRUE(inside->isSelected());
+    EXPECT_FALSE(straddling->isSelected());
+    EXPECT_FALSE(hidden->isSelected());
+    EXPECT_FALSE(elsewhere->isSelected()) << "a band without Shift starts afresh";
+
+    model.selectInBand(LengthRect::mm(95, 125, 95, 125), true);
+    EXPECT_TRUE(inside->isSelected()) << "with Shift it adds";
+    EXPECT_TRUE(elsewhere->isSelected());
+    EXPECT_EQ(model.selectedCount(), 2);
+    EXPECT_EQ(model.selectedItems(), (std::vector<PageItem*>{inside, elsewhere}));
+}
+
+TEST_F(DocumentModelTest, PuzzleGroupAndPageSelection)
+{
+    PageItem* lone = add(0, 0, 1);
+    PageItem* puzzle = group(10, {11, 12});
+    model.findItemById(12)->setShown(false); // the answer grid, hidden
+    model.findItemById(11)->setSelected(true);
+    model.selectPuzzleGroups();
+    EXPECT_TRUE(puzzle->isSelected());
+    EXPECT_TRUE(model.findItemById(11)->isSelected());
+    EXPECT_FALSE(model.findItemById(12)->isSelected()) << "hidden companions stay out";
+    EXPECT_FALSE(lone->isSelected());
+
+    model.pageLayout().setLayout("Custom", LengthPoint(200.0f, 100.0f, Millimetres), 2);
+    PageItem* second = add(150, 0, 2);
+    model.selectAllOnPage(1);
+    EXPECT_EQ(model.selectedItems(), std::vector<PageItem*>{second});
+    model.selectAllOnPage(0);
+    EXPECT_EQ(model.selectedCount(), 3); // the lone box, the puzzle and its shown list
+}
+
+TEST_F(DocumentModelTest, SeveralGroupsCopyPasteAndDeleteTogether)
+{
+    // A word search: the grid, its word list below it and its hidden answer grid beside it.
+    PageItem* puzzle = model.createPuzzle("wordsearch", LengthRect::mm(0, 40, 0, 40));
+    PageItem* box = model.createItem("textbox", LengthRect::mm(60, 70, 40, 50), 0);
+    puzzle->getChild(0)->setSelected(true); // a companion brings its puzzle
+    box->setSelected(true);
+    model.copySelection();
+
+    DocumentModel other;
+    other.setClipboard(&clipboard);
+    PageItem* first = other.paste(LengthRect::mm(100, 100, 100, 100));
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(other.itemCount(), 4);
+    // The groups keep their places relative to each other.
+    expectRect(other.itemAt(0)->getRect(), 100, 140, 100, 140);
+    expectRect(other.itemAt(1)->getRect(), 140, 160, 100, 140);
+    expectRect(other.itemAt(2)->getRect(), 100, 120, 140, 160);
+    expectRect(other.itemAt(3)->getRect(), 160, 170, 140, 150);
+    EXPECT_EQ(other.itemAt(1)->getParent(), other.itemAt(0));
+    EXPECT_EQ(other.itemAt(3)->getParentId(), 0);
+    EXPECT_EQ(other.selectedItems(), (std::vector<PageItem*>{other.itemAt(0), other.itemAt(3)}));
+
+    model.deleteSelection();
+    EXPECT_EQ(model.itemCount(), 0);
+}
+
+TEST_F(DocumentModelTest, MovingTheSelectionMovesEverySelectedItemAlike)
+{
+    PageItem* a = add(10, 10);
+    PageItem* b = add(40, 50);
+    PageItem* still = add(0, 0);
+    a->setSelected(true);
+    b->setSelected(true);
+    model.moveSelection(LengthPoint(Length::mm(5), Length::mm(-4)));
+    expectRect(a->getRect(), 6, 26, 15, 35);
+    expectRect(b->getRect(), 36, 56, 55, 75);
+    expectRect(still->getRect(), 0, 20, 0, 20);
 }
 
 TEST_F(DocumentModelTest, GarbagePasteCreatesNothing)

@@ -12,11 +12,11 @@ using namespace zentrova;
 
 namespace {
 
-// One window pixel is two logical units; y flips. Scrolled by nothing.
+// One window pixel is two logical units; y flips. Scrolled down by `scrollY` pixels.
 class FakeSurface : public TrackerSurface {
 public:
-    DevicePoint toLogical(DevicePoint d) const override { return {d.x * 2, -d.y * 2}; }
-    DevicePoint toDevice(DevicePoint l) const override { return {l.x / 2, -l.y / 2}; }
+    DevicePoint toLogical(DevicePoint d) const override { return {d.x * 2, -(d.y + scrollY) * 2}; }
+    DevicePoint toDevice(DevicePoint l) const override { return {l.x / 2, -l.y / 2 - scrollY}; }
     void drawDragRect(const DeviceRect& band, const DeviceRect*) override { bands.push_back(band); }
     void setCursor(CursorShape shape) override { cursor = shape; }
     void captureMouse() override { captured = true; }
@@ -25,6 +25,7 @@ public:
     std::vector<DeviceRect> bands;
     CursorShape cursor = CursorShape::Unchanged;
     bool captured = false;
+    int scrollY = 0;
 };
 
 class FakeDocument : public TrackerDocument {
@@ -53,6 +54,15 @@ struct TrackerFixture : ::testing::Test {
     // Window pixel of a document position (1 px = 2 logical units = 0.2 mm at zoom 1).
     static int px(float mm) { return static_cast<int>(mm * 5); }
 };
+
+// Window pixels round to 0.2 mm; moved items land on the 2 mm grid.
+void expectNear(const LengthRect& r, float top, float bottom, float left, float right)
+{
+    EXPECT_NEAR(r.top.millimetres, top, 0.21);
+    EXPECT_NEAR(r.bottom.millimetres, bottom, 0.21);
+    EXPECT_NEAR(r.left.millimetres, left, 0.21);
+    EXPECT_NEAR(r.right.millimetres, right, 0.21);
+}
 
 } // namespace
 
@@ -176,4 +186,95 @@ TEST_F(TrackerFixture, AGridThatIsNotAPositiveNumberDisablesSnapping)
         EXPECT_TRUE(std::isfinite(out.left.millimetres)) << g;
         EXPECT_NEAR(out.left.millimetres, 20.2f, 1e-3) << g;
     }
+}
+
+TEST_F(TrackerFixture, ABandFromEmptyPaperSelectsWhatItCoversAndShiftAdds)
+{
+    PageItem* a = addBox(10, 20, 10, 20);
+    PageItem* b = addBox(10, 20, 30, 40);
+    PageItem* c = addBox(60, 70, 10, 20);
+    tracker.onLeftButtonDown(surface, screen, px(5), px(5));
+    EXPECT_EQ(tracker.currentMode(), ItemTracker::Banding);
+    tracker.onMouseMove(surface, screen, px(45), px(25));
+    ASSERT_FALSE(surface.bands.empty());
+    EXPECT_EQ(surface.bands.back(), (DeviceRect{px(5), px(5), px(45), px(25)}));
+    tracker.onLeftButtonUp(surface, screen, px(45), px(25));
+    EXPECT_TRUE(a->isSelected());
+    EXPECT_TRUE(b->isSelected());
+    EXPECT_FALSE(c->isSelected());
+    EXPECT_TRUE(doc.commits.empty()) << "selecting is no undo step";
+
+    // Shift and a band from the bottom-right corner up add c; a plain click on paper clears all.
+    tracker.onLeftButtonDown(surface, screen, px(25), px(75), true);
+    tracker.onMouseMove(surface, screen, px(5), px(55));
+    tracker.onLeftButtonUp(surface, screen, px(5), px(55));
+    EXPECT_EQ(doc.model.selectedCount(), 3);
+    tracker.onLeftButtonDown(surface, screen, px(90), px(90));
+    tracker.onLeftButtonUp(surface, screen, px(90), px(90));
+    EXPECT_EQ(doc.model.selectedCount(), 0);
+}
+
+TEST_F(TrackerFixture, ShiftClickTogglesAnItemWithoutMovingIt)
+{
+    PageItem* a = addBox(10, 20, 10, 20);
+    PageItem* b = addBox(10, 20, 30, 40);
+    a->setSelected(true);
+    for (bool expected : {true, false}) {
+        tracker.onLeftButtonDown(surface, screen, px(35), px(15), true);
+        EXPECT_EQ(tracker.currentMode(), ItemTracker::Idle);
+        tracker.onMouseMove(surface, screen, px(60), px(60));
+        tracker.onLeftButtonUp(surface, screen, px(60), px(60));
+        EXPECT_EQ(b->isSelected(), expected);
+        EXPECT_TRUE(a->isSelected());
+    }
+    expectNear(b->getRect(), 10, 20, 30, 40);
+    EXPECT_TRUE(doc.commits.empty());
+}
+
+TEST_F(TrackerFixture, DraggingOneOfSeveralMovesThemAllAsOneStep)
+{
+    PageItem* a = addBox(10, 20, 10, 20);
+    PageItem* b = addBox(30, 50, 40, 60);
+    PageItem* other = addBox(80, 90, 80, 90);
+    a->setSelected(true);
+    b->setSelected(true);
+    // Grabbed at b's right edge: with several selected that moves rather than resizes.
+    tracker.onLeftButtonDown(surface, screen, px(60) - 1, px(40));
+    EXPECT_EQ(tracker.currentMode(), ItemTracker::Moving);
+    tracker.onMouseMove(surface, screen, px(60) - 1 + px(10), px(40) + px(20));
+    tracker.onLeftButtonUp(surface, screen, 0, 0);
+    EXPECT_EQ(doc.commits, std::vector<std::string>{"Move"});
+    expectNear(a->getRect(), 30, 40, 20, 30);
+    expectNear(b->getRect(), 50, 70, 50, 70);
+    expectNear(other->getRect(), 80, 90, 80, 90);
+    EXPECT_TRUE(a->isSelected() && b->isSelected());
+
+    // Grabbing an unselected item selects it alone, as before.
+    tracker.onLeftButtonDown(surface, screen, px(85), px(85));
+    tracker.onLeftButtonUp(surface, screen, px(85), px(85));
+    EXPECT_EQ(doc.model.selectedItems(), std::vector<PageItem*>{other});
+}
+
+TEST_F(TrackerFixture, ScrollingDuringADragCarriesTheItemAlong)
+{
+    PageItem* box = addBox(10, 20, 10, 20);
+    tracker.onLeftButtonDown(surface, screen, px(15), px(15));
+    EXPECT_TRUE(tracker.isDragging());
+    // The window scrolls 40 mm down while the pointer stays put near the bottom.
+    surface.scrollY = px(40);
+    tracker.onScrolled(0, px(40));
+    tracker.onMouseMove(surface, screen, px(15), px(15));
+    tracker.onLeftButtonUp(surface, screen, px(15), px(15));
+    expectNear(box->getRect(), 50, 60, 10, 20);
+}
+
+TEST(AutoScroll, StepsOnlyNearTheEdgesAndGrowTowardsThem)
+{
+    EXPECT_EQ(ItemTracker::autoScrollStep(200, 400), 0);
+    EXPECT_EQ(ItemTracker::autoScrollStep(24, 400), 0);
+    EXPECT_EQ(ItemTracker::autoScrollStep(376, 400), 0);
+    EXPECT_LT(ItemTracker::autoScrollStep(20, 400), 0);
+    EXPECT_GT(ItemTracker::autoScrollStep(380, 400), 0);
+    EXPECT_LT(ItemTracker::autoScrollStep(-50, 400), ItemTracker::autoScrollStep(10, 400));
+    EXPECT_GT(ItemTracker::autoScrollStep(500, 400), ItemTracker::autoScrollStep(390, 400));
 }

@@ -305,7 +305,7 @@ TEST_F(Window, RightClickSelectsAndOpensTheContextMenu)
     inspect();
     QTest::mouseClick(viewport(), Qt::RightButton, {}, at(50, 35));
     EXPECT_EQ(model().selectedIndex(), 0);
-    ASSERT_EQ(seen.size(), 11u);
+    ASSERT_EQ(seen.size(), 12u);
     EXPECT_EQ(seen[0], std::make_pair(QString("Cu&t"), true));
     EXPECT_EQ(seen[7].first, "F&orward");
     EXPECT_TRUE(seen[7].second);
@@ -315,7 +315,7 @@ TEST_F(Window, RightClickSelectsAndOpensTheContextMenu)
     inspect();
     QTest::mouseClick(viewport(), Qt::RightButton, {}, at(150, 200));
     EXPECT_EQ(model().selectedIndex(), -1);
-    ASSERT_EQ(seen.size(), 11u);
+    ASSERT_EQ(seen.size(), 12u);
     for (const auto& [text, on] : seen)
         EXPECT_FALSE(on) << text.toStdString();
 }

@@ -304,8 +304,6 @@ TEST_F(WordSearchDialogsWindow, DesignTogglesTheReleasedCellAndCommitsAnUndoStep
         QTest::mousePress(grid, Qt::LeftButton, {}, QPoint(d / 2, d / 2));
         QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(3 * d + d / 2, 2 * d + d / 2));
         QTest::mouseClick(grid, Qt::RightButton, {}, QPoint(9 * d + 1, 9 * d + 1));
-        QTest::keyClick(view, Qt::Key_Escape); // does not close
-        EXPECT_TRUE(view->isVisible());
         view->grab().save("screenshots/WordSearchDesign.png");
         view->okButton()->click();
     });

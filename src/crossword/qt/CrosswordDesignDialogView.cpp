@@ -1,7 +1,7 @@
 #include "crossword/qt/CrosswordDesignDialogView.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,6 +34,7 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
         if (dialog.pressDelete())
             grid->repaint();
     };
+    grid->onEditWord = [this] { edit->click(); };
     connect(remove, &QPushButton::clicked, this, deleteWord);
     grid->onDeleteKey = deleteWord;
     connect(clear, &QPushButton::clicked, this, [this] {
@@ -48,21 +49,17 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     for (QPushButton* b : {edit, remove, clear})
         buttons->addWidget(b);
     buttons->addStretch(1);
+    auto* hint = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kHint), this);
+    hint->setWordWrap(true);
+    hint->setForegroundRole(QPalette::PlaceholderText);
+    auto* gridAndHint = makeChild<QVBoxLayout>();
+    gridAndHint->addWidget(grid, 1);
+    gridAndHint->addWidget(hint);
     auto* layout = makeChild<QHBoxLayout>(this);
-    layout->addWidget(grid, 1);
+    layout->addLayout(gridAndHint, 1);
     layout->addLayout(buttons);
     grid->setFocus(Qt::OtherFocusReason);
-    resize(520, 430);
-}
-
-void CrosswordDesignDialogView::keyPressEvent(QKeyEvent* event)
-{
-    // Escape does not throw a design away; Cancel does.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    resize(520, 480);
 }
 
 } // namespace zentrova

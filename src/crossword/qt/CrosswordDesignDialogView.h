@@ -23,9 +23,6 @@ public:
     QPushButton* deleteButton() const { return remove; }
     QPushButton* clearButton() const { return clear; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     CrosswordDesignDialog& dialog;
     CrosswordDesignGridWidget* grid;

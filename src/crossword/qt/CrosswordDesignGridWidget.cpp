@@ -58,7 +58,10 @@ void CrosswordDesignGridWidget::paintEvent(QPaintEvent*)
             QColor fill = Qt::white, line = darkGrey;
             switch (look) {
             case Look::Void: fill = QColor(128, 128, 128); break;
-            case Look::Block: fill = line = Qt::black; break;
+            case Look::Block: // grey lines keep the squares countable on a black grid
+                fill = Qt::black;
+                line = QColor(128, 128, 128);
+                break;
             case Look::Clash: fill = QColor(255, 64, 64); break;
             case Look::Letter: break;
             }
@@ -132,8 +135,22 @@ void CrosswordDesignGridWidget::mouseReleaseEvent(QMouseEvent* event)
     repaint();
 }
 
-// A double click is a second press for the grid, not a gesture of its own.
-void CrosswordDesignGridWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+// On a word a double click opens its clue; elsewhere it is a second press.
+void CrosswordDesignGridWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    const CrosswordDesignGrid::Cell c = grid.cellAt(at.x(), at.y());
+    const int word = grid.model.insideGrid(c.x, c.y) ? grid.model.findWordAt(c.x, c.y) : -1;
+    if (event->button() == Qt::LeftButton && onEditWord && word >= 0 &&
+        grid.dragMode == CrosswordDesignGrid::Idle) {
+        grid.selectedWord = word;
+        repaint();
+        onEditWord();
+        update();
+        return;
+    }
+    mousePressEvent(event);
+}
 
 void CrosswordDesignGridWidget::keyPressEvent(QKeyEvent* event)
 {

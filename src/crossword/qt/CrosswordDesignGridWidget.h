@@ -16,6 +16,8 @@ public:
 
     // The Delete key on the grid does what the Delete button does.
     std::function<void()> onDeleteKey;
+    // A double click on a word selects it and asks for its clue.
+    std::function<void()> onEditWord;
 
     QSize sizeHint() const override { return {350, 350}; }
 

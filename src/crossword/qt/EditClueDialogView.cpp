@@ -2,7 +2,6 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,15 +58,6 @@ void EditClueDialogView::pressOk()
     }
     answer->setFocus(Qt::OtherFocusReason);
     answer->selectAll();
-}
-
-void EditClueDialogView::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace zentrova

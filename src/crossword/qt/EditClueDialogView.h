@@ -21,9 +21,6 @@ public:
     QPushButton* okButton() const { return ok; }
     QPushButton* cancelButton() const { return cancel; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void pressOk();
 

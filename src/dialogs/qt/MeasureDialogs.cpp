@@ -110,7 +110,7 @@ bool runPageSetupDialog(PageSetupModel& model, QWidget* parent)
 bool runUnitsDialog(UnitsModel& model, QWidget* parent)
 {
     model.loadControls();
-    MeasureDialog dialog("Units of Measure", "Choose your prefered units of measure", parent);
+    MeasureDialog dialog("Units of Measure", "Choose your preferred units of measure", parent);
     auto* list = makeChild<QComboBox>(&dialog);
     for (const char* name : UnitsModel::kUnitNames)
         list->addItem(QString::fromUtf8(name));

@@ -1,8 +1,10 @@
 #include "output/qt/PageExporter.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -28,6 +30,8 @@
 #include "output/qt/RemovedOnInterrupt.h"
 #include "output/ExportTarget.h"
 #include "output/PictureSizeLimit.h"
+#include "dialogs/qt/QtMake.h"
+#include "settings/SolutionShown.h"
 
 namespace zentrova {
 
@@ -86,8 +90,16 @@ void PageExporter::exportWithDialog(DocumentModel& model)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
+    // Pupils' copies and the key come from the same document; the box needs Qt's own dialog.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* answers = makeChild<QCheckBox>(QStringLiteral("Include &answers"), &dialog);
+    answers->setObjectName(QStringLiteral("includeAnswers"));
+    answers->setChecked(Preferences::instance().showSolution());
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(answers, grid->rowCount(), 0, 1, grid->columnCount());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const SolutionShown solution(answers->isChecked());
     const QString typed = dialog.selectedFiles().first();
     const ExportFormat chosen =
         formatForFilter(dialog.selectedNameFilter().toStdString()).value_or(kExportFilters[0].format);

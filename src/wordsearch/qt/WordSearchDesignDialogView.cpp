@@ -108,13 +108,4 @@ WordSearchDesignDialogView::WordSearchDesignDialogView(WordSearchDesignDialog& d
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void WordSearchDesignDialogView::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 } // namespace zentrova

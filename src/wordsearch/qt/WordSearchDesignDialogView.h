@@ -42,9 +42,6 @@ public:
     QPushButton* cancelButton() const { return cancel; }
     QPushButton* clearButton() const { return clear; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     ShapeGridWidget* gridWidget;
     QPushButton* ok;
