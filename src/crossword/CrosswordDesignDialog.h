@@ -14,6 +14,7 @@ public:
     static constexpr const char* kEditText = "&Edit";
     static constexpr const char* kDeleteText = "&Delete";
     static constexpr const char* kClearText = "C&lear";
+    static constexpr const char* kListText = "&List...";
 
     CrosswordDesignDialog(const CrosswordModel& model, Ui& ui);
 
@@ -24,6 +25,9 @@ public:
     bool pressEdit();
     bool pressDelete() { return grid.deleteSelected(); }
     void pressClear() { grid.clear(); }
+    // List: the words and clues in the Crossword from Word List dialog; on OK
+    // its layout replaces the design. True when it did.
+    bool pressList();
 
     Ui& ui() const { return userInterface; }
 

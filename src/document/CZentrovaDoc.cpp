@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "crossword/NewCrosswordGroup.h"
+#include "crossword/XWord.h"
 #include "model/Clipboard.h"
 #include "foundation/AtomicFile.h"
 #include "foundation/WholeFile.h"
@@ -47,7 +49,11 @@ bool CZentrovaDoc::onNewDocument()
 
 void CZentrovaDoc::placeItem(const LengthRect& rect)
 {
-    PageItem* item = pendingKind == 0 ? content.paste(rect) : content.createPuzzle(pendingType, rect);
+    PageItem* item = nullptr;
+    if (pendingKind == 2 && textMeasureContext)
+        item = addCrosswordGroup(content, pendingCrossword, LengthPoint(rect.left, rect.top), *textMeasureContext);
+    else if (pendingKind != 2)
+        item = pendingKind == 0 ? content.paste(rect) : content.createPuzzle(pendingType, rect);
     if (item)
         for (int i = 0; i < content.itemCount(); ++i)
             if (content.itemAt(i) == item)
@@ -58,6 +64,8 @@ void CZentrovaDoc::placeItem(const LengthRect& rect)
 LengthPoint CZentrovaDoc::clickPlacementSize() const
 {
     // Readable sizes: a puzzle 80 mm square, a text box one line of 80 mm.
+    if (pendingKind == 2)
+        return LengthPoint(80.0f, 80.0f, Millimetres);
     if (pendingKind != 1)
         return {};
     return pendingType == "textbox" ? LengthPoint(80.0f, 20.0f, Millimetres) : LengthPoint(80.0f, 80.0f, Millimetres);

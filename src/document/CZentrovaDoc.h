@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "crossword/CrosswordModel.h"
 #include "model/DocumentModel.h"
 #include "document/NewDocumentWizard.h"
 #include "model/ObjectPicture.h"
@@ -15,6 +16,7 @@
 namespace zentrova {
 
 class Clipboard;
+class DrawingContext;
 class Ui;
 
 inline constexpr const char* kNotValidFileMessage = "This is not a valid Zentrova file";
@@ -84,9 +86,16 @@ public:
     Ui& ui() const { return userInterface; }
     Clipboard& clipboard() const { return clipboardSeam; }
 
-    // What the next placement creates: 0 paste, 1 a new item of pendingType.
+    // What the next placement creates: 0 paste, 1 a new item of pendingType,
+    // 2 a crossword group holding pendingCrossword.
     int pendingKind = 0;
     std::string pendingType;
+    CrosswordModel pendingCrossword;
+
+    // Measures text for items sized to their text (a crossword's clue lists);
+    // without one, such items cannot be made.
+    void setTextMeasure(DrawingContext* measure) { textMeasureContext = measure; }
+    DrawingContext* textMeasure() const { return textMeasureContext; }
 
 private:
     void reportInvalidFile();
@@ -106,6 +115,7 @@ private:
     // The history entry that was saved or opened; 0 when none is.
     std::uint64_t cleanSerial = 0;
     bool embedded = false;
+    DrawingContext* textMeasureContext = nullptr;
     object_picture::Kind pictureKind = object_picture::Kind::None;
 };
 

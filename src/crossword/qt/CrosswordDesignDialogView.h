@@ -22,6 +22,7 @@ public:
     QPushButton* editButton() const { return edit; }
     QPushButton* deleteButton() const { return remove; }
     QPushButton* clearButton() const { return clear; }
+    QPushButton* listButton() const { return list; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,6 +35,7 @@ private:
     QPushButton* edit;
     QPushButton* remove;
     QPushButton* clear;
+    QPushButton* list;
 };
 
 } // namespace zentrova
