@@ -14,7 +14,7 @@ public:
     static constexpr const char* kEditText = "&Edit";
     static constexpr const char* kDeleteText = "&Delete";
     static constexpr const char* kClearText = "C&lear";
-    static constexpr const char* kListText = "&List...";
+    static constexpr const char* kListText = "L&ist...";
 
     CrosswordDesignDialog(const CrosswordModel& model, Ui& ui);
 

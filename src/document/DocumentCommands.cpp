@@ -69,7 +69,7 @@ void DocumentCommands::crosswordFromList()
     if (!doc.textMeasure())
         return;
     CrosswordFromListDialog dialog;
-    if (!doc.ui().runCrosswordFromList(dialog) || !dialog.pressOk())
+    if (!doc.model().ui().runCrosswordFromList(dialog) || !dialog.pressOk())
         return;
     doc.pendingCrossword = dialog.crossword();
     arm(2, {});
