@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BatchArguments.h"
 #include "app/StderrUi.h"
 #include "foundation/WholeFile.h"
 #include "document/CZentrovaDoc.h"
@@ -43,33 +44,6 @@ int usage(const std::string& message)
     std::fprintf(stderr, "zentrova: %s\nUsage: zentrova --wordsearch WORDS OUT [options]\n%s", message.c_str(),
                  kWordSearchBatchUsage);
     return 2;
-}
-
-std::string lowerAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-bool endsWith(const std::string& path, const char* ext)
-{
-    const std::string lower = lowerAscii(path);
-    const std::size_t n = std::strlen(ext);
-    return lower.size() > n && lower.compare(lower.size() - n, n, ext) == 0;
-}
-
-// A whole decimal number in lo..hi.
-bool parseNumber(const std::string& text, long long lo, long long hi, long long& value)
-{
-    if (text.empty() || text.size() > 12)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    value = std::stoll(text);
-    return value >= lo && value <= hi;
 }
 
 struct Request {
@@ -153,8 +127,8 @@ int runWordSearchBatch(int argc, char** argv)
     std::optional<Request> request = parseArguments(argc, argv, error);
     if (!request)
         return usage(error);
-    const bool pdf = endsWith(request->out, ".pdf");
-    if (!pdf && !endsWith(request->out, ".zvd"))
+    const bool pdf = endsWithExtension(request->out, ".pdf");
+    if (!pdf && !endsWithExtension(request->out, ".zvd"))
         return usage(request->out + ": the output's name must end in .zvd or .pdf");
 
     std::string bytes;
@@ -175,8 +149,7 @@ int runWordSearchBatch(int argc, char** argv)
     // Fonts need a platform, not a window: without a display, draw offscreen.
     std::optional<QGuiApplication> app;
     if (pdf) {
-        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        chooseOffscreenWithoutDisplay();
         static int qtArgc = 1;
         static char name[] = "zentrova";
         static char* qtArgv[] = {name, nullptr};

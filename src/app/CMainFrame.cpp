@@ -58,6 +58,7 @@ CMainFrame::CMainFrame(CZentrovaDoc& d, Ui& u, RecentFileList& r, QWidget* paren
     viewWidget = makeChild<CZentrovaView>(doc, this);
     setCentralWidget(viewWidget);
     host.setRepaint([this] { viewWidget->onUpdate(); });
+    doc.setTextMeasure(&textMeasure.context());
 
     createActions();
     createMenus();
@@ -83,6 +84,7 @@ CMainFrame::~CMainFrame()
 {
     // The document outlives the window: it must not call back into it.
     doc.setViewUpdater(nullptr);
+    doc.setTextMeasure(nullptr);
 }
 
 QAction* CMainFrame::action(int id) const

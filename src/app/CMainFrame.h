@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/FileChooser.h"
+#include "app/TextMeasureContext.h"
 #include "app/QtCommandHost.h"
 #include "model/ObjectPicture.h"
 #include "document/DocumentCommands.h"
@@ -100,6 +101,7 @@ private:
     QtCommandHost host;
     DocumentCommands commands;
     QtFileChooser dialogs;
+    TextMeasureContext textMeasure;
     FileChooser* fileChooser = &dialogs;
 
     CZentrovaView* viewWidget = nullptr;

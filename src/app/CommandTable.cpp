@@ -59,6 +59,8 @@ constexpr CommandEntry kCommands[] = {
     {ID_INSERT_WORDSEARCH, "New &WordSearch", "", "Add New WordSearch", "New WordSearch", ":/icons/wordsearch.svg",
      true},
     {ID_INSERT_CROSSWORD, "New &Crossword", "", "Add New Crossword", "New Crossword", ":/icons/crossword.svg", true},
+    {ID_INSERT_CROSSWORD_LIST, "Crossword from Word &List...", "",
+     "Lay out a crossword from a list of answers and clues", "Crossword from Word List", nullptr, true},
     {ID_INSERT_FROMFILE, "From &File...", "", "Add a puzzle from an ipuz or .puz file", "Insert From File", nullptr,
      false},
     {ID_SELECT_OBJECTS, "Select Objects", "", kSelectPrompt, "Select Objects", ":/icons/select.svg", true},
@@ -96,7 +98,9 @@ const std::vector<MenuSpec>& mainMenuSpec()
         {"&Layout",
          {ID_LAYOUT_FORWARD, ID_LAYOUT_BACK, ID_LAYOUT_TOFRONT, ID_LAYOUT_TOBACK, kSeparator, ID_LAYOUT_PAGESETUP,
           kSeparator, ID_LAYOUT_GRID, kSeparator, ID_LAYOUT_UNITS}},
-        {"&Insert", {ID_INSERT_TEXTBOX, ID_INSERT_WORDSEARCH, ID_INSERT_CROSSWORD, kSeparator, ID_INSERT_FROMFILE}},
+        {"&Insert",
+         {ID_INSERT_TEXTBOX, ID_INSERT_WORDSEARCH, ID_INSERT_CROSSWORD, ID_INSERT_CROSSWORD_LIST, kSeparator,
+          ID_INSERT_FROMFILE}},
         {"&Help", {ID_HELP_HELP, kSeparator, ID_APP_ABOUT, kSeparator, ID_HELP_WIZARDS}},
     };
     return menus;

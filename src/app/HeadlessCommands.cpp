@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/BatchCrossword.h"
 #include "app/BatchWordSearch.h"
 #include "app/HeadlessExport.h"
 #include "app/HeadlessOptions.h"
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
     "       zentrova --print FILE\n"
     "       zentrova --print-to PRINTER FILE\n"
     "       zentrova --wordsearch WORDS OUT [options]\n"
+    "       zentrova --crossword WORDS OUT [options]\n"
     "       zentrova --help\n"
     "\n"
     "  FILE               open a document in the window\n"
@@ -97,6 +99,8 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
     // The batch command reads its own options.
     if (std::string_view(argv[1]) == "--wordsearch")
         return runWordSearchBatch(argc, argv);
+    if (std::string_view(argv[1]) == "--crossword")
+        return runCrosswordBatch(argc, argv);
     const HeadlessLine line = parseHeadlessLine(std::vector<std::string>(argv + 1, argv + argc));
     const std::string& command = line.command;
     if (command.empty())
@@ -104,6 +108,7 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
     if (command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         std::fputs(kWordSearchBatchUsage, stdout);
+        std::fputs(kCrosswordBatchUsage, stdout);
         return 0;
     }
     const std::optional<int> puzzle = intSwitch(line, "--puzzle", 1, 1, 32767);

@@ -1,6 +1,8 @@
 #include "crossword/CrosswordDesignDialog.h"
 
+#include "crossword/CrosswordFromListDialog.h"
 #include "crossword/EditClueDialog.h"
+#include "dialogs/Ui.h"
 
 namespace zentrova {
 
@@ -18,6 +20,16 @@ bool CrosswordDesignDialog::pressEdit()
     if (!editClue(userInterface, grid.model.words[std::size_t(index)]))
         return false;
     grid.model.recompute();
+    return true;
+}
+
+bool CrosswordDesignDialog::pressList()
+{
+    CrosswordFromListDialog list(formatAnswerList(grid.model.words));
+    if (!userInterface.runCrosswordFromList(list) || !list.pressOk())
+        return false;
+    grid.model = list.crossword();
+    grid.selectedWord = -1;
     return true;
 }
 

@@ -18,6 +18,7 @@ public:
     static constexpr const char* kHint =
         "Drag from an empty square to draw a word. Shift+drag from a letter to start a word that crosses it. "
         "Right-click a square to cut it from the shape. Double-click a word to give it a clue.";
+    static constexpr const char* kListText = "L&ist...";
 
     CrosswordDesignDialog(const CrosswordModel& model, Ui& ui);
 
@@ -28,6 +29,9 @@ public:
     bool pressEdit();
     bool pressDelete() { return grid.deleteSelected(); }
     void pressClear() { grid.clear(); }
+    // List: the words and clues in the Crossword from Word List dialog; on OK
+    // its layout replaces the design. True when it did.
+    bool pressList();
 
     Ui& ui() const { return userInterface; }
 

@@ -203,4 +203,29 @@ CrosswordGroupLayout fitCrosswordGroup(DrawingContext& dc, XWord& crossword, con
     return l;
 }
 
+void fitCrosswordGroup(XWord& crossword, const LengthPoint& at, const LengthRect& area, DrawingContext& measure)
+{
+    const DocumentModel* document = crossword.getOwner();
+    const float pageHeight = document ? document->pageLayout().getPageSize().y.millimetres : 297.0f;
+    const float left = std::clamp(at.x.millimetres, area.left.millimetres, area.right.millimetres);
+    const float top = std::clamp(at.y.millimetres, area.top.millimetres, area.bottom.millimetres);
+    const CrosswordGroupSpace fromClick{LengthRect::mm(top, area.bottom.millimetres, left, area.right.millimetres), pageHeight};
+    const int points = crossword.clueFont.lfHeight;
+    const CrosswordGroupLayout l = fitCrosswordGroup(measure, crossword, fromClick);
+    if (!l.fits || l.downOnNextPage || l.acrossOnNextPage) {
+        crossword.clueFont.lfHeight = points; // the first try may have shrunk it
+        fitCrosswordGroup(measure, crossword, CrosswordGroupSpace{area, pageHeight});
+    }
+}
+
+LengthRect pageAreaAt(const PageLayout& pages, float yMm, float marginMm)
+{
+    const LengthPoint size = pages.getPageSize();
+    const float pageHeight = std::max(size.y.millimetres, 1.0f);
+    const int page = std::clamp(int(std::floor(yMm / pageHeight)), 0, std::max(pages.getPageCount() - 1, 0));
+    const float top = float(page) * pageHeight;
+    const float margin = std::min(marginMm, std::min(size.x.millimetres, pageHeight) / 4);
+    return LengthRect::mm(top + margin, top + pageHeight - margin, margin, size.x.millimetres - margin);
+}
+
 } // namespace zentrova

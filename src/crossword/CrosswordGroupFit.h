@@ -8,6 +8,7 @@
 
 namespace zentrova {
 
+class PageLayout;
 class XWord;
 
 // Where a crossword group may go: a rectangle of its first page (millimetres,
@@ -55,5 +56,12 @@ CrosswordGroupLayout fitCrosswordGroup(DrawingContext& measure, int columns, int
 // The same for a crossword in a document: its lists' current text, and the
 // result applied to the crossword, its companions and its clue font.
 CrosswordGroupLayout fitCrosswordGroup(DrawingContext& measure, XWord& crossword, const CrosswordGroupSpace& space);
+
+// A new group placed by a click: from `at` to the bottom right of `area` when
+// it fits there on one page, otherwise anywhere in `area`.
+void fitCrosswordGroup(XWord& crossword, const LengthPoint& at, const LengthRect& area, DrawingContext& measure);
+
+// The page under the height `yMm`, less a margin on every side.
+LengthRect pageAreaAt(const PageLayout& pages, float yMm, float marginMm = 10.0f);
 
 } // namespace zentrova

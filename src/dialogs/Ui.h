@@ -7,6 +7,7 @@ namespace zentrova {
 class ChoiceDialog;
 class TreePropertyDialog;
 class CrosswordDesignDialog;
+class CrosswordFromListDialog;
 class EditClueDialog;
 class WordSearchDesignDialog;
 
@@ -25,6 +26,8 @@ public:
     // The crossword's design dialog and its clue editor, run the same way.
     virtual bool runCrosswordDesign(CrosswordDesignDialog&) { return false; }
     virtual bool runEditClue(EditClueDialog&) { return false; }
+    // The answer and clue list a crossword is laid out from.
+    virtual bool runCrosswordFromList(CrosswordFromListDialog&) { return false; }
     // Runs the word search shape designer modally: true on OK.
     virtual bool runWordSearchDesign(WordSearchDesignDialog&) { return false; }
     // Asks the dialog's question modally: true on OK, the answer left in the

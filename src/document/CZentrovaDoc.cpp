@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "crossword/NewCrosswordGroup.h"
+#include "crossword/XWord.h"
 #include "model/Clipboard.h"
 #include "foundation/AtomicFile.h"
 #include "foundation/WholeFile.h"
@@ -48,7 +50,11 @@ bool CZentrovaDoc::onNewDocument()
 void CZentrovaDoc::placeItem(const LengthRect& rect)
 {
     // A paste selects what it pasted, which may be several groups.
-    PageItem* item = pendingKind == 0 ? content.paste(rect) : content.createPuzzle(pendingType, rect);
+    PageItem* item = nullptr;
+    if (pendingKind == 2)
+        item = addCrosswordGroup(content, pendingCrossword, LengthPoint(rect.left, rect.top), textMeasure());
+    else
+        item = pendingKind == 0 ? content.paste(rect) : content.createPuzzle(pendingType, rect);
     if (item && pendingKind != 0)
         for (int i = 0; i < content.itemCount(); ++i)
             if (content.itemAt(i) == item)
@@ -59,6 +65,8 @@ void CZentrovaDoc::placeItem(const LengthRect& rect)
 LengthPoint CZentrovaDoc::clickPlacementSize() const
 {
     // Readable sizes: a puzzle 80 mm square, a text box one line of 80 mm.
+    if (pendingKind == 2)
+        return LengthPoint(80.0f, 80.0f, Millimetres);
     if (pendingKind != 1)
         return {};
     return pendingType == "textbox" ? LengthPoint(80.0f, 20.0f, Millimetres) : LengthPoint(80.0f, 80.0f, Millimetres);

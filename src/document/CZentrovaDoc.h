@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "drawing/TextBoxHeight.h"
+#include "crossword/CrosswordModel.h"
 #include "model/DocumentModel.h"
 #include "document/NewDocumentWizard.h"
 #include "model/ObjectPicture.h"
@@ -16,6 +17,7 @@
 namespace zentrova {
 
 class Clipboard;
+class DrawingContext;
 class Ui;
 
 inline constexpr const char* kNotValidFileMessage = "This is not a valid Zentrova file";
@@ -94,9 +96,11 @@ public:
     DrawingContext& textMeasure() const { return measure ? *measure : estimatedMeasure; }
     void setTextMeasure(DrawingContext* context) { measure = context; }
 
-    // What the next placement creates: 0 paste, 1 a new item of pendingType.
+    // What the next placement creates: 0 paste, 1 a new item of pendingType,
+    // 2 a crossword group holding pendingCrossword.
     int pendingKind = 0;
     std::string pendingType;
+    CrosswordModel pendingCrossword;
 
 private:
     void reportInvalidFile();

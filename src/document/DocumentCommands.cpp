@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "crossword/CrosswordFromListDialog.h"
 #include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "dialogs/Ui.h"
@@ -39,7 +40,7 @@ constexpr int kHandled[] = {
     ID_INSERT_TEXTBOX, ID_INSERT_WORDSEARCH, ID_INSERT_CROSSWORD, ID_EDIT_PASTE, ID_SELECT_OBJECTS,
     ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_CLEAR, ID_LAYOUT_FORWARD, ID_LAYOUT_BACK, ID_LAYOUT_TOFRONT,
     ID_LAYOUT_TOBACK, ID_LAYOUT_GRID, ID_LAYOUT_PAGESETUP, ID_LAYOUT_UNITS, ID_HELP_HELP, ID_HELP_WIZARDS,
-    ID_VIEW_SOLUTION, ID_FILE_EXPORT, ID_EDIT_COPYIMAGE, ID_EDIT_SELECT_GROUP,
+    ID_VIEW_SOLUTION, ID_FILE_EXPORT, ID_EDIT_COPYIMAGE, ID_EDIT_SELECT_GROUP, ID_INSERT_CROSSWORD_LIST,
 };
 
 const char* const kNoViewerMessage =
@@ -64,6 +65,15 @@ void DocumentCommands::arm(int kind, const std::string& type)
     if (kind == 1)
         doc.pendingType = type;
     doc.tracker().beginPlacement();
+}
+
+void DocumentCommands::crosswordFromList()
+{
+    CrosswordFromListDialog dialog;
+    if (!doc.model().ui().runCrosswordFromList(dialog) || !dialog.pressOk())
+        return;
+    doc.pendingCrossword = dialog.crossword();
+    arm(2, {});
 }
 
 void DocumentCommands::itemCommand(int id)
@@ -118,6 +128,9 @@ bool DocumentCommands::execute(int id)
     case ID_INSERT_WORDSEARCH:
     case ID_INSERT_CROSSWORD:
         arm(1, insertType(id));
+        return true;
+    case ID_INSERT_CROSSWORD_LIST:
+        crosswordFromList();
         return true;
     case ID_EDIT_PASTE:
         arm(0, {});
@@ -227,6 +240,10 @@ CommandState DocumentCommands::state(int id) const
     case ID_INSERT_WORDSEARCH:
     case ID_INSERT_CROSSWORD:
         s.checked = armed && doc.pendingKind == 1 && doc.pendingType == insertType(id);
+        break;
+    case ID_INSERT_CROSSWORD_LIST:
+        s.checked = armed && doc.pendingKind == 2;
+        s.enabled = true;
         break;
     case ID_EDIT_PASTE:
         s.checked = armed && doc.pendingKind == 0;

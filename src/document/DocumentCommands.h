@@ -56,6 +56,8 @@ public:
 private:
     void itemCommand(int id);
     void arm(int kind, const std::string& type);
+    // Runs Crossword from Word List; on OK the next click places its crossword.
+    void crosswordFromList();
     void gridSettings();
     void pageSetup();
     void units();

@@ -52,6 +52,7 @@ enum CommandId : int {
     ID_VIEW_SOLUTION = 32806,
     ID_EDIT_SELECT_GROUP = 32807,
     ID_INSERT_FROMFILE = 32900,
+    ID_INSERT_CROSSWORD_LIST = 32901,
     // The window of an object picture: rewrite the picture, save an ordinary copy.
     ID_OBJECT_UPDATE = 32910,
     ID_OBJECT_SAVE_COPY_AS = 32911,

@@ -3,8 +3,10 @@
 #include <QApplication>
 
 #include "crossword/CrosswordDesignDialog.h"
+#include "crossword/CrosswordFromListDialog.h"
 #include "crossword/EditClueDialog.h"
 #include "crossword/qt/CrosswordDesignDialogView.h"
+#include "crossword/qt/CrosswordFromListDialogView.h"
 #include "crossword/qt/EditClueDialogView.h"
 #include "dialogs/ChoiceDialog.h"
 #include "dialogs/TreePropertyDialog.h"
@@ -37,6 +39,14 @@ bool QtUi::runEditClue(EditClueDialog& dialog)
     // Opened from the design dialog or a property page: modal to whichever is up.
     QWidget* parent = QApplication::activeModalWidget();
     EditClueDialogView view(dialog, parent ? parent : owner.data());
+    return view.exec() == QDialog::Accepted;
+}
+
+bool QtUi::runCrosswordFromList(CrosswordFromListDialog& dialog)
+{
+    // Opened from the Insert menu or from the design dialog's List.
+    QWidget* parent = QApplication::activeModalWidget();
+    CrosswordFromListDialogView view(dialog, parent ? parent : owner.data());
     return view.exec() == QDialog::Accepted;
 }
 

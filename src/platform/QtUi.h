@@ -17,6 +17,7 @@ public:
     bool runDialog(TreePropertyDialog& dialog) override;
     bool runCrosswordDesign(CrosswordDesignDialog& dialog) override;
     bool runEditClue(EditClueDialog& dialog) override;
+    bool runCrosswordFromList(CrosswordFromListDialog& dialog) override;
     bool runWordSearchDesign(WordSearchDesignDialog& dialog) override;
     bool runChoice(ChoiceDialog& dialog) override;
 

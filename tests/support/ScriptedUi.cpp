@@ -94,6 +94,16 @@ bool ScriptedUi::runCrosswordDesign(CrosswordDesignDialog& dialog)
     return script(dialog);
 }
 
+bool ScriptedUi::runCrosswordFromList(CrosswordFromListDialog& dialog)
+{
+    dialogTitles.push_back(CrosswordFromListDialog::kTitle);
+    if (fromListScripts.empty())
+        return false;
+    FromListScript script = std::move(fromListScripts.front());
+    fromListScripts.pop_front();
+    return script(dialog);
+}
+
 bool ScriptedUi::runEditClue(EditClueDialog& dialog)
 {
     editClueTitles.push_back(dialog.title);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "crossword/CrosswordDesignDialog.h"
+#include "crossword/CrosswordFromListDialog.h"
 #include "crossword/EditClueDialog.h"
 #include "dialogs/ChoiceDialog.h"
 #include "dialogs/TreePropertyDialog.h"
@@ -79,6 +80,9 @@ public:
     bool runCrosswordDesign(CrosswordDesignDialog& dialog) override;
     bool runEditClue(EditClueDialog& dialog) override;
     std::vector<std::string> editClueTitles;
+    using FromListScript = std::function<bool(CrosswordFromListDialog&)>;
+    void onNextCrosswordFromList(FromListScript script) { fromListScripts.push_back(std::move(script)); }
+    bool runCrosswordFromList(CrosswordFromListDialog& dialog) override;
     // The next choice question gets this option and OK; with nothing queued,
     // or after cancelNextChoice, it is cancelled.
     void answerNextChoice(int option) { choices.push_back(option); }
@@ -99,6 +103,7 @@ private:
     std::deque<ShapeDesignScript> shapeDesignScripts;
     std::deque<DesignScript> designScripts;
     std::deque<EditClueScript> editClueScripts;
+    std::deque<FromListScript> fromListScripts;
     std::deque<std::optional<int>> choices;
 };
 

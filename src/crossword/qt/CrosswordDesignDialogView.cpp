@@ -16,12 +16,13 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
       ok(makeChild<QPushButton>(tr("OK"), this)), cancel(makeChild<QPushButton>(tr("Cancel"), this)),
       edit(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kEditText), this)),
       remove(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kDeleteText), this)),
-      clear(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kClearText), this))
+      clear(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kClearText), this)),
+      list(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kListText), this))
 {
     setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
     setSizeGripEnabled(true);
     ok->setDefault(true);
-    for (QPushButton* b : {cancel, edit, remove, clear})
+    for (QPushButton* b : {cancel, edit, remove, clear, list})
         b->setAutoDefault(false);
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -41,12 +42,16 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
         dialog.pressClear();
         grid->repaint();
     });
+    connect(list, &QPushButton::clicked, this, [this] {
+        if (dialog.pressList())
+            grid->repaint();
+    });
 
     auto* buttons = makeChild<QVBoxLayout>();
     for (QPushButton* b : {ok, cancel})
         buttons->addWidget(b);
     buttons->addSpacing(16);
-    for (QPushButton* b : {edit, remove, clear})
+    for (QPushButton* b : {edit, remove, clear, list})
         buttons->addWidget(b);
     buttons->addStretch(1);
     auto* hint = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kHint), this);

@@ -22,6 +22,7 @@ public:
     QPushButton* editButton() const { return edit; }
     QPushButton* deleteButton() const { return remove; }
     QPushButton* clearButton() const { return clear; }
+    QPushButton* listButton() const { return list; }
 
 private:
     CrosswordDesignDialog& dialog;
@@ -31,6 +32,7 @@ private:
     QPushButton* edit;
     QPushButton* remove;
     QPushButton* clear;
+    QPushButton* list;
 };
 
 } // namespace zentrova

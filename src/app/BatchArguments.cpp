@@ -1,0 +1,40 @@
+#include "app/BatchArguments.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace zentrova {
+
+std::string lowerAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool endsWithExtension(const std::string& path, const char* ext)
+{
+    const std::string lower = lowerAscii(path);
+    const std::size_t n = std::strlen(ext);
+    return lower.size() > n && lower.compare(lower.size() - n, n, ext) == 0;
+}
+
+bool parseNumber(const std::string& text, long long lo, long long hi, long long& value)
+{
+    if (text.empty() || text.size() > 12)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    value = std::stoll(text);
+    return value >= lo && value <= hi;
+}
+
+void chooseOffscreenWithoutDisplay()
+{
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+} // namespace zentrova

@@ -1,0 +1,69 @@
+#include "crossword/CrosswordFromListDialog.h"
+
+#include <chrono>
+
+namespace zentrova {
+
+namespace {
+// The preview follows each key press: a long list is cut short rather than
+// holding up the typing. The dialog keeps the layout it shows.
+constexpr std::chrono::milliseconds kPreviewTimeLimit{300};
+} // namespace
+
+CrosswordFromListDialog::CrosswordFromListDialog(std::string text) : listText(std::move(text)) { layOut(); }
+
+void CrosswordFromListDialog::setText(std::string text)
+{
+    if (text == listText)
+        return;
+    listText = std::move(text);
+    layOut();
+}
+
+void CrosswordFromListDialog::setBlocks(bool blocks)
+{
+    if (blocks == emptyAsBlocks)
+        return;
+    emptyAsBlocks = blocks;
+    layOut();
+}
+
+void CrosswordFromListDialog::shuffle()
+{
+    ++layoutSeed;
+    layOut();
+}
+
+bool CrosswordFromListDialog::openFile(std::string_view bytes, std::string_view name)
+{
+    AnswerListError error;
+    std::optional<std::string> text = answerListFromFile(bytes, answerFileFormat(name), error);
+    if (!text) {
+        problem = std::string(name) + ": " + error.message;
+        return false;
+    }
+    listText = std::move(*text);
+    layOut();
+    return true;
+}
+
+void CrosswordFromListDialog::layOut()
+{
+    AnswerListError error;
+    entries = parseAnswerList(listText, error);
+    if (!entries) {
+        problem = error.message;
+        result = CrosswordModel();
+        result.resize(1, 1);
+        result.clear();
+        return;
+    }
+    CrosswordLayoutOptions options;
+    options.seed = layoutSeed;
+    options.timeLimit = kPreviewTimeLimit;
+    const CrosswordLayout layout = layOutAnswers(*entries, options);
+    problem = unplacedMessage(*entries, layout);
+    result = crosswordFromLayout(*entries, layout, emptyAsBlocks ? EmptySquares::Blocks : EmptySquares::OutsideShape);
+}
+
+} // namespace zentrova

@@ -1,0 +1,141 @@
+#include "MainWindowFixture.h"
+#include "WhenModal.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "crossword/CrosswordDesignDialog.h"
+#include "crossword/CrosswordFromListDialog.h"
+#include "crossword/XWord.h"
+#include "crossword/XWordClue.h"
+#include "crossword/qt/CrosswordDesignDialogView.h"
+#include "crossword/qt/CrosswordFromListDialogView.h"
+#include "platform/QtUi.h"
+
+using namespace zentrova;
+using namespace zentrova::test;
+
+namespace {
+
+void saveScreenshot(QWidget* w, const char* name)
+{
+    QDir().mkpath("screenshots");
+    w->grab().save(QString("screenshots/%1.png").arg(name));
+}
+
+// Ctrl+Tab leaves the list field (Tab is typed into it) for the buttons,
+// where Enter presses OK.
+void pressOk(QWidget* dialog)
+{
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+}
+
+void typeLine(QWidget* dialog, const QString& text)
+{
+    QTest::keyClicks(dialog->focusWidget(), text);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+}
+
+class CrosswordFromListWindow : public MainWindowFixture {
+protected:
+    CrosswordFromListWindow() { model().setUi(&dialogs); }
+    ~CrosswordFromListWindow() override { model().setUi(&ui); }
+
+    XWord* crossword()
+    {
+        for (int i = 0; i < model().itemCount(); ++i)
+            if (auto* x = dynamic_cast<XWord*>(model().itemAt(i)))
+                return x;
+        return nullptr;
+    }
+    int indexOf(const PageItem* item)
+    {
+        for (int i = 0; i < model().itemCount(); ++i)
+            if (model().itemAt(i) == item)
+                return i;
+        return -1;
+    }
+
+    QtUi dialogs{frame.get()};
+};
+
+} // namespace
+
+TEST_F(CrosswordFromListWindow, TypeFourAnswersPlaceTheCrosswordSaveReopenAndAddAFifthFromTheDesign)
+{
+    QString refusal;
+    whenModal<CrosswordFromListDialogView>([&](CrosswordFromListDialogView* view) {
+        EXPECT_EQ(view->windowTitle(), "Crossword from Word List");
+        EXPECT_EQ(view->focusWidget(), view->listEdit());
+        EXPECT_FALSE(view->okButton()->isEnabled());
+        typeLine(view, "planet: It goes round a star");
+        typeLine(view, "comet: An icy visitor with a tail");
+        typeLine(view, "moon: It goes round a planet");
+        // A typing error is named by its line and blocks OK until it is put right.
+        QTest::keyClicks(view->focusWidget(), "nebul4");
+        refusal = view->messageLabel()->text();
+        EXPECT_FALSE(view->okButton()->isEnabled());
+        QTest::keyClick(view->focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(view->focusWidget(), "a: A cloud of gas and dust");
+        EXPECT_TRUE(view->okButton()->isEnabled());
+        EXPECT_EQ(view->messageLabel()->text(), "");
+        saveScreenshot(view, "CrosswordFromListDialog");
+        pressOk(view);
+    });
+    frame->executeCommand(ID_INSERT_CROSSWORD_LIST);
+    EXPECT_TRUE(refusal.startsWith("Line 4:")) << refusal.toStdString();
+    EXPECT_TRUE(checked(ID_INSERT_CROSSWORD_LIST));
+    ASSERT_EQ(crossword(), nullptr) << "nothing is placed before the click";
+
+    click(at(30, 40));
+    XWord* xw = crossword();
+    ASSERT_NE(xw, nullptr);
+    EXPECT_EQ(model().itemCount(), 4);
+    EXPECT_NEAR(xw->getRect().left.millimetres, 30.0f, 1.0f);
+    EXPECT_NEAR(xw->getRect().top.millimetres, 40.0f, 1.0f);
+    ASSERT_EQ(xw->model.words.size(), 4u);
+    for (const CrosswordWord& w : xw->model.words)
+        EXPECT_GT(w.number, 0) << w.answer;
+    const std::string clues = static_cast<XWordClue*>(xw->getChild(0))->listText() + "\n" +
+                              static_cast<XWordClue*>(xw->getChild(1))->listText();
+    for (const char* clue : {"It goes round a star", "An icy visitor with a tail", "It goes round a planet",
+                             "A cloud of gas and dust"})
+        EXPECT_NE(clues.find(clue), std::string::npos) << clue;
+    EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Add Item");
+    saveScreenshot(frame.get(), "CrosswordFromListWindow");
+
+    const QString path = dir.filePath("fromlist.zvd");
+    files.answers = {path};
+    frame->executeCommand(ID_FILE_SAVE);
+    frame->executeCommand(ID_FILE_NEW);
+    ASSERT_EQ(crossword(), nullptr);
+    ASSERT_TRUE(frame->openDocument(path));
+    xw = crossword();
+    ASSERT_NE(xw, nullptr);
+    ASSERT_EQ(xw->model.words.size(), 4u);
+
+    // The design dialog's List opens the same dialog with the words and clues; a fifth line joins them.
+    model().selectOnly(indexOf(xw));
+    QString listed;
+    whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* design) {
+        whenModal<CrosswordFromListDialogView>([&](CrosswordFromListDialogView* view) {
+            listed = view->listEdit()->toPlainText();
+            QTest::keyClick(view->focusWidget(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(view->focusWidget(), "orbit: The path round a star");
+            pressOk(view);
+        });
+        QTest::keyClick(design->focusWidget(), Qt::Key_I, Qt::AltModifier); // L&ist...
+        QTest::qWait(150);
+        QTest::keyClick(design->focusWidget(), Qt::Key_Return);
+    });
+    frame->executeCommand(ID_ITEM_DESIGN);
+    EXPECT_TRUE(listed.contains("PLANET\tIt goes round a star")) << listed.toStdString();
+    ASSERT_EQ(xw->model.words.size(), 5u);
+    const std::string after = static_cast<XWordClue*>(xw->getChild(0))->listText() + "\n" +
+                              static_cast<XWordClue*>(xw->getChild(1))->listText();
+    EXPECT_NE(after.find("The path round a star (5)"), std::string::npos) << after;
+    EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Design");
+}
