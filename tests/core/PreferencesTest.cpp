@@ -29,9 +29,9 @@ TEST(Preferences, OddStoredValuesAreReadLeniently)
         Values savedBack;
     };
     const Case cases[] = {
-        {"Inches", "5", 0, true, {{"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
-        {"inches", "0", 1, false, {{"Prefs/Units", "inches"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "0"}}},
-        {"", "-1", 0, true, {{"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
+        {"Inches", "5", 0, true, {{"Prefs/FillWords", ""}, {"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
+        {"inches", "0", 1, false, {{"Prefs/FillWords", ""}, {"Prefs/Units", "inches"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "0"}}},
+        {"", "-1", 0, true, {{"Prefs/FillWords", ""}, {"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
     };
     for (const auto& c : cases) {
         MemoryProfileStore store;
@@ -51,7 +51,7 @@ TEST(Preferences, ChangingOneValueWritesAllThree)
     Preferences prefs(store);
     prefs.setShowWizard(false);
     prefs.save();
-    EXPECT_EQ(store.values(), (Values{{"Prefs/Units", "mm"}, {"Prefs/Wizard", "0"}, {"Prefs/Solution", "0"}}));
+    EXPECT_EQ(store.values(), (Values{{"Prefs/FillWords", ""}, {"Prefs/Units", "mm"}, {"Prefs/Wizard", "0"}, {"Prefs/Solution", "0"}}));
 
     prefs.setUnits(1);
     prefs.save();
@@ -69,4 +69,14 @@ TEST(Preferences, TheInstanceLoadsFromTheInstalledStore)
     EXPECT_EQ(&Preferences::instance(), &Preferences::instance());
     Preferences::installStore(std::make_unique<MemoryProfileStore>());
     EXPECT_TRUE(Preferences::instance().showWizard());
+}
+
+TEST(Preferences, TheFillWordListIsRemembered)
+{
+    MemoryProfileStore store;
+    Preferences prefs(store);
+    EXPECT_EQ(prefs.fillWordList(), "") << "the system's default";
+    prefs.setFillWordList("/home/me/wörter.txt");
+    prefs.save();
+    EXPECT_EQ(Preferences(store).fillWordList(), "/home/me/wörter.txt");
 }
