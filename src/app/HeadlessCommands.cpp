@@ -6,6 +6,7 @@
 
 #include "app/BatchWordSearch.h"
 #include "app/HeadlessExport.h"
+#include "app/HeadlessFill.h"
 #include "app/HeadlessOptions.h"
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
     "       zentrova --print FILE\n"
     "       zentrova --print-to PRINTER FILE\n"
     "       zentrova --wordsearch WORDS OUT [options]\n"
+    "       zentrova --fill IN OUT [options]\n"
     "       zentrova --help\n"
     "\n"
     "  FILE               open a document in the window\n"
@@ -104,6 +106,7 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
     if (command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         std::fputs(kWordSearchBatchUsage, stdout);
+        std::fputs(kFillUsage, stdout);
         return 0;
     }
     const std::optional<int> puzzle = intSwitch(line, "--puzzle", 1, 1, 32767);
@@ -126,6 +129,8 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
         std::fputs(kUsage, stderr);
         return 2;
     }
+    if (command == "--fill")
+        return runFillCommand(line, argv[0]);
     if (command == "--convert")
         return convert(line.operands[0], line.operands[1], *puzzle);
     if (command == "--export") {
