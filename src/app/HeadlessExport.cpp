@@ -83,7 +83,7 @@ HeadlessPlatform::HeadlessPlatform(const char* programName) : name(programName ?
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
-int writePages(const DocumentModel& model, const std::string& out, ExportFormat format, int dpi)
+int writePages(DocumentModel& model, const std::string& out, ExportFormat format, int dpi)
 {
     PageExporter exporter(format == ExportFormat::Png ? double(dpi) : PageExporter::screenDpi());
     std::string error;

@@ -30,7 +30,7 @@ private:
 
 // The model's pages written to `out` as pictures or a PDF (a HeadlessPlatform
 // alive); the exit status.
-int writePages(const DocumentModel& model, const std::string& out, ExportFormat format, int dpi);
+int writePages(DocumentModel& model, const std::string& out, ExportFormat format, int dpi);
 
 // Switches of "--export".
 struct ExportOptions {

@@ -14,6 +14,7 @@
 #include "crossword/WordListFiles.h"
 #include "crossword/XWord.h"
 #include "document/CZentrovaDoc.h"
+#include "foundation/Utf8.h"
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
 #include "model/Clipboard.h"
@@ -47,14 +48,8 @@ int malformed(const std::string& message)
 
 bool isDocumentPath(const std::string& path)
 {
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos)
-        return false;
-    std::string ext = path.substr(dot);
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return ext == ".zvd";
+    const std::string lower = asciiLower(path);
+    return lower.size() > 4 && lower.ends_with(".zvd");
 }
 
 // Seconds more than 0; nothing for anything else.

@@ -86,6 +86,7 @@ CrosswordDesignDialogView::~CrosswordDesignDialogView()
     if (worker) {
         dialog.cancelFill = true;
         worker->wait();
+        delete worker;
     }
 }
 
