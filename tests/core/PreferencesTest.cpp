@@ -28,10 +28,11 @@ TEST(Preferences, OddStoredValuesAreReadLeniently)
         bool expectedSolution;
         Values savedBack;
     };
+    const Values blankList{{"Prefs/FillWords", ""}};
     const Case cases[] = {
-        {"Inches", "5", 0, true, {{"Prefs/FillWords", ""}, {"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
-        {"inches", "0", 1, false, {{"Prefs/FillWords", ""}, {"Prefs/Units", "inches"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "0"}}},
-        {"", "-1", 0, true, {{"Prefs/FillWords", ""}, {"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
+        {"Inches", "5", 0, true, {{"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
+        {"inches", "0", 1, false, {{"Prefs/Units", "inches"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "0"}}},
+        {"", "-1", 0, true, {{"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
     };
     for (const auto& c : cases) {
         MemoryProfileStore store;
@@ -41,7 +42,9 @@ TEST(Preferences, OddStoredValuesAreReadLeniently)
         EXPECT_EQ(prefs.units(), c.expectedUnits) << c.units;
         EXPECT_EQ(prefs.showSolution(), c.expectedSolution) << c.solution;
         prefs.save();
-        EXPECT_EQ(store.values(), c.savedBack) << c.units;
+        Values expected = c.savedBack;
+        expected.insert(blankList.begin(), blankList.end());
+        EXPECT_EQ(store.values(), expected) << c.units;
     }
 }
 
@@ -51,7 +54,10 @@ TEST(Preferences, ChangingOneValueWritesAllThree)
     Preferences prefs(store);
     prefs.setShowWizard(false);
     prefs.save();
-    EXPECT_EQ(store.values(), (Values{{"Prefs/FillWords", ""}, {"Prefs/Units", "mm"}, {"Prefs/Wizard", "0"}, {"Prefs/Solution", "0"}}));
+    EXPECT_EQ(store.values(), (Values{{"Prefs/Units", "mm"},
+                                      {"Prefs/Wizard", "0"},
+                                      {"Prefs/Solution", "0"},
+                                      {"Prefs/FillWords", ""}}));
 
     prefs.setUnits(1);
     prefs.save();

@@ -144,7 +144,8 @@ void CrosswordDesignDialogView::wordListPicked(int index)
         dialog.chooseWordList(path.toStdString());
         return;
     }
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("Word List"), QString::fromStdString(dialog.wordListPath()));
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, tr("Word List"), QString::fromStdString(dialog.wordListPath()));
     if (!chosen.isEmpty())
         dialog.chooseWordList(chosen.toStdString());
     listWordLists();
