@@ -66,7 +66,7 @@ TEST_F(CrosswordDesignFill, FillKeepsTypedAnswersAndFillAgainStartsFromTheGridBe
     ASSERT_TRUE(dialog.pressFill()) << (ui.messages.empty() ? "" : ui.messages.back());
     EXPECT_EQ(fillFault(pattern, answers(dialog.grid.model), *loadWordList(words).list), "");
     EXPECT_EQ(dialog.grid.model.words[0].answer, "CAT");
-    EXPECT_EQ(dialog.grid.model.solution[0][1], U'A') << "the grid shows the fill";
+    EXPECT_EQ(dialog.grid.model.solution[1][0], U'A') << "the grid shows the fill";
 
     // Fill again and again: each time a fill of the first pattern, not of the last fill.
     std::set<std::vector<std::string>> fills{answers(dialog.grid.model)};
