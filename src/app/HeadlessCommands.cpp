@@ -7,6 +7,7 @@
 #include "app/BatchCrossword.h"
 #include "app/BatchWordSearch.h"
 #include "app/HeadlessExport.h"
+#include "app/HeadlessFill.h"
 #include "app/HeadlessOptions.h"
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
@@ -30,6 +31,7 @@ constexpr const char* kUsage =
     "       zentrova --print-to PRINTER FILE\n"
     "       zentrova --wordsearch WORDS OUT [options]\n"
     "       zentrova --crossword WORDS OUT [options]\n"
+    "       zentrova --fill IN OUT [options]\n"
     "       zentrova --help\n"
     "\n"
     "  FILE               open a document in the window\n"
@@ -109,6 +111,7 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
         std::fputs(kUsage, stdout);
         std::fputs(kWordSearchBatchUsage, stdout);
         std::fputs(kCrosswordBatchUsage, stdout);
+        std::fputs(kFillUsage, stdout);
         return 0;
     }
     const std::optional<int> puzzle = intSwitch(line, "--puzzle", 1, 1, 32767);
@@ -131,6 +134,8 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
         std::fputs(kUsage, stderr);
         return 2;
     }
+    if (command == "--fill")
+        return runFillCommand(line, argv[0]);
     if (command == "--convert")
         return convert(line.operands[0], line.operands[1], *puzzle);
     if (command == "--export") {

@@ -55,18 +55,8 @@ int exportDocument(const std::string& out, const std::string& in, const char* pr
         return writeNthPuzzle(doc.model(), out, options.puzzle);
     }
 
-    // Fonts need a platform, not a window: without a display, draw offscreen.
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int argc = 1;
-    std::string name = programName ? programName : "zentrova";
-    char* argv[] = {name.data(), nullptr};
-    QGuiApplication app(argc, argv);
-    // Qt has switched the C library to the user's locale; documents are read with a '.'.
-    std::setlocale(LC_NUMERIC, "C");
-    // Puzzles draw their solution as the user's preference says, as in the
-    // window; the command line may override it for this export only.
-    Preferences::installStore(std::make_unique<QtProfileStore>());
+    HeadlessPlatform platform(programName);
+    // The command line may override the preference for this export only.
     if (options.solution)
         Preferences::instance().setShowSolution(*options.solution);
 
@@ -77,10 +67,30 @@ int exportDocument(const std::string& out, const std::string& in, const char* pr
     doc.setTextMeasure(&measure);
     if (!openAnyDocument(doc, in))
         return 1;
+    return writePages(doc.model(), out, *format, options.dpi);
+}
 
-    PageExporter exporter(*format == ExportFormat::Png ? double(options.dpi) : PageExporter::screenDpi());
+HeadlessPlatform::HeadlessPlatform(const char* programName) : name(programName ? programName : "zentrova")
+{
+    // Fonts need a platform, not a window: without a display, draw offscreen.
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    argv[0] = name.data();
+    argv[1] = nullptr;
+    app = std::make_unique<QGuiApplication>(argc, argv);
+    // Qt has switched the C library to the user's locale; documents are read with a '.'.
+    std::setlocale(LC_NUMERIC, "C");
+    // Puzzles draw their solution as the user's preference says, as in the window.
+    Preferences::installStore(std::make_unique<QtProfileStore>());
+}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+int writePages(DocumentModel& model, const std::string& out, ExportFormat format, int dpi)
+{
+    PageExporter exporter(format == ExportFormat::Png ? double(dpi) : PageExporter::screenDpi());
     std::string error;
-    if (!exporter.exportToFile(doc.model(), out, *format, error)) {
+    if (!exporter.exportToFile(model, out, format, error)) {
         std::fprintf(stderr, "zentrova: the picture could not be written to %s.\n%s\n", out.c_str(), error.c_str());
         return 1;
     }

@@ -2,11 +2,35 @@
 
 #include <string>
 
+#include <memory>
 #include <optional>
+
+#include "output/PageExport.h"
+
+class QGuiApplication;
 
 namespace zentrova {
 
 class DocumentModel;
+
+// What drawing pages without a window needs while it lives: a Qt platform for
+// the fonts (offscreen when there is no display), the C library reading
+// numbers with a '.', and the user's preferences.
+class HeadlessPlatform {
+public:
+    explicit HeadlessPlatform(const char* programName);
+    ~HeadlessPlatform();
+
+private:
+    int argc = 1;
+    std::string name;
+    char* argv[2];
+    std::unique_ptr<QGuiApplication> app;
+};
+
+// The model's pages written to `out` as pictures or a PDF (a HeadlessPlatform
+// alive); the exit status.
+int writePages(DocumentModel& model, const std::string& out, ExportFormat format, int dpi);
 
 // Switches of "--export".
 struct ExportOptions {

@@ -22,6 +22,9 @@ inline const std::vector<HeadlessSwitch>& headlessSwitches()
         {"--puzzle", true},
         {"--solution", false},
         {"--no-solution", false},
+        {"--words", true},
+        {"--seed", true},
+        {"--time-limit", true},
     };
     return switches;
 }
@@ -30,7 +33,7 @@ inline const std::vector<HeadlessSwitch>& headlessSwitches()
 inline const std::vector<std::string>& headlessCommandWords()
 {
     static const std::vector<std::string> words = {"--convert", "--export", "--export-object", "--thumbnail",
-                                                    "--help", "-h"};
+                                                    "--fill", "--help", "-h"};
     return words;
 }
 

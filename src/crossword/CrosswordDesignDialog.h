@@ -1,13 +1,23 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "crossword/CrosswordDesignGrid.h"
+#include "crossword/CrosswordFill.h"
+#include "crossword/WordListFiles.h"
 
 namespace zentrova {
 
 class Ui;
 
 // The design dialog: the grid over a working copy of the crossword's model and
-// the Edit, Delete and Clear buttons. The crossword takes the model back on OK.
+// the Edit, Delete, Clear, Fill and Fill Again buttons and the word list fills
+// use. The crossword takes the model back on OK.
 class CrosswordDesignDialog {
 public:
     static constexpr const char* kTitle = "Design Crossword Puzzle";
@@ -19,6 +29,11 @@ public:
         "Drag from an empty square to draw a word. Shift+drag from a letter to start a word that crosses it. "
         "Right-click a square to cut it from the shape. Double-click a word to give it a clue.";
     static constexpr const char* kListText = "L&ist...";
+    static constexpr const char* kFillText = "&Fill";
+    static constexpr const char* kFillAgainText = "Fill &Again";
+    static constexpr const char* kWordsText = "&Words:";
+    static constexpr const char* kNoWordListText =
+        "No word list is installed: choose a file of words, one word a line";
 
     CrosswordDesignDialog(const CrosswordModel& model, Ui& ui);
 
@@ -33,10 +48,45 @@ public:
     // its layout replaces the design. True when it did.
     bool pressList();
 
+    // Fill gives the empty answers words of the list and keeps the typed
+    // ones; Fill Again fills the grid as it was before the first fill once
+    // more, with another seed. Both done here, on this thread: true when the
+    // grid was filled, otherwise the Ui was told why and the grid is as it was.
+    bool pressFill() { return runFill(false); }
+    bool pressFillAgain() { return runFill(true); }
+
+    // A fill in three steps, for a view that searches on a worker thread:
+    // startFill reads the list (nothing when it cannot, told through the Ui);
+    // fillCrossword(job.pattern, *job.list, job.options) may then run anywhere,
+    // as it reads the job only; finishFill puts its answers into the grid or
+    // tells why there are none (nothing for a cancelled fill).
+    struct FillJob {
+        CrosswordModel pattern;
+        std::shared_ptr<const WordList> list;
+        FillOptions options;
+    };
+    std::optional<FillJob> startFill(bool again);
+    bool finishFill(const FillJob& job, const FillResult& result);
+    // Set to stop a running fill; cleared by startFill.
+    std::atomic<bool> cancelFill{false};
+
+    // The word list fills use: the path chosen, remembered in the
+    // preferences; empty, the first installed list.
+    std::string wordListPath() const;
+    void chooseWordList(const std::string& path);
+    // The installed lists and, when it is none of them, the chosen file.
+    std::vector<InstalledWordList> wordListChoices() const;
+
     Ui& ui() const { return userInterface; }
 
 private:
+    bool runFill(bool again);
+
     Ui& userInterface;
+    std::string chosenList;
+    // The grid the first fill started from, which Fill Again fills anew.
+    std::optional<CrosswordModel> beforeFill;
+    std::uint32_t fillSeed = 1;
 };
 
 } // namespace zentrova

@@ -25,6 +25,7 @@ void Preferences::load()
     unitsValue = profile.getString(kSection, "Units", "mm") == "inches" ? 1 : 0;
     wizard = profile.getInt(kSection, "Wizard", 1) != 0;
     solution = profile.getInt(kSection, "Solution", 0) != 0;
+    wordList = profile.getString(kSection, "FillWords", "");
 }
 
 void Preferences::save()
@@ -32,6 +33,7 @@ void Preferences::save()
     profile.setString(kSection, "Units", unitsName());
     profile.setInt(kSection, "Wizard", wizard ? 1 : 0);
     profile.setInt(kSection, "Solution", solution ? 1 : 0);
+    profile.setString(kSection, "FillWords", wordList);
 }
 
 ProfileStore& Preferences::store()

@@ -20,6 +20,9 @@ public:
     virtual void setShowWizard(bool v) { wizard = v; }
     virtual bool showSolution() const { return solution; }
     virtual void setShowSolution(bool v) { solution = v; }
+    // The word list crossword fills use: a file path, empty for the system's default.
+    std::string fillWordList() const { return wordList; }
+    void setFillWordList(const std::string& path) { wordList = path; }
 
     void load();
     void save();
@@ -36,6 +39,7 @@ private:
     int unitsValue = 0;
     bool wizard = true;
     bool solution = false;
+    std::string wordList;
 };
 
 } // namespace zentrova

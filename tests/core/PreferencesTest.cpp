@@ -28,6 +28,7 @@ TEST(Preferences, OddStoredValuesAreReadLeniently)
         bool expectedSolution;
         Values savedBack;
     };
+    const Values blankList{{"Prefs/FillWords", ""}};
     const Case cases[] = {
         {"Inches", "5", 0, true, {{"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
         {"inches", "0", 1, false, {{"Prefs/Units", "inches"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "0"}}},
@@ -41,7 +42,9 @@ TEST(Preferences, OddStoredValuesAreReadLeniently)
         EXPECT_EQ(prefs.units(), c.expectedUnits) << c.units;
         EXPECT_EQ(prefs.showSolution(), c.expectedSolution) << c.solution;
         prefs.save();
-        EXPECT_EQ(store.values(), c.savedBack) << c.units;
+        Values expected = c.savedBack;
+        expected.insert(blankList.begin(), blankList.end());
+        EXPECT_EQ(store.values(), expected) << c.units;
     }
 }
 
@@ -51,7 +54,10 @@ TEST(Preferences, ChangingOneValueWritesAllThree)
     Preferences prefs(store);
     prefs.setShowWizard(false);
     prefs.save();
-    EXPECT_EQ(store.values(), (Values{{"Prefs/Units", "mm"}, {"Prefs/Wizard", "0"}, {"Prefs/Solution", "0"}}));
+    EXPECT_EQ(store.values(), (Values{{"Prefs/Units", "mm"},
+                                      {"Prefs/Wizard", "0"},
+                                      {"Prefs/Solution", "0"},
+                                      {"Prefs/FillWords", ""}}));
 
     prefs.setUnits(1);
     prefs.save();
@@ -69,4 +75,14 @@ TEST(Preferences, TheInstanceLoadsFromTheInstalledStore)
     EXPECT_EQ(&Preferences::instance(), &Preferences::instance());
     Preferences::installStore(std::make_unique<MemoryProfileStore>());
     EXPECT_TRUE(Preferences::instance().showWizard());
+}
+
+TEST(Preferences, TheFillWordListIsRemembered)
+{
+    MemoryProfileStore store;
+    Preferences prefs(store);
+    EXPECT_EQ(prefs.fillWordList(), "") << "the system's default";
+    prefs.setFillWordList("/home/me/wörter.txt");
+    prefs.save();
+    EXPECT_EQ(Preferences(store).fillWordList(), "/home/me/wörter.txt");
 }

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,8 @@
 #include "dialogs/qt/PageView.h"
 #include "dialogs/qt/TreePropertyDialogView.h"
 #include "platform/QtUi.h"
+#include "settings/Preferences.h"
+#include "wizard/CrosswordPatterns.h"
 
 using namespace zentrova;
 using namespace zentrova::test;
@@ -223,6 +226,62 @@ TEST_F(CrosswordAuthoringWindow, CluesPageEditsALineInPlaceAndCancelKeepsTheCros
 }
 
 // A design with a clash, as the designer paints it.
+TEST_F(CrosswordAuthoringWindow, FillTheWizardPatternCancelItThenKeepItAsOneDesignStep)
+{
+    const char* dictionary = "/usr/share/dict/american-english";
+    if (!QFile::exists(dictionary))
+        GTEST_SKIP() << dictionary << " is not installed";
+    Preferences::instance().setFillWordList(dictionary);
+    auto* xw = dynamic_cast<XWord*>(insert(ID_INSERT_CROSSWORD, 20, 20, 110, 110));
+    ASSERT_TRUE(xw);
+    applyCrosswordPattern(xw->model, 9, mediumCrosswordPattern());
+    xw->updateClueLists();
+    const std::vector<CrosswordWord> pattern = xw->model.words;
+    const auto everySlotHasAWord = [](const std::vector<CrosswordWord>& words) {
+        return std::all_of(words.begin(), words.end(),
+                           [](const CrosswordWord& w) { return int(w.answer.size()) == w.length; });
+    };
+
+    // Fill, then Cancel: the pattern comes back empty.
+    whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* view) {
+        mnemonic(view, Qt::Key_F); // &Fill
+        QTRY_VERIFY_WITH_TIMEOUT(!view->filling(), 20000);
+        const auto& filled = view->designDialog().grid.model.words;
+        EXPECT_TRUE(everySlotHasAWord(filled));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
+        saveScreenshot(view, "CrosswordDesign-Filled");
+        QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
+    });
+    frame->executeCommand(ID_ITEM_DESIGN);
+    EXPECT_EQ(xw->model.words, pattern);
+
+    // Fill, Fill Again, OK: the crossword and its clue lists have the second fill, undone in one step.
+    std::vector<CrosswordWord> kept;
+    whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* view) {
+        QTest::mouseClick(view->fillButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->filling(), 20000);
+        mnemonic(view, Qt::Key_A); // Fill &Again
+        QTRY_VERIFY_WITH_TIMEOUT(!view->filling(), 20000);
+        kept = view->designDialog().grid.model.words;
+        EXPECT_EQ(view->focusWidget(), view->gridWidget());
+        QTest::keyClick(view->focusWidget(), Qt::Key_Return); // OK
+    });
+    frame->executeCommand(ID_ITEM_DESIGN);
+    EXPECT_TRUE(everySlotHasAWord(xw->model.words));
+    EXPECT_EQ(xw->model.words, kept);
+    std::size_t listed = 0;
+    for (int child : {0, 1}) {
+        auto* list = dynamic_cast<XWordClue*>(xw->getChild(child));
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(everySlotHasAWord(list->words));
+        listed += list->words.size();
+    }
+    EXPECT_EQ(listed, pattern.size());
+    EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Design");
+    frame->executeCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(xw->model.words, pattern);
+}
+
 TEST(CrosswordDesignView, PaintsClashesLettersNumbersAndTheSelection)
 {
     RecordingUi ui;

@@ -1,9 +1,15 @@
 #include "crossword/qt/CrosswordDesignDialogView.h"
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <memory>
 
 #include "crossword/CrosswordDesignDialog.h"
 #include "crossword/qt/CrosswordDesignGridWidget.h"
@@ -17,12 +23,15 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
       edit(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kEditText), this)),
       remove(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kDeleteText), this)),
       clear(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kClearText), this)),
-      list(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kListText), this))
+      list(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kListText), this)),
+      fill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillText), this)),
+      fillAgain(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillAgainText), this)),
+      words(makeChild<QComboBox>(this))
 {
     setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
     setSizeGripEnabled(true);
     ok->setDefault(true);
-    for (QPushButton* b : {cancel, edit, remove, clear, list})
+    for (QPushButton* b : {cancel, edit, remove, clear, list, fill, fillAgain})
         b->setAutoDefault(false);
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -46,6 +55,10 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
         if (dialog.pressList())
             grid->repaint();
     });
+    connect(fill, &QPushButton::clicked, this, [this] { startFill(false); });
+    connect(fillAgain, &QPushButton::clicked, this, [this] { startFill(true); });
+    listWordLists();
+    connect(words, &QComboBox::activated, this, &CrosswordDesignDialogView::wordListPicked);
 
     auto* buttons = makeChild<QVBoxLayout>();
     for (QPushButton* b : {ok, cancel})
@@ -53,18 +66,98 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     buttons->addSpacing(16);
     for (QPushButton* b : {edit, remove, clear, list})
         buttons->addWidget(b);
+    buttons->addSpacing(16);
+    for (QPushButton* b : {fill, fillAgain})
+        buttons->addWidget(b);
     buttons->addStretch(1);
     auto* hint = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kHint), this);
     hint->setWordWrap(true);
     hint->setForegroundRole(QPalette::PlaceholderText);
-    auto* gridAndHint = makeChild<QVBoxLayout>();
-    gridAndHint->addWidget(grid, 1);
-    gridAndHint->addWidget(hint);
+    auto* wordsLabel = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kWordsText), this);
+    wordsLabel->setBuddy(words);
+    auto* wordsRow = makeChild<QHBoxLayout>();
+    wordsRow->addWidget(wordsLabel);
+    wordsRow->addWidget(words, 1);
+    auto* left = makeChild<QVBoxLayout>();
+    left->addWidget(grid, 1);
+    left->addWidget(hint);
+    left->addLayout(wordsRow);
     auto* layout = makeChild<QHBoxLayout>(this);
-    layout->addLayout(gridAndHint, 1);
+    layout->addLayout(left, 1);
     layout->addLayout(buttons);
     grid->setFocus(Qt::OtherFocusReason);
-    resize(520, 480);
+    resize(520, 500);
+}
+
+CrosswordDesignDialogView::~CrosswordDesignDialogView()
+{
+    // The search reads the job the dialog made; it must end before the dialog goes.
+    if (worker) {
+        dialog.cancelFill = true;
+        worker->wait();
+        delete worker;
+    }
+}
+
+void CrosswordDesignDialogView::startFill(bool again)
+{
+    std::optional<CrosswordDesignDialog::FillJob> made = dialog.startFill(again);
+    if (!made)
+        return;
+    auto job = std::make_shared<const CrosswordDesignDialog::FillJob>(std::move(*made));
+    auto result = std::make_shared<FillResult>();
+    worker = QThread::create([job, result] { *result = fillCrossword(job->pattern, *job->list, job->options); });
+    // Shown only when the search lasts longer than half a second.
+    auto* progress = new QProgressDialog(tr("Filling the crossword..."), tr("Cancel"), 0, 0, this);
+    progress->setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(500);
+    connect(progress, &QProgressDialog::canceled, this, [this] { dialog.cancelFill = true; });
+    connect(worker, &QThread::finished, this, [this, job, result, progress] {
+        progress->deleteLater();
+        worker->deleteLater();
+        worker = nullptr;
+        setFilling(false);
+        if (dialog.finishFill(*job, *result))
+            grid->update();
+    });
+    setFilling(true);
+    worker->start();
+}
+
+void CrosswordDesignDialogView::setFilling(bool on)
+{
+    // The grid keeps painting but takes no edits a fill would overwrite.
+    for (QWidget* w : std::initializer_list<QWidget*>{grid, ok, cancel, edit, remove, clear, list, fill, fillAgain, words})
+        w->setEnabled(!on);
+    if (!on)
+        grid->setFocus(Qt::OtherFocusReason);
+}
+
+void CrosswordDesignDialogView::listWordLists()
+{
+    words->clear();
+    const std::string current = dialog.wordListPath();
+    for (const InstalledWordList& choice : dialog.wordListChoices()) {
+        words->addItem(QString::fromStdString(choice.name), QString::fromStdString(choice.path));
+        if (choice.path == current)
+            words->setCurrentIndex(words->count() - 1);
+    }
+    words->addItem(tr("Other File..."));
+}
+
+void CrosswordDesignDialogView::wordListPicked(int index)
+{
+    const QString path = words->itemData(index).toString();
+    if (!path.isEmpty()) {
+        dialog.chooseWordList(path.toStdString());
+        return;
+    }
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, tr("Word List"), QString::fromStdString(dialog.wordListPath()));
+    if (!chosen.isEmpty())
+        dialog.chooseWordList(chosen.toStdString());
+    listWordLists();
 }
 
 } // namespace zentrova

@@ -2,20 +2,26 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QPushButton;
+class QThread;
 
 namespace zentrova {
 
 class CrosswordDesignDialog;
 class CrosswordDesignGridWidget;
 
-// "Design Crossword Puzzle": the grid with OK, Cancel, Edit, Delete and Clear.
+// "Design Crossword Puzzle": the grid with OK, Cancel, Edit, Delete, Clear,
+// Fill and Fill Again, and the word list fills use. A fill searches on a
+// worker thread; past half a second a progress window offers to cancel it.
 class CrosswordDesignDialogView : public QDialog {
     Q_OBJECT
 
 public:
     CrosswordDesignDialogView(CrosswordDesignDialog& dialog, QWidget* parent = nullptr);
+    ~CrosswordDesignDialogView() override;
 
+    CrosswordDesignDialog& designDialog() const { return dialog; }
     CrosswordDesignGridWidget* gridWidget() const { return grid; }
     QPushButton* okButton() const { return ok; }
     QPushButton* cancelButton() const { return cancel; }
@@ -23,8 +29,18 @@ public:
     QPushButton* deleteButton() const { return remove; }
     QPushButton* clearButton() const { return clear; }
     QPushButton* listButton() const { return list; }
+    QPushButton* fillButton() const { return fill; }
+    QPushButton* fillAgainButton() const { return fillAgain; }
+    QComboBox* wordListBox() const { return words; }
+    // True while a fill searches.
+    bool filling() const { return worker != nullptr; }
 
 private:
+    void startFill(bool again);
+    void setFilling(bool on);
+    void listWordLists();
+    void wordListPicked(int index);
+
     CrosswordDesignDialog& dialog;
     CrosswordDesignGridWidget* grid;
     QPushButton* ok;
@@ -33,6 +49,10 @@ private:
     QPushButton* remove;
     QPushButton* clear;
     QPushButton* list;
+    QPushButton* fill;
+    QPushButton* fillAgain;
+    QComboBox* words;
+    QThread* worker = nullptr;
 };
 
 } // namespace zentrova

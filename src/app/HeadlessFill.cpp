@@ -1,0 +1,137 @@
+#include "app/HeadlessFill.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessExport.h"
+#include "app/HeadlessOptions.h"
+#include "app/StderrUi.h"
+#include "crossword/FillCrosswords.h"
+#include "crossword/WordListFiles.h"
+#include "crossword/XWord.h"
+#include "document/CZentrovaDoc.h"
+#include "foundation/Utf8.h"
+#include "interchange/PuzzleFiles.h"
+#include "interchange/PuzzleImport.h"
+#include "model/Clipboard.h"
+#include "output/qt/ResolutionDialog.h"
+
+namespace zentrova {
+
+const char* const kFillUsage =
+    "  --fill IN OUT [--words LIST] [--seed N] [--time-limit S] [--puzzle N]\n"
+    "                     give the empty answers of every crossword of IN (or of\n"
+    "                     puzzle N only) words of the list LIST (one word a line,\n"
+    "                     UTF-8; default the first installed list, American English\n"
+    "                     when there), keeping the answers typed; write OUT as .zvd,\n"
+    "                     .pdf, .ipuz or .puz (the first crossword filled). The same\n"
+    "                     seed (default 1) gives the same fill; S seconds at most\n"
+    "                     (default 10). Exits 3, writing nothing, when no fill is found.\n";
+
+namespace {
+
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "zentrova: %s\n", message.c_str());
+    return 1;
+}
+
+int malformed(const std::string& message)
+{
+    std::fprintf(stderr, "zentrova: %s\nUsage: zentrova --fill IN OUT [options]\n%s", message.c_str(), kFillUsage);
+    return 2;
+}
+
+bool isDocumentPath(const std::string& path)
+{
+    const std::string lower = asciiLower(path);
+    return lower.size() > 4 && lower.ends_with(".zvd");
+}
+
+// Seconds more than 0; nothing for anything else.
+std::optional<double> secondsSwitch(const HeadlessLine& line)
+{
+    const auto it = line.values.find("--time-limit");
+    if (it == line.values.end())
+        return kDefaultFillSeconds;
+    const char* text = it->second.c_str();
+    char* end = nullptr;
+    const double s = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !std::isfinite(s) || s <= 0)
+        return std::nullopt;
+    return s;
+}
+
+} // namespace
+
+int runFillCommand(const HeadlessLine& line, const char* programName)
+{
+    const std::string& in = line.operands[0];
+    const std::string& out = line.operands[1];
+    const std::optional<ExportFormat> format = formatForPath(out);
+    const bool document = isDocumentPath(out);
+    if (!document && format != ExportFormat::Pdf && format != ExportFormat::Ipuz && format != ExportFormat::Puz)
+        return fail(out + ": the file's name must end in .zvd, .pdf, .ipuz or .puz");
+    const std::optional<int> seed = intSwitch(line, "--seed", 1, 0, 2147483647);
+    if (!seed)
+        return malformed("--seed needs a whole number from 0");
+    const std::optional<double> seconds = secondsSwitch(line);
+    if (!seconds)
+        return malformed("--time-limit needs a number of seconds more than 0");
+    const bool onePuzzle = line.values.count("--puzzle") > 0;
+    const int puzzle = intSwitch(line, "--puzzle", 1, 1, 32767).value_or(1);
+
+    const auto words = line.values.find("--words");
+    const std::string listPath = words != line.values.end() ? words->second : defaultWordListPath();
+    if (listPath.empty())
+        return fail("no word list is installed: give one with --words LIST");
+    const LoadedWordList list = loadWordList(listPath);
+    if (!list.list)
+        return fail(list.error);
+
+    // Pages need fonts; documents and puzzle files do not.
+    std::optional<HeadlessPlatform> platform;
+    if (format == ExportFormat::Pdf && !document)
+        platform.emplace(programName);
+    StderrUi ui;
+    MemoryClipboard clipboard;
+    CZentrovaDoc doc(ui, clipboard);
+    if (!openAnyDocument(doc, in))
+        return 1;
+
+    std::vector<XWord*> crosswords;
+    if (onePuzzle) {
+        auto* crossword = dynamic_cast<XWord*>(puzzleAt(doc.model(), puzzle));
+        if (!crossword)
+            return fail("puzzle " + std::to_string(puzzle) + " of " + in + " is no crossword");
+        crosswords.push_back(crossword);
+    } else {
+        for (int i = 0; i < doc.model().itemCount(); ++i)
+            if (auto* crossword = dynamic_cast<XWord*>(doc.model().itemAt(i)))
+                crosswords.push_back(crossword);
+    }
+    FillOptions options;
+    options.seed = std::uint32_t(*seed);
+    options.timeLimitSeconds = *seconds;
+    const CrosswordsFill fill = fillCrosswords(crosswords, *list.list, options);
+    if (!fill.filled()) {
+        std::fprintf(stderr, "zentrova: %s\n", fill.message.c_str());
+        return fill.status == FillStatus::BadInput ? 1 : 3;
+    }
+
+    if (document)
+        return doc.save(out) ? 0 : 1;
+    if (format == ExportFormat::Pdf)
+        return writePages(doc.model(), out, *format, kDefaultExportDpi);
+    std::string error;
+    if (!writePuzzleFile(crosswords.front(), *format == ExportFormat::Ipuz ? PuzzleFormat::Ipuz : PuzzleFormat::Puz,
+                         out, error))
+        return fail("the puzzle could not be written to " + out + ".\n" + error);
+    return 0;
+}
+
+} // namespace zentrova

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "crossword/CrosswordDesignDialog.h"
+#include "settings/Preferences.h"
+#include "support/CrosswordGridText.h"
+#include "support/ScriptedUi.h"
+
+using namespace zentrova;
+using zentrova::test::ScriptedUi;
+namespace fs = std::filesystem;
+
+namespace {
+// 1 Across, 2 Down and 3 Across, three letters each.
+const char* kH = "...\n#.#\n...\n";
+
+std::vector<std::string> answers(const CrosswordModel& m)
+{
+    std::vector<std::string> out;
+    for (const CrosswordWord& w : m.words)
+        out.push_back(w.answer);
+    return out;
+}
+
+// Word list files in a folder of their own, and preferences that start empty.
+class CrosswordDesignFill : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Preferences::installStore(std::make_unique<MemoryProfileStore>());
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(dir);
+        Preferences::installStore(std::make_unique<MemoryProfileStore>());
+    }
+    std::string listFile(const std::string& name, const std::string& text)
+    {
+        const std::string path = (dir / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    const fs::path dir = fs::temp_directory_path() / ("zentrova-design-fill-" + std::to_string(getpid()));
+    ScriptedUi ui;
+};
+} // namespace
+
+TEST_F(CrosswordDesignFill, FillKeepsTypedAnswersAndFillAgainStartsFromTheGridBeforeTheFirstFill)
+{
+    const std::string words = listFile("words", "cat\ncot\ncut\nape\nope\nhen\nbee\nten\nfee\ntea\npea\n");
+    CrosswordModel pattern = crosswordFromGridText(kH);
+    pattern.words[0].answer = "CAT";
+    pattern.recompute();
+    CrosswordDesignDialog dialog(pattern, ui);
+    dialog.chooseWordList(words);
+
+    ASSERT_TRUE(dialog.pressFill()) << (ui.messages.empty() ? "" : ui.messages.back());
+    EXPECT_EQ(fillFault(pattern, answers(dialog.grid.model), *loadWordList(words).list), "");
+    EXPECT_EQ(dialog.grid.model.words[0].answer, "CAT");
+    EXPECT_EQ(dialog.grid.model.solution[1][0], U'A') << "the grid shows the fill";
+
+    // Fill again and again: each time a fill of the first pattern, not of the last fill.
+    std::set<std::vector<std::string>> fills{answers(dialog.grid.model)};
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(dialog.pressFillAgain()) << (ui.messages.empty() ? "" : ui.messages.back());
+        EXPECT_EQ(fillFault(pattern, answers(dialog.grid.model), *loadWordList(words).list), "");
+        fills.insert(answers(dialog.grid.model));
+    }
+    EXPECT_GT(fills.size(), 1u) << "another seed, another fill";
+    EXPECT_TRUE(ui.messages.empty());
+
+    // A plain Fill of a filled grid has nothing left to do.
+    const std::vector<std::string> before = answers(dialog.grid.model);
+    EXPECT_FALSE(dialog.pressFill());
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Nothing to fill: every word already has its answer"});
+    EXPECT_EQ(answers(dialog.grid.model), before);
+}
+
+// Whatever stops a fill is told in the words of the fault, and the grid stays as it was.
+TEST_F(CrosswordDesignFill, BadListsAndImpossiblePatternsSayWhichAndChangeNothing)
+{
+    struct Case {
+        std::string file; // empty: none
+        std::string text;
+        std::string pattern;
+        std::string message;
+    };
+    const std::string missing = (dir / "missing").string();
+    const std::string empty = (dir / "empty").string();
+    const Case cases[] = {
+        {"missing", "", kH, "Cannot read the word list " + missing + ": No such file or directory"},
+        {"empty", "\n123\n", kH, "The word list " + empty + " has no words of letters only"},
+        {"short", "cat\ndog\n", "....\n", "The word list has no word of 4 letters, which slot 1 Across needs"},
+        {"few", "cat\ndog\n", "...\n###\n...\n###\n...\n",
+         "The word list has only 2 words of 3 letters, too few for the 3 slots of 3 letters"},
+        {"none", "cat\ndog\nemu\nyak\n", kH, "No fill exists: slot 2 Down can take no word from the list"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = (dir / c.file).string();
+        if (c.file != "missing")
+            listFile(c.file, c.text);
+        const CrosswordModel pattern = crosswordFromGridText(c.pattern);
+        CrosswordDesignDialog dialog(pattern, ui);
+        dialog.chooseWordList(path);
+        ui.messages.clear();
+        EXPECT_FALSE(dialog.pressFill()) << c.file;
+        EXPECT_EQ(ui.messages, std::vector<std::string>{c.message}) << c.file;
+        EXPECT_EQ(dialog.grid.model.words, pattern.words) << c.file;
+        EXPECT_FALSE(dialog.pressFillAgain()) << c.file;
+    }
+}
+
+TEST_F(CrosswordDesignFill, ACancelledFillSaysNothingAndChangesNothing)
+{
+    CrosswordDesignDialog dialog(crosswordFromGridText(kH), ui);
+    dialog.chooseWordList(listFile("words", "cat\nape\nhen\n"));
+    std::optional<CrosswordDesignDialog::FillJob> job = dialog.startFill(false);
+    ASSERT_TRUE(job);
+    dialog.cancelFill = true;
+    const FillResult result = fillCrossword(job->pattern, *job->list, job->options);
+    EXPECT_EQ(result.status, FillStatus::Cancelled);
+    EXPECT_FALSE(dialog.finishFill(*job, result));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(answers(dialog.grid.model), std::vector<std::string>(3));
+    EXPECT_FALSE(dialog.startFill(false)->options.cancel->load()) << "the next fill starts uncancelled";
+}
+
+TEST_F(CrosswordDesignFill, TheChosenWordListIsRememberedAndOffered)
+{
+    const std::string mine = listFile("meine wörter", "katze\n");
+    {
+        CrosswordDesignDialog dialog(crosswordFromGridText(kH), ui);
+        EXPECT_EQ(dialog.wordListPath(), defaultWordListPath()) << "none chosen: the system's";
+        dialog.chooseWordList(mine);
+    }
+    EXPECT_EQ(Preferences::instance().fillWordList(), mine);
+    CrosswordDesignDialog again(crosswordFromGridText(kH), ui);
+    EXPECT_EQ(again.wordListPath(), mine);
+    const std::vector<InstalledWordList> choices = again.wordListChoices();
+    ASSERT_FALSE(choices.empty());
+    EXPECT_EQ(choices.back().path, mine);
+    EXPECT_EQ(choices.back().name, "meine wörter");
+    EXPECT_EQ(choices.size(), installedWordLists().size() + 1);
+}

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "crossword/CrosswordFill.h"
+#include "crossword/WordListFiles.h"
+#include "crossword/XWord.h"
+#include "dialogs/Ui.h"
+#include "document/CZentrovaDoc.h"
+#include "interchange/PuzzleImport.h"
+#include "model/Clipboard.h"
+#include "model/DocumentModel.h"
+#include "settings/Preferences.h"
+#include "support/CrosswordGridText.h"
+#include "ui/RunZentrova.h"
+#include "wizard/CrosswordPatterns.h"
+
+using namespace zentrova;
+
+namespace {
+
+const char* kDictionary = "/usr/share/dict/american-english";
+
+std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// A document holding one crossword for each pattern given.
+void writeCrosswords(const QString& path, const std::vector<CrosswordModel>& patterns)
+{
+    Preferences::installStore(std::make_unique<MemoryProfileStore>());
+    Preferences::instance().setShowWizard(false);
+    SilentUi ui;
+    MemoryClipboard clipboard;
+    CZentrovaDoc doc(ui, clipboard);
+    doc.onNewDocument();
+    float top = 10;
+    for (const CrosswordModel& pattern : patterns) {
+        auto* xw = static_cast<XWord*>(doc.model().createPuzzle("xword", LengthRect::mm(top, top + 60, 10, 70)));
+        ASSERT_TRUE(xw);
+        xw->model = pattern;
+        xw->updateClueLists();
+        top += 130;
+    }
+    ASSERT_TRUE(doc.save(local(path)));
+    Preferences::installStore(nullptr);
+}
+
+std::vector<CrosswordModel> crosswordsOf(const QString& path)
+{
+    SilentUi ui;
+    MemoryClipboard clipboard;
+    CZentrovaDoc doc(ui, clipboard);
+    std::vector<CrosswordModel> models;
+    EXPECT_TRUE(openAnyDocument(doc, local(path)));
+    for (int i = 0; i < doc.model().itemCount(); ++i)
+        if (auto* xw = dynamic_cast<XWord*>(doc.model().itemAt(i)))
+            models.push_back(xw->model);
+    return models;
+}
+
+std::vector<std::string> answersOf(const CrosswordModel& m)
+{
+    std::vector<std::string> out;
+    for (const CrosswordWord& w : m.words)
+        out.push_back(w.answer);
+    return out;
+}
+
+CrosswordModel wizardPattern(int size)
+{
+    CrosswordModel m;
+    applyCrosswordPattern(m, size, size == 9 ? mediumCrosswordPattern() : largeCrosswordPattern());
+    return m;
+}
+
+} // namespace
+
+TEST(HeadlessFill, FillsTheWizardPatternsKeepingTypedAnswersIntoEveryFormat)
+{
+    const LoadedWordList list = loadWordList(kDictionary);
+    if (!list.list)
+        GTEST_SKIP() << list.error;
+    QTemporaryDir dir;
+    const QString in = dir.filePath("patterns.zvd");
+    CrosswordModel medium = wizardPattern(9);
+    // A word of the list in the first slot, typed before the fill.
+    medium.words[0].answer = list.list->text(medium.words[0].length, 0);
+    medium.recompute();
+    const CrosswordModel large = wizardPattern(11);
+    writeCrosswords(in, {medium, large});
+
+    const QString out = dir.filePath("filled.zvd");
+    ZentrovaRun run = runZentrova({"--fill", in, out, "--words", kDictionary, "--seed", "5"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const std::vector<CrosswordModel> filled = crosswordsOf(out);
+    ASSERT_EQ(filled.size(), 2u);
+    EXPECT_EQ(fillFault(medium, answersOf(filled[0]), *list.list), "");
+    EXPECT_EQ(fillFault(large, answersOf(filled[1]), *list.list), "");
+    EXPECT_EQ(filled[0].words[0].answer, medium.words[0].answer) << "the typed answer is kept";
+
+    // The same seed, the same fill; --puzzle fills that crossword alone.
+    const QString again = dir.filePath("again.zvd");
+    ASSERT_EQ(runZentrova({"--seed", "5", "--fill", in, again, "--words", kDictionary}).exitCode, 0);
+    EXPECT_EQ(answersOf(crosswordsOf(again)[1]), answersOf(filled[1]));
+    const QString second = dir.filePath("second.zvd");
+    run = runZentrova({"--fill", in, second, "--puzzle", "2", "--words", kDictionary});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(answersOf(crosswordsOf(second)[0]), answersOf(medium));
+    EXPECT_EQ(fillFault(large, answersOf(crosswordsOf(second)[1]), *list.list), "");
+
+    // The system's list is the default; puzzle files and pages are written too.
+    for (const char* name : {"filled.ipuz", "filled.puz", "filled.pdf"}) {
+        run = runZentrova({"--fill", in, dir.filePath(name)});
+        EXPECT_EQ(run.exitCode, 0) << name << run.errors.toStdString();
+        EXPECT_GT(QFile(dir.filePath(name)).size(), 100) << name;
+    }
+    QFile ipuz(dir.filePath("filled.ipuz"));
+    ASSERT_TRUE(ipuz.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ipuz.readAll().contains("\"solution\"")) << "the fill is the puzzle's solution";
+}
+
+// Each bad input is named, exits as documented and writes nothing.
+TEST(HeadlessFill, BadInputsSayWhichAndWriteNothing)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("h.zvd");
+    writeCrosswords(in, {crosswordFromGridText("...\n#.#\n...\n")});
+    const QString wide = dir.filePath("wide.zvd");
+    writeCrosswords(wide, {crosswordFromGridText("....\n")});
+    const QString three = dir.filePath("three.zvd");
+    writeCrosswords(three, {crosswordFromGridText("...\n###\n...\n###\n...\n")});
+    const QString none = dir.filePath("none.zvd");
+    writeCrosswords(none, {});
+    auto listFile = [&](const char* name, const char* text) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return dir.filePath(name);
+    };
+    const QString words = listFile("words", "cat\ndog\nemu\nyak\n");
+    const QString empty = listFile("empty", "\n42\n");
+    const QString missing = dir.filePath("missing");
+
+    struct Case {
+        QStringList args; // OUT is added
+        int exitCode;
+        QString message;
+    };
+    const Case cases[] = {
+        {{in, "--words", missing}, 1, "Cannot read the word list " + missing + ": No such file or directory"},
+        {{in, "--words", empty}, 1, "The word list " + empty + " has no words of letters only"},
+        {{wide, "--words", words}, 1, "The word list has no word of 4 letters, which slot 1 Across needs"},
+        {{three, "--words", listFile("two", "cat\ndog\n")},
+         1,
+         "The word list has only 2 words of 3 letters, too few for the 3 slots of 3 letters"},
+        {{none, "--words", words}, 1, "The document holds no crossword to fill"},
+        {{in, "--words", words, "--puzzle", "2"}, 1, "puzzle 2 of " + in + " is no crossword"},
+        {{dir.filePath("absent.zvd"), "--words", words}, 1, ""},
+        {{in, "--words", words}, 3, "No fill exists"},
+        {{in, "--words", words, "--time-limit", "0"}, 2, "--time-limit needs a number of seconds more than 0"},
+    };
+    const QString out = dir.filePath("out.zvd");
+    for (const Case& c : cases) {
+        const ZentrovaRun run = runZentrova(QStringList{"--fill"} + c.args + QStringList{out});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString() << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(c.message)) << run.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << c.args.join(' ').toStdString();
+    }
+    const ZentrovaRun wrongKind = runZentrova({"--fill", in, dir.filePath("out.png"), "--words", words});
+    EXPECT_EQ(wrongKind.exitCode, 1);
+    EXPECT_TRUE(wrongKind.errors.contains(".zvd, .pdf, .ipuz or .puz")) << wrongKind.errors.toStdString();
+}
