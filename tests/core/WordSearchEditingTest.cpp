@@ -561,11 +561,13 @@ TEST_F(WordSearchEditing, DesignKeepsTheLayoutUnlessAWordLosesASquare)
 
     // Every cell of the first three columns goes, through a companion: the
     // words that ran there are laid out again on the squares left.
-    ui.onNextWordSearchDesign([](WordSearchDesignDialog& d) {
+    ui.onNextWordSearchDesign([&](WordSearchDesignDialog& d) {
         EXPECT_EQ(d.control.columns(), 10);
         EXPECT_EQ(d.control.rows(), 10);
         for (int x = 0; x < 3; ++x)
             for (int y = 0; y < 10; ++y) {
+                if (std::pair(x, y) == unused)
+                    continue; // out already
                 d.control.buttonDown();
                 d.control.buttonUp(x * 40 + 20, y * 40 + 20, 400, 400);
             }
