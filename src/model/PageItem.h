@@ -71,12 +71,12 @@ protected:
     std::array<int, 4> childIds{};
 };
 
-// Companion items (answer grids, word and clue lists) hand every item command
-// to their puzzle.
 // The rectangle grown downwards by `lines` lines of a font `points` high (a
 // character or cell height), a line at most one and a half times either.
 LengthRect withLinesBelow(const LengthRect& r, std::size_t lines, float points);
 
+// Companion items (answer grids, word and clue lists) hand every item command
+// to their puzzle.
 class CompanionItem : public PageItem {
 public:
     using PageItem::PageItem;
