@@ -138,7 +138,8 @@ TEST_F(MultipleSelection, ArrowKeysNudgeTheSelection)
     PageItem* b = insert(ID_INSERT_TEXTBOX, 20, 60, 80, 80);
     key(QKeySequence(Qt::CTRL | Qt::Key_A));
     const float top = a->getRect().top.millimetres;
-    key(QKeySequence(Qt::Key_Down));
+    view().setFocus();
+    QTest::keyClick(&view(), Qt::Key_Down);
     EXPECT_NEAR(a->getRect().top.millimetres, top + 2, 0.01);
     EXPECT_NEAR(b->getRect().top.millimetres - a->getRect().top.millimetres, 40, 0.01);
     EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Move");
@@ -232,8 +233,11 @@ TEST_F(MultipleSelection, EscapeCancelsTheDesignDialogsAndEditClueWhileDoubleCli
 
 TEST_F(MultipleSelection, PrintingPupilsCopiesAndTheKeyLeavesShowSolutionAsItWas)
 {
-    model().random().seed(5);
-    ASSERT_TRUE(insert(ID_INSERT_WORDSEARCH, 20, 20, 140, 140));
+    auto* xw = dynamic_cast<XWord*>(insert(ID_INSERT_CROSSWORD, 20, 20, 120, 120));
+    ASSERT_TRUE(xw);
+    for (CrosswordWord& w : xw->model.words) // answers that agree where words cross
+        w.answer = std::string(std::size_t(w.length), 'A');
+    xw->model.recompute();
     EXPECT_TRUE(frame->statusBar()->findChild<QLabel*>("answersPane")->text().isEmpty());
     QDir().mkpath("screenshots");
     std::vector<QImage> printed;
