@@ -279,7 +279,12 @@ TEST_F(CrosswordAuthoringWindow, FillTheWizardPatternCancelItThenKeepItAsOneDesi
     EXPECT_EQ(listed, pattern.size());
     EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Design");
     frame->executeCommand(ID_EDIT_UNDO);
-    EXPECT_EQ(xw->model.words, pattern);
+    // Undo puts back the crossword as it was, as an item of its own.
+    XWord* undone = nullptr;
+    for (int i = 0; i < model().itemCount() && !undone; ++i)
+        undone = dynamic_cast<XWord*>(model().itemAt(i));
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(undone->model.words, pattern);
 }
 
 TEST(CrosswordDesignView, PaintsClashesLettersNumbersAndTheSelection)

@@ -111,9 +111,12 @@ TEST(HeadlessFill, FillsTheWizardPatternsKeepingTypedAnswersIntoEveryFormat)
     EXPECT_EQ(answersOf(crosswordsOf(second)[0]), answersOf(medium));
     EXPECT_EQ(fillFault(large, answersOf(crosswordsOf(second)[1]), *list.list), "");
 
-    // The system's list is the default; puzzle files and pages are written too.
+    // The system's list is the default; puzzle files and pages are written too
+    // (.puz from a pattern whose words are the grid's runs, as .puz must be).
+    const QString small = dir.filePath("small.zvd");
+    writeCrosswords(small, {crosswordFromGridText("...\n#.#\n...\n")});
     for (const char* name : {"filled.ipuz", "filled.puz", "filled.pdf"}) {
-        run = runZentrova({"--fill", in, dir.filePath(name)});
+        run = runZentrova({"--fill", QString(name).endsWith(".puz") ? small : in, dir.filePath(name)});
         EXPECT_EQ(run.exitCode, 0) << name << run.errors.toStdString();
         EXPECT_GT(QFile(dir.filePath(name)).size(), 100) << name;
     }
