@@ -216,12 +216,13 @@ TEST_F(FromListDocument, InsertPlacesTheWholeGroupAtTheClickAsOneUndoStep)
     commands.execute(ID_EDIT_UNDO);
     EXPECT_EQ(doc.model().itemCount(), 0);
 
-    // Cancel arms nothing; without a way to measure text the command is off.
+    // Cancel arms nothing; without an installed context the document's
+    // estimate measures the text, so the command stays on.
     commands.execute(ID_SELECT_OBJECTS);
     commands.execute(ID_INSERT_CROSSWORD_LIST);
     EXPECT_FALSE(doc.tracker().isPlacementArmed());
     doc.setTextMeasure(nullptr);
-    EXPECT_FALSE(commands.state(ID_INSERT_CROSSWORD_LIST).enabled);
+    EXPECT_TRUE(commands.state(ID_INSERT_CROSSWORD_LIST).enabled);
 }
 
 TEST_F(FromListDocument, AGroupClickedNearThePagesEdgeMovesOntoThePage)
