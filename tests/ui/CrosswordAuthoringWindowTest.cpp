@@ -236,6 +236,15 @@ TEST_F(CrosswordAuthoringWindow, FillTheWizardPatternCancelItThenKeepItAsOneDesi
     ASSERT_TRUE(xw);
     applyCrosswordPattern(xw->model, 9, mediumCrosswordPattern());
     xw->updateClueLists();
+    // Saved and opened again, the pattern is where undo starts.
+    const QString path = dir.filePath("pattern.zvd");
+    files.answers = {path};
+    frame->executeCommand(ID_FILE_SAVE);
+    ASSERT_TRUE(frame->openDocument(path));
+    xw = nullptr;
+    for (int i = 0; i < model().itemCount() && !xw; ++i)
+        xw = dynamic_cast<XWord*>(model().itemAt(i));
+    ASSERT_TRUE(xw);
     const std::vector<CrosswordWord> pattern = xw->model.words;
     const auto everySlotHasAWord = [](const std::vector<CrosswordWord>& words) {
         return std::all_of(words.begin(), words.end(),

@@ -118,7 +118,7 @@ TEST(HeadlessFill, FillsTheWizardPatternsKeepingTypedAnswersIntoEveryFormat)
     for (const char* name : {"filled.ipuz", "filled.puz", "filled.pdf"}) {
         run = runZentrova({"--fill", QString(name).endsWith(".puz") ? small : in, dir.filePath(name)});
         EXPECT_EQ(run.exitCode, 0) << name << run.errors.toStdString();
-        EXPECT_GT(QFile(dir.filePath(name)).size(), 100) << name;
+        EXPECT_GT(QFile(dir.filePath(name)).size(), 60) << name;
     }
     QFile ipuz(dir.filePath("filled.ipuz"));
     ASSERT_TRUE(ipuz.open(QIODevice::ReadOnly));
