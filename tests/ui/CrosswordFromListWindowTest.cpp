@@ -25,13 +25,8 @@ void saveScreenshot(QWidget* w, const char* name)
     w->grab().save(QString("screenshots/%1.png").arg(name));
 }
 
-// Ctrl+Tab leaves the list field (Tab is typed into it) for the buttons,
-// where Enter presses OK.
-void pressOk(QWidget* dialog)
-{
-    QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-}
+// Enter starts a new line in the list; Ctrl+Enter is OK.
+void pressOk(QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Return, Qt::ControlModifier); }
 
 void typeLine(QWidget* dialog, const QString& text)
 {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -92,6 +93,9 @@ CrosswordFromListDialogView::CrosswordFromListDialogView(CrosswordFromListDialog
     connect(open, &QPushButton::clicked, this, &CrosswordFromListDialogView::openFile);
     connect(ok, &QPushButton::clicked, this, &CrosswordFromListDialogView::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter in the list starts a new line; Ctrl+Enter is OK from anywhere.
+    for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(makeChild<QShortcut>(keys, this), &QShortcut::activated, this, &CrosswordFromListDialogView::accept);
 
     auto* left = makeChild<QVBoxLayout>();
     left->addWidget(label);
