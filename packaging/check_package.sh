@@ -42,5 +42,8 @@ file_type=$(python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(24); pr
 pdfinfo "$scratch/root/usr/share/doc/zentrova/zentrova.pdf" >/dev/null || fail "the manual is no PDF"
 
 # The unpacked program runs.
-ASAN_OPTIONS=detect_leaks=0 "$scratch/root/usr/bin/zentrova" --help | grep -q -- "--export" || fail "zentrova --help"
+# Read the whole text first: grep -q stops reading at its match, and the program's
+# next write would then die of a broken pipe.
+help=$(ASAN_OPTIONS=detect_leaks=0 "$scratch/root/usr/bin/zentrova" --help) || fail "zentrova --help exits $?"
+grep -q -- "--export" <<<"$help" || fail "zentrova --help names no --export"
 echo "package ok: $(basename "$deb"), $(wc -l <"$scratch/files") entries"
