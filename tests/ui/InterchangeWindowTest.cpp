@@ -35,6 +35,10 @@ TEST_F(InterchangeWindow, OpenInsertAndPastePuzzles)
     frame->executeCommand(ID_INSERT_FROMFILE);
     EXPECT_EQ(model().itemCount(), 10); // with its title and author boxes
     EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Add Item");
+    // Its circled squares are told, not dropped in silence.
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("circled squares"), std::string::npos);
+    ui.messages.clear();
 
     // Text of an ipuz file from another program pastes as a group.
     clipboard.put({{kPlainTextClipboardFormat, "{\"kind\": [\"http://ipuz.org/wordsearch#1\"], "
@@ -44,7 +48,8 @@ TEST_F(InterchangeWindow, OpenInsertAndPastePuzzles)
     EXPECT_TRUE(enabled(ID_EDIT_PASTE));
     frame->executeCommand(ID_EDIT_PASTE);
     EXPECT_EQ(model().itemCount(), 13);
-    EXPECT_TRUE(ui.messages.empty());
+    for (const auto& m : ui.messages)
+        ADD_FAILURE() << "unexpected message: " << m.text;
 
     // A refused file is told and changes nothing.
     QFile bad(dir.filePath("bad.ipuz"));
