@@ -95,8 +95,9 @@ TEST_F(ExportWindow, PrintSetupOffersThePrintersOnly)
     EXPECT_EQ(lists, 1) << "one list: the printers; no paper size";
     EXPECT_EQ(choices, 0) << "no orientation";
     EXPECT_EQ(offered, printers);
-    if (!printers.isEmpty())
+    if (!printers.isEmpty()) {
         EXPECT_TRUE(printers.contains(view().printer().printerName()));
+    }
 }
 
 } // namespace

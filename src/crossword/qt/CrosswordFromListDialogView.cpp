@@ -94,7 +94,7 @@ CrosswordFromListDialogView::CrosswordFromListDialogView(CrosswordFromListDialog
     connect(ok, &QPushButton::clicked, this, &CrosswordFromListDialogView::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Enter in the list starts a new line; Ctrl+Enter is OK from anywhere.
-    for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(makeChild<QShortcut>(keys, this), &QShortcut::activated, this, &CrosswordFromListDialogView::accept);
 
     auto* left = makeChild<QVBoxLayout>();
