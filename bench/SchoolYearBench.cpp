@@ -113,6 +113,25 @@ void BM_BlankPngPage(benchmark::State& state)
 }
 BENCHMARK(BM_BlankPngPage)->Unit(benchmark::kMillisecond);
 
+// The PNG series of a document of blank pages, each page written to its own
+// file as the export does; the time is per page.
+void BM_BlankPngSeries(benchmark::State& state)
+{
+    const int pages = int(state.range(0));
+    DocumentModel model;
+    model.pageLayout().setLayout("A4", LengthPoint(210.0f, 297.0f, Millimetres), pages);
+    PageExporter exporter(kDpi);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("page.png")).toStdString();
+    for (auto _ : state) {
+        std::string error;
+        if (!exporter.writePageSeries(model, path, ExportFormat::Png, error))
+            state.SkipWithError(error.c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * pages);
+}
+BENCHMARK(BM_BlankPngSeries)->Arg(20)->Unit(benchmark::kMillisecond);
+
 // Opening a saved document and painting the window's first screenful, the
 // text measurements unknown.
 void BM_OpenToFirstPaintedPage(benchmark::State& state)

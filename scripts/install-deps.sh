@@ -5,9 +5,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  libxml2-dev libgsf-1-dev libuemf-dev nlohmann-json3-dev libicu-dev
+  libxml2-dev libgsf-1-dev libuemf-dev nlohmann-json3-dev libicu-dev zlib1g-dev
   fonts-liberation2 fontconfig
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   clang libclang-rt-14-dev
   python3-olefile python3-pil emf2svg poppler-utils librsvg2-bin
   wamerican

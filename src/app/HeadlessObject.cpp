@@ -1,8 +1,6 @@
 #include "app/HeadlessObject.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImage>
 
 #include <algorithm>
 #include <clocale>
@@ -16,6 +14,7 @@
 #include "model/Clipboard.h"
 #include "output/qt/ObjectPictureWriter.h"
 #include "output/qt/PageExporter.h"
+#include "output/qt/RasterPicture.h"
 
 namespace zentrova {
 
@@ -96,13 +95,9 @@ int writeThumbnail(const std::string& in, const std::string& out, const std::str
         return 1;
     }
     PageExporter exporter(double(*size) * 25.4 / longest);
-    const QImage image = exporter.renderPageImage(doc.model());
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+    const std::optional<std::string> png = pngBytes(exporter.renderPageImage(doc.model()));
     std::string error = "The page could not be drawn.";
-    if (image.isNull() || !image.save(&buffer, "PNG") ||
-        !writeFileAtomically(out, std::string_view(bytes.constData(), std::size_t(bytes.size())), error)) {
+    if (!png || !writeFileAtomically(out, *png, error)) {
         std::fprintf(stderr, "zentrova: the thumbnail could not be written to %s.\n%s\n", out.c_str(), error.c_str());
         return 1;
     }

@@ -1,8 +1,8 @@
 #include "output/qt/RasterPicture.h"
 
-#include <QBuffer>
-
 #include <cmath>
+
+#include "output/PngFile.h"
 
 namespace zentrova {
 
@@ -20,12 +20,11 @@ QImage whitePicture(const DeviceSize& size, double dpi)
 
 std::optional<std::string> pngBytes(const QImage& image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, "PNG"))
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull())
         return std::nullopt;
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
+    return pngFileBytes({rgb.width(), rgb.height(), std::size_t(rgb.bytesPerLine()), rgb.constBits(),
+                         rgb.dotsPerMeterX(), rgb.dotsPerMeterY()});
 }
 
 } // namespace zentrova

@@ -13,7 +13,8 @@ namespace zentrova {
 // when the memory for it cannot be had.
 QImage whitePicture(const DeviceSize& size, double dpi);
 
-// The picture as the bytes of a PNG file; nothing when it cannot be encoded.
+// The picture, taken as opaque, as the bytes of a PNG file recording its
+// resolution; nothing when it cannot be encoded.
 std::optional<std::string> pngBytes(const QImage& image);
 
 } // namespace zentrova
