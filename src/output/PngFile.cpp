@@ -108,24 +108,57 @@ bool collectColours(const OpaqueRows& rows, const std::vector<bool>& repeated, P
     return true;
 }
 
-// One row in the file's pixel layout, before filtering.
-void packRow(const unsigned char* row, int width, ColourType type, Palette& palette, unsigned char* out)
+// How pixels are stored: grey and palette pixels take a byte, or less for a
+// palette of up to 16 colours; RGB pixels three bytes.
+struct Layout {
+    ColourType type;
+    int bitDepth;
+
+    std::size_t rowBytes(int width) const { return (std::size_t(width) * pixelBits() + 7) / 8; }
+    // The filters look back a whole pixel, or a byte when pixels are smaller.
+    std::size_t filterStep() const { return (std::size_t(pixelBits()) + 7) / 8; }
+    int pixelBits() const { return type == kRgb ? 3 * bitDepth : bitDepth; }
+};
+
+Layout layoutFor(bool fewColours, const std::vector<std::uint32_t>& colours)
 {
-    switch (type) {
+    if (!fewColours)
+        return {kRgb, 8};
+    const std::size_t n = colours.size();
+    if (n <= 16)
+        return {kPalette, n <= 2 ? 1 : n <= 4 ? 2 : 4};
+    if (std::all_of(colours.begin(), colours.end(), isGrey))
+        return {kGrey, 8};
+    return {kPalette, 8};
+}
+
+// One row in the file's pixel layout, before filtering.
+void packRow(const unsigned char* row, int width, Layout layout, Palette& palette, unsigned char* out)
+{
+    switch (layout.type) {
     case kGrey:
         for (int x = 0; x < width; ++x)
             out[x] = static_cast<unsigned char>(colourAt(row, x));
         break;
     case kPalette: {
+        const int depth = layout.bitDepth;
+        if (depth < 8)
+            std::memset(out, 0, layout.rowBytes(width));
         std::uint32_t last = kNoColour;
-        unsigned char index = 0;
+        unsigned index = 0;
         for (int x = 0; x < width; ++x) {
             const std::uint32_t c = colourAt(row, x);
             if (c != last) {
-                index = static_cast<unsigned char>(palette.indexOf(c));
+                index = unsigned(palette.indexOf(c));
                 last = c;
             }
-            out[x] = index;
+            if (depth == 8) {
+                out[x] = static_cast<unsigned char>(index);
+            } else {
+                // The leftmost pixel in the highest bits.
+                const int bit = x * depth;
+                out[bit >> 3] |= static_cast<unsigned char>(index << (8 - depth - (bit & 7)));
+            }
         }
         break;
     }
@@ -140,48 +173,40 @@ void packRow(const unsigned char* row, int width, ColourType type, Palette& pale
     }
 }
 
-// The filter that leaves the fewest changes from byte to byte, as deflate
-// codes a run of equal bytes cheaply: Up for rows like the one above, Sub for
-// even colour along the row, None for palette rows of changing colours.
-Filter cheapestFilter(const unsigned char* cur, const unsigned char* above, std::size_t n, std::size_t pixelBytes)
+unsigned changes(const unsigned char* bytes, std::size_t n)
 {
-    unsigned none = 0, sub = 0, up = 0;
-    unsigned char lastNone = 0, lastSub = 0, lastUp = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char byNone = cur[i];
-        const unsigned char bySub = static_cast<unsigned char>(cur[i] - (i >= pixelBytes ? cur[i - pixelBytes] : 0));
-        const unsigned char byUp = static_cast<unsigned char>(cur[i] - above[i]);
-        none += byNone != lastNone;
-        sub += bySub != lastSub;
-        up += byUp != lastUp;
-        lastNone = byNone;
-        lastSub = bySub;
-        lastUp = byUp;
-    }
-    if (up <= sub && up <= none)
-        return kUp;
-    return sub <= none ? kSub : kNone;
+    unsigned count = bytes[0] != 0;
+    for (std::size_t i = 1; i < n; ++i)
+        count += bytes[i] != bytes[i - 1];
+    return count;
 }
 
-void appendFiltered(std::vector<unsigned char>& out, Filter filter, const unsigned char* cur,
-                    const unsigned char* above, std::size_t n, std::size_t pixelBytes)
-{
-    out.push_back(filter);
-    const std::size_t start = out.size();
-    out.resize(start + n);
-    unsigned char* f = out.data() + start;
-    switch (filter) {
-    case kNone: std::memcpy(f, cur, n); break;
-    case kSub:
+// A row filtered three ways, and the way that leaves the fewest changes from
+// byte to byte, as deflate codes a run of equal bytes cheaply: Up for rows
+// like the one above, Sub for even colour along the row, None for palette
+// rows of changing colours.
+class RowFilters {
+public:
+    RowFilters(std::size_t rowBytes, std::size_t step) : n(rowBytes), step(step), sub(rowBytes), up(rowBytes) {}
+
+    void appendCheapest(const unsigned char* cur, const unsigned char* above, std::vector<unsigned char>& out)
+    {
         for (std::size_t i = 0; i < n; ++i)
-            f[i] = static_cast<unsigned char>(cur[i] - (i >= pixelBytes ? cur[i - pixelBytes] : 0));
-        break;
-    case kUp:
+            sub[i] = static_cast<unsigned char>(cur[i] - (i >= step ? cur[i - step] : 0));
         for (std::size_t i = 0; i < n; ++i)
-            f[i] = static_cast<unsigned char>(cur[i] - above[i]);
-        break;
+            up[i] = static_cast<unsigned char>(cur[i] - above[i]);
+        const unsigned byNone = changes(cur, n), bySub = changes(sub.data(), n), byUp = changes(up.data(), n);
+        const Filter filter = byUp <= bySub && byUp <= byNone ? kUp : bySub <= byNone ? kSub : kNone;
+        const unsigned char* chosen = filter == kUp ? up.data() : filter == kSub ? sub.data() : cur;
+        out.push_back(filter);
+        out.insert(out.end(), chosen, chosen + n);
     }
-}
+
+private:
+    std::size_t n;
+    std::size_t step;
+    std::vector<unsigned char> sub, up;
+};
 
 // A zlib stream whose output grows in a string.
 class Deflater {
@@ -190,7 +215,7 @@ public:
     {
         // The fastest level, looking only for runs: page pictures are long
         // runs of white, and filtered rows long runs of zeros.
-        ok = deflateInit2(&stream, 1, Z_DEFLATED, 15, 9, Z_RLE) == Z_OK;
+        ok = deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE) == Z_OK;
     }
     ~Deflater() { deflateEnd(&stream); }
     Deflater(const Deflater&) = delete;
@@ -236,12 +261,12 @@ private:
 };
 
 // The pixels packed, filtered and compressed.
-std::optional<std::string> compressedPixels(const OpaqueRows& rows, const std::vector<bool>& repeated,
-                                            ColourType type, Palette& palette)
+std::optional<std::string> compressedPixels(const OpaqueRows& rows, const std::vector<bool>& repeated, Layout layout,
+                                            Palette& palette)
 {
-    const std::size_t pixelBytes = type == kRgb ? 3 : 1;
-    const std::size_t rowBytes = std::size_t(rows.width) * pixelBytes;
+    const std::size_t rowBytes = layout.rowBytes(rows.width);
     std::vector<unsigned char> above(rowBytes, 0), cur(rowBytes);
+    RowFilters filters(rowBytes, layout.filterStep());
     std::vector<unsigned char> block;
     block.reserve(kDeflateBlock + rowBytes + 1);
     Deflater deflater;
@@ -250,9 +275,8 @@ std::optional<std::string> compressedPixels(const OpaqueRows& rows, const std::v
             block.push_back(kUp);
             block.resize(block.size() + rowBytes, 0);
         } else {
-            packRow(rows.top + rows.stride * std::size_t(y), rows.width, type, palette, cur.data());
-            const Filter filter = cheapestFilter(cur.data(), above.data(), rowBytes, pixelBytes);
-            appendFiltered(block, filter, cur.data(), above.data(), rowBytes, pixelBytes);
+            packRow(rows.top + rows.stride * std::size_t(y), rows.width, layout, palette, cur.data());
+            filters.appendCheapest(cur.data(), above.data(), block);
             above.swap(cur);
         }
         const bool last = y + 1 == rows.height;
@@ -273,10 +297,8 @@ std::optional<std::string> pngFileBytes(const OpaqueRows& rows)
     const std::vector<bool> repeated = repeatedRows(rows);
     Palette palette;
     const bool fewColours = collectColours(rows, repeated, palette);
-    const ColourType type = !fewColours ? kRgb
-                            : std::all_of(palette.colours.begin(), palette.colours.end(), isGrey) ? kGrey
-                                                                                                   : kPalette;
-    std::optional<std::string> pixels = compressedPixels(rows, repeated, type, palette);
+    const Layout layout = layoutFor(fewColours, palette.colours);
+    std::optional<std::string> pixels = compressedPixels(rows, repeated, layout, palette);
     if (!pixels)
         return std::nullopt;
 
@@ -284,10 +306,10 @@ std::optional<std::string> pngFileBytes(const OpaqueRows& rows)
     std::string header;
     appendBigEndian(header, std::uint32_t(rows.width));
     appendBigEndian(header, std::uint32_t(rows.height));
-    // 8 bits a sample; deflate, adaptive filters, no interlacing.
-    header += {char(8), char(type), char(0), char(0), char(0)};
+    // Deflate, adaptive filters, no interlacing.
+    header += {char(layout.bitDepth), char(layout.type), char(0), char(0), char(0)};
     appendChunk(png, "IHDR", header);
-    if (type == kPalette) {
+    if (layout.type == kPalette) {
         std::string entries;
         for (std::uint32_t c : palette.colours)
             entries += {char(c >> 16), char(c >> 8), char(c)};

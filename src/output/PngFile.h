@@ -21,9 +21,10 @@ struct OpaqueRows {
     int dotsPerMetreY = 0;
 };
 
-// The pixels as a PNG file that decodes to exactly these colours: grey when
-// every pixel is grey, a palette when there are at most 256 colours, RGB
-// otherwise. Nothing for an empty picture or when zlib fails.
+// The pixels as a PNG file that decodes to exactly these colours, in the
+// smallest layout that holds them: a palette of 1, 2 or 4 bits a pixel for up
+// to 16 colours, grey when every pixel is grey, an 8-bit palette for up to 256
+// colours, RGB otherwise. Nothing for an empty picture or when zlib fails.
 std::optional<std::string> pngFileBytes(const OpaqueRows& rows);
 
 } // namespace zentrova

@@ -85,6 +85,7 @@ std::string firstDifference(const Picture& picture, const Decoded& decoded)
     return "";
 }
 
+unsigned char bitDepth(const std::string& png) { return static_cast<unsigned char>(png[24]); }
 unsigned char colourType(const std::string& png) { return static_cast<unsigned char>(png[25]); }
 
 // A chunk's data by its type; "" when the file has none.
@@ -117,19 +118,25 @@ TEST(PngFile, DecodesToTheSamePixelsInTheSmallestLayoutThatHoldsThem)
         const char* what;
         int width, height;
         std::function<std::uint32_t(int, int)> colour;
-        unsigned char colourType;
+        unsigned char colourType, bitDepth;
     };
     const Case cases[] = {
-        {"a blank page", 794, 1123, [](int, int) { return 0xFFFFFFu; }, 0},
-        {"one pixel", 1, 1, [](int, int) { return 0x123456u; }, 3},
-        {"black text on white, smoothed to grey",
-         300, 200, [](int x, int y) { return (x / 3 + y / 5) % 9 == 0 ? 0x000000u : (x + y) % 17 == 0 ? 0x7F7F7Fu : 0xFFFFFFu; }, 0},
-        {"a grid with coloured squares",
-         301, 203, [](int x, int y) { return x % 20 == 0 || y % 20 == 0 ? 0x000000u : (x / 20 + y / 20) % 3 == 0 ? 0xFFEE00u : 0xFFFFFFu; }, 3},
+        {"a blank page", 794, 1123, [](int, int) { return 0xFFFFFFu; }, 3, 1},
+        {"one pixel", 1, 1, [](int, int) { return 0x123456u; }, 3, 1},
+        {"black text on white with a grey edge",
+         301, 200, [](int x, int y) { return (x / 3 + y / 5) % 9 == 0 ? 0x000000u : (x + y) % 17 == 0 ? 0x7F7F7Fu : 0xFFFFFFu; }, 3, 2},
+        {"a grid with coloured squares", 303, 203,
+         [](int x, int y) {
+             const std::uint32_t fills[] = {0xFFEE00u, 0xFFFFFFu, 0xE03020u, 0x2040C0u};
+             return x % 20 == 0 || y % 20 == 0 ? 0x000000u : fills[(x / 20 + y / 20) % 4];
+         },
+         3, 4},
+        {"text smoothed in 40 greys",
+         299, 101, [](int x, int y) { return (x * 3 + y) % 40 * 0x060606u + (x + y) % 2 * 0x010101u; }, 0, 8},
         {"256 colours, the most a palette holds",
-         256, 3, [](int x, int y) { return std::uint32_t((x + y) % 256) << 16 | 0x40u; }, 3},
-        {"257 colours", 257, 2, [](int x, int) { return x < 256 ? std::uint32_t(x) << 16 : 0x00FF00u; }, 2},
-        {"noise, compressed past one data chunk", 700, 700, noise, 2},
+         256, 3, [](int x, int y) { return std::uint32_t((x + y) % 256) << 16 | 0x40u; }, 3, 8},
+        {"257 colours", 257, 2, [](int x, int) { return x < 256 ? std::uint32_t(x) << 16 : 0x00FF00u; }, 2, 8},
+        {"noise, compressed past one data chunk", 700, 700, noise, 2, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,6 +147,7 @@ TEST(PngFile, DecodesToTheSamePixelsInTheSmallestLayoutThatHoldsThem)
         ASSERT_EQ(decoded.error, "");
         EXPECT_EQ(firstDifference(picture, decoded), "");
         EXPECT_EQ(colourType(*png), c.colourType);
+        EXPECT_EQ(bitDepth(*png), c.bitDepth);
     }
 }
 
