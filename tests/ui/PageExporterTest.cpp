@@ -24,8 +24,10 @@
 #include "drawing/qt/EmfContext.h"
 #include "drawing/qt/FontMeasure.h"
 #include "output/qt/PageExporter.h"
+#include "output/PageFileNames.h"
 #include "drawing/qt/QPainterContext.h"
 #include "platform/QtClipboard.h"
+#include "wordsearch/WordSearchBatch.h"
 
 using namespace zentrova;
 
@@ -261,6 +263,36 @@ TEST_F(PageExporterTest, CopyImageOffersMetafilePngAndSvg)
     // opens as the document again.
     EXPECT_NE(svg->find("width=\"260mm\" height=\"594mm\""), std::string::npos);
     EXPECT_EQ(object_picture::documentTextOf(*svg), documentText(model()));
+}
+
+// Every page of a PNG series reads back as the page drawn, pixel for pixel:
+// text and a coloured box, a word search with its grid and word list, and a
+// blank page.
+TEST_F(PageExporterTest, PngSeriesReadsBackAsThePagesDrawn)
+{
+    model().pageLayout().setLayout("A4", LengthPoint(210.0f, 297.0f, Millimetres), 3);
+    SilentUi sheetUi;
+    MemoryClipboard sheetClipboard;
+    CZentrovaDoc sheet(sheetUi, sheetClipboard);
+    std::string error;
+    const auto words = parseWordList("APPLE\nBANANA\nCHERRY\nDAMSON\nELDERBERRY\nFIG\nGRAPE\n", error);
+    ASSERT_TRUE(words) << error;
+    WordSearchBatchOptions options;
+    options.count = 1;
+    buildWordSearchSheets(sheet.model(), *words, options);
+
+    for (DocumentModel* document : {&model(), &sheet.model()}) {
+        const std::string name = path(document == &model() ? "boxes.png" : "sheet.png");
+        ASSERT_TRUE(exporter.exportToFile(*document, name, ExportFormat::Png, error)) << error;
+        const int pages = document->pageLayout().getPageCount();
+        for (int page = 0; page < pages; ++page) {
+            const QImage drawn = exporter.renderPageImage(*document, page);
+            const QImage read =
+                QImage(QString::fromStdString(pageFileName(name, page + 1, pages))).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(read, drawn) << name << " page " << page + 1;
+            EXPECT_EQ(read.dotsPerMeterX(), drawn.dotsPerMeterX());
+        }
+    }
 }
 
 TEST_F(PageExporterTest, FailureLeavesNothingAndSaysWhy)
