@@ -62,6 +62,10 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
         p += n;
         left -= std::size_t(n);
     }
+    // The rename alone already keeps an interrupted process from leaving a
+    // part-written file under the name; the flush before it keeps a crash or a
+    // power cut from doing so, where the rename could reach the disk before
+    // the data.
     if (!failure && ::fsync(fd) != 0)
         failure = errno;
     if (::close(fd) != 0 && !failure)
