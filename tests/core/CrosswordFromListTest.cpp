@@ -9,6 +9,7 @@
 #include "crossword/CrosswordGroupFit.h"
 #include "crossword/CrosswordSheets.h"
 #include "crossword/XWord.h"
+#include "crossword/XWordAnswer.h"
 #include "crossword/XWordClue.h"
 #include "document/CZentrovaDoc.h"
 #include "document/DocumentCommands.h"
@@ -289,5 +290,29 @@ TEST(CrosswordSheets, OneCrosswordAPageThenTheSolutions)
         ++crosswords;
     }
     EXPECT_EQ(crosswords, 5);
+    Preferences::installStore(nullptr);
+}
+
+TEST(CrosswordSheets, AFrameIsDrawnOnlyWhenEmptySquaresAreBlocks)
+{
+    // Without blocks the empty squares are bare paper, and a frame round them
+    // would make them read as squares.
+    Preferences::installStore(std::make_unique<MemoryProfileStore>());
+    AnswerListError error;
+    const auto entries = parseAnswerList(kFour, error);
+    ASSERT_TRUE(entries);
+    for (const bool blocks : {false, true}) {
+        DocumentModel model;
+        RecordingContext measure;
+        CrosswordSheetOptions options;
+        options.blocks = blocks;
+        buildCrosswordSheets(model, *entries, options, measure);
+        auto* x = dynamic_cast<XWord*>(model.itemAt(0));
+        ASSERT_TRUE(x);
+        auto* solution = dynamic_cast<XWordAnswer*>(x->getChild(2));
+        ASSERT_TRUE(solution);
+        EXPECT_EQ(x->borderShown, blocks);
+        EXPECT_EQ(solution->borderShown, blocks);
+    }
     Preferences::installStore(nullptr);
 }
