@@ -13,7 +13,6 @@
 namespace zentrova {
 
 namespace {
-const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
 
 xmlNodePtr firstElement(xmlNodePtr n)
 {
@@ -290,15 +289,24 @@ void DocumentModel::drawItems(DrawingContext& dc, int context, const std::vector
     }
 }
 
-void DocumentModel::writeXml(xmlDocPtr doc, xmlNodePtr parent) const
+void DocumentModel::writeXml(xmlDocPtr, xmlNodePtr parent) const
 {
-    xmlNodePtr d = xmlNewChild(parent, nullptr, X("document"), nullptr);
-    xmlNodePtr g = xmlNewChild(d, nullptr, X("grid"), nullptr);
-    setLengthAttr(g, "size", grid);
-    layout.writeXml(doc, d);
-    xmlNodePtr list = xmlNewChild(d, nullptr, X("items"), nullptr);
+    XmlTreeOut out(parent);
+    writeTo(out);
+}
+
+void DocumentModel::writeTo(XmlOut& out) const
+{
+    out.open("document");
+    out.open("grid");
+    setLengthAttr(out, "size", grid);
+    out.close();
+    layout.writeTo(out);
+    out.open("items");
     for (const auto& item : items)
-        item->writeXml(doc, list);
+        item->writeTo(out);
+    out.close();
+    out.close();
 }
 
 void DocumentModel::readXml(xmlDocPtr doc, xmlNodePtr documentElement)

@@ -51,6 +51,8 @@ public:
     // Draws as draw does, but of the items only those listed (in list order).
     void drawItems(DrawingContext& dc, int context, const std::vector<PageItem*>& only);
     virtual void writeXml(xmlDocPtr doc, xmlNodePtr parent) const;
+    // The same "document" element, into a writer.
+    void writeTo(XmlOut& out) const;
     virtual void readXml(xmlDocPtr doc, xmlNodePtr documentElement);
     virtual void copySelection();
     virtual void deleteSelection();

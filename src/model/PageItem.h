@@ -8,6 +8,7 @@
 #include "drawing/DrawingContext.h"
 #include "foundation/Length.h"
 #include "foundation/ViewTransform.h"
+#include "foundation/XmlOut.h"
 
 namespace zentrova {
 
@@ -33,7 +34,10 @@ public:
     // Where drawing the item may leave marks, apart from pens and glyphs
     // overhanging the edges by a little: text that does not fit runs on below.
     virtual LengthRect drawnArea() const { return rect; }
-    virtual void writeXml(xmlDocPtr, xmlNodePtr) {}
+    // An item writes its element either way; each kind overrides one of the
+    // two, and the other goes through it.
+    virtual void writeXml(xmlDocPtr, xmlNodePtr parent);
+    virtual void writeTo(XmlOut& out);
     virtual void readXml(xmlDocPtr, xmlNodePtr) {}
     virtual void setSelected(bool s) { selected = s; }
     virtual bool isSelected() const { return selected; }
@@ -57,7 +61,9 @@ public:
     DocumentModel* getOwner() const { return owner; }
 
 protected:
-    // The attributes every item element starts with: "l", "r", "t", "b", "sel", "id".
+    // Opens the item's element with the attributes every item element starts
+    // with: "l", "r", "t", "b", "sel", "id".
+    void writeCommonAttributes(XmlOut& out, const char* elementName) const;
     xmlNodePtr writeCommonAttributes(xmlNodePtr parent, const char* elementName) const;
     // Reads "l", "r", "t", "b", "sel", "id" with the current values as defaults.
     void readCommonAttributes(xmlNodePtr element);
@@ -93,6 +99,7 @@ public:
 
 protected:
     // Common attributes, then the parent link under the puzzle's element name, then "show".
+    void writeCompanionAttributes(XmlOut& out, const char* elementName, const char* parentAttr) const;
     xmlNodePtr writeCompanionAttributes(xmlNodePtr parent, const char* elementName, const char* parentAttr) const;
     void readCompanionAttributes(xmlNodePtr element, const char* parentAttr);
 };
