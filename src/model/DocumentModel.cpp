@@ -36,12 +36,22 @@ DocumentModel::~DocumentModel() = default;
 void DocumentModel::setUi(Ui* ui) { uiSeam = ui ? ui : ownUi.get(); }
 void DocumentModel::setClipboard(Clipboard* clipboard) { clipboardSeam = clipboard ? clipboard : ownClipboard.get(); }
 
+void DocumentModel::countSelection() const
+{
+    if (selectionKnown)
+        return;
+    selectedTotal = 0;
+    firstSelected = -1;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]->isSelected() && selectedTotal++ == 0)
+            firstSelected = static_cast<int>(i);
+    selectionKnown = true;
+}
+
 int DocumentModel::selectedIndex() const
 {
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i]->isSelected())
-            return static_cast<int>(i);
-    return -1;
+    countSelection();
+    return firstSelected;
 }
 
 PageItem* DocumentModel::selectedItem() const
@@ -52,15 +62,20 @@ PageItem* DocumentModel::selectedItem() const
 
 int DocumentModel::selectedCount() const
 {
-    return static_cast<int>(std::count_if(items.begin(), items.end(), [](const auto& item) { return item->isSelected(); }));
+    countSelection();
+    return selectedTotal;
 }
 
 std::vector<PageItem*> DocumentModel::selectedItems() const
 {
+    countSelection();
     std::vector<PageItem*> out;
-    for (const auto& item : items)
-        if (item->isSelected())
-            out.push_back(item.get());
+    out.reserve(static_cast<std::size_t>(selectedTotal));
+    // From the first selected item, and only until all are found.
+    for (std::size_t i = static_cast<std::size_t>(std::max(firstSelected, 0));
+         i < items.size() && static_cast<int>(out.size()) < selectedTotal; ++i)
+        if (items[i]->isSelected())
+            out.push_back(items[i].get());
     return out;
 }
 
@@ -126,6 +141,7 @@ void DocumentModel::moveSelection(const LengthPoint& by)
 void DocumentModel::bringForward()
 {
     forgetIds(); // the first of two items sharing an id may change
+    selectionChanged(); // and so may the first selected item
     for (std::size_t i = items.size(); i-- > 1;)
         if (items[i - 1]->isSelected() && !items[i]->isSelected())
             std::swap(items[i - 1], items[i]);
@@ -134,6 +150,7 @@ void DocumentModel::bringForward()
 void DocumentModel::sendBackward()
 {
     forgetIds(); // the first of two items sharing an id may change
+    selectionChanged(); // and so may the first selected item
     for (std::size_t i = 1; i < items.size(); ++i)
         if (items[i]->isSelected() && !items[i - 1]->isSelected())
             std::swap(items[i - 1], items[i]);
@@ -142,12 +159,14 @@ void DocumentModel::sendBackward()
 void DocumentModel::bringToFront()
 {
     forgetIds(); // the first of two items sharing an id may change
+    selectionChanged(); // and so may the first selected item
     std::stable_partition(items.begin(), items.end(), [](const auto& item) { return !item->isSelected(); });
 }
 
 void DocumentModel::sendToBack()
 {
     forgetIds(); // the first of two items sharing an id may change
+    selectionChanged(); // and so may the first selected item
     std::stable_partition(items.begin(), items.end(), [](const auto& item) { return item->isSelected(); });
 }
 
@@ -171,6 +190,7 @@ void DocumentModel::addItem(std::unique_ptr<PageItem> item)
     if (idsKnown && !itemsById.try_emplace(item->getId(), item.get()).second)
         idsShared = true;
     items.push_back(std::move(item));
+    selectionChanged();
 }
 
 void DocumentModel::idChanged(PageItem* item, int from, int to) const
@@ -226,6 +246,7 @@ void DocumentModel::clearItems()
 {
     items.clear();
     forgetIds();
+    selectionChanged();
 }
 
 LengthRect DocumentModel::boundingBox() const
@@ -273,9 +294,7 @@ void DocumentModel::drawItems(DrawingContext& dc, int context, const std::vector
         if (item->isShown())
             item->draw(dc, t);
     if (context == ScreenContext) {
-        for (const auto& sel : items) {
-            if (!sel->isSelected())
-                continue;
+        for (const PageItem* sel : selectedItems()) {
             DeviceRect r = t.toDeviceRect(sel->getRect());
             // Saturated: a rectangle from a file may lie at the integer limit.
             r.left = clampToInt(static_cast<long long>(r.left) - 4);
@@ -361,6 +380,7 @@ void DocumentModel::settleReadIds(std::size_t firstRead)
     // Without an id left an item could not be told apart from the others.
     std::erase_if(items, [](const std::unique_ptr<PageItem>& item) { return item->getId() == 0; });
     forgetIds();
+    selectionChanged();
 }
 
 void DocumentModel::dropStrayParentLinks(std::size_t firstRead)
@@ -484,6 +504,7 @@ void DocumentModel::deleteSelection()
         return ids.count(item->getId()) != 0 || ids.count(item->getParentId()) != 0;
     });
     forgetIds();
+    selectionChanged();
 }
 
 void DocumentModel::copySelection()

@@ -11,9 +11,18 @@ namespace zentrova {
 void PageItem::setDefaults()
 {
     shown = true;
-    selected = false;
+    changeSelected(false);
     parentId = 0;
     childIds.fill(0);
+}
+
+void PageItem::setSelected(bool s) { changeSelected(s); }
+
+void PageItem::changeSelected(bool s)
+{
+    if (s != selected && owner)
+        owner->selectionChanged();
+    selected = s;
 }
 
 void PageItem::setId(int i)
@@ -88,7 +97,7 @@ void PageItem::readCommonAttributes(xmlNodePtr e)
     rect.right = getLengthAttr(e, "r", rect.right);
     rect.top = getLengthAttr(e, "t", rect.top);
     rect.bottom = getLengthAttr(e, "b", rect.bottom);
-    selected = getBoolAttr(e, "sel", selected);
+    changeSelected(getBoolAttr(e, "sel", selected));
     setId(getIntAttr(e, "id", id));
 }
 

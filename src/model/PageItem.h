@@ -39,7 +39,7 @@ public:
     virtual void writeXml(xmlDocPtr, xmlNodePtr parent);
     virtual void writeTo(XmlOut& out);
     virtual void readXml(xmlDocPtr, xmlNodePtr) {}
-    virtual void setSelected(bool s) { selected = s; }
+    virtual void setSelected(bool s);
     virtual bool isSelected() const { return selected; }
     virtual void setShown(bool s) { shown = s; }
     virtual bool isShown() const { return shown; }
@@ -70,6 +70,8 @@ protected:
 
     DocumentModel* owner;
     LengthRect rect;
+    // Every change of `selected` goes through here, so the owner's count stays right.
+    void changeSelected(bool s);
     int id;
     bool selected = false;
     bool shown = true;

@@ -72,6 +72,8 @@ public:
 
 private:
     Random& random();
+    // One attempt with each word's letters, upper-cased, given once for all attempts.
+    bool tryLayout(const std::vector<std::u32string>& upperWords);
 
     int charwidth = 10;
     int charheight = 10;
