@@ -19,6 +19,18 @@ bool attributeText(xmlNodePtr node, const char* name, std::string& out)
     xmlFree(v);
     return true;
 }
+
+// Whether the text is plain ASCII that XML carries as it is: most names and
+// numbers are, and need no copy.
+bool isPlainXmlText(std::string_view text)
+{
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 || (b < 0x20 && b != '\t' && b != '\n' && b != '\r'))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 std::string xmlSafeText(const std::string& text)
@@ -71,7 +83,13 @@ std::string xmlSafeText(const std::string& text)
     return out;
 }
 
-void setStringAttr(XmlOut& out, const char* name, const std::string& text) { out.attribute(name, xmlSafeText(text)); }
+void setStringAttr(XmlOut& out, const char* name, const std::string& text)
+{
+    if (isPlainXmlText(text))
+        out.attribute(name, text);
+    else
+        out.attribute(name, xmlSafeText(text));
+}
 
 void setFloatAttr(XmlOut& out, const char* name, float value)
 {
@@ -186,7 +204,10 @@ std::string elementText(xmlDocPtr doc, xmlNodePtr node)
 void writeTextChild(XmlOut& out, const char* name, const std::string& text)
 {
     out.open(name);
-    out.text(xmlSafeText(text));
+    if (isPlainXmlText(text))
+        out.text(text);
+    else
+        out.text(xmlSafeText(text));
     out.close();
 }
 

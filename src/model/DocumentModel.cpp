@@ -97,11 +97,10 @@ void DocumentModel::selectInBand(const LengthRect& band, bool add)
 std::vector<PageItem*> DocumentModel::selectedGroupRoots() const
 {
     std::vector<PageItem*> roots;
-    for (const auto& item : items) {
-        if (!item->isSelected())
-            continue;
-        PageItem* root = item->getParent() ? item->getParent() : item.get();
-        if (std::find(roots.begin(), roots.end(), root) == roots.end())
+    std::unordered_set<const PageItem*> seen; // a whole page of puzzles may be selected
+    for (PageItem* item : selectedItems()) {
+        PageItem* root = item->getParent() ? item->getParent() : item;
+        if (seen.insert(root).second)
             roots.push_back(root);
     }
     return roots;
@@ -553,9 +552,9 @@ PageItem* DocumentModel::paste(const LengthRect& at)
     if (pasted.empty())
         return nullptr;
     // Copies read their selection from the clipboard; the pasted groups become the selection.
+    const std::unordered_set<const PageItem*> groups(pasted.begin(), pasted.end());
     for (std::size_t i = 0; i < items.size(); ++i)
-        items[i]->setSelected(i >= firstNew && items[i]->isShown() &&
-                              std::find(pasted.begin(), pasted.end(), items[i].get()) != pasted.end());
+        items[i]->setSelected(i >= firstNew && items[i]->isShown() && groups.count(items[i].get()) != 0);
     return pasted.front();
 }
 
