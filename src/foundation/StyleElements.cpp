@@ -4,19 +4,19 @@
 
 namespace zentrova {
 
-namespace {
-xmlNodePtr newChild(xmlNodePtr parent, const char* name)
+void writeLineStyle(XmlOut& out, const char* name, Colour colour, const Length& width, bool shown)
 {
-    return xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
+    out.open(name);
+    setColourAttr(out, "color", colour);
+    setLengthAttr(out, "width", width);
+    setBoolAttr(out, "show", shown);
+    out.close();
 }
-} // namespace
 
 void writeLineStyle(xmlNodePtr parent, const char* name, Colour colour, const Length& width, bool shown)
 {
-    xmlNodePtr e = newChild(parent, name);
-    setColourAttr(e, "color", colour);
-    setLengthAttr(e, "width", width);
-    setBoolAttr(e, "show", shown);
+    XmlTreeOut out(parent);
+    writeLineStyle(out, name, colour, width, shown);
 }
 
 void readLineStyle(xmlNodePtr e, Colour& colour, Length& width, bool& shown)
@@ -26,11 +26,18 @@ void readLineStyle(xmlNodePtr e, Colour& colour, Length& width, bool& shown)
     shown = getBoolAttr(e, "show", shown);
 }
 
+void writeFillStyle(XmlOut& out, const char* name, Colour colour, bool shown)
+{
+    out.open(name);
+    setColourAttr(out, "color", colour);
+    setBoolAttr(out, "show", shown);
+    out.close();
+}
+
 void writeFillStyle(xmlNodePtr parent, const char* name, Colour colour, bool shown)
 {
-    xmlNodePtr e = newChild(parent, name);
-    setColourAttr(e, "color", colour);
-    setBoolAttr(e, "show", shown);
+    XmlTreeOut out(parent);
+    writeFillStyle(out, name, colour, shown);
 }
 
 void readFillStyle(xmlNodePtr e, Colour& colour, bool& shown)
@@ -39,9 +46,17 @@ void readFillStyle(xmlNodePtr e, Colour& colour, bool& shown)
     shown = getBoolAttr(e, "show", shown);
 }
 
+void writeFontElement(XmlOut& out, const char* name, const FontSpec& font)
+{
+    out.open(name);
+    writeFont(out, font);
+    out.close();
+}
+
 void writeFontElement(xmlNodePtr parent, const char* name, const FontSpec& font)
 {
-    writeFont(newChild(parent, name), font);
+    XmlTreeOut out(parent);
+    writeFontElement(out, name, font);
 }
 
 } // namespace zentrova

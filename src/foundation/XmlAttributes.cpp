@@ -1,5 +1,6 @@
 #include "foundation/XmlAttributes.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -16,6 +17,18 @@ bool attributeText(xmlNodePtr node, const char* name, std::string& out)
         return false;
     out.assign(reinterpret_cast<const char*>(v));
     xmlFree(v);
+    return true;
+}
+
+// Whether the text is plain ASCII that XML carries as it is: most names and
+// numbers are, and need no copy.
+bool isPlainXmlText(std::string_view text)
+{
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 || (b < 0x20 && b != '\t' && b != '\n' && b != '\r'))
+            return false;
+    }
     return true;
 }
 } // namespace
@@ -70,23 +83,45 @@ std::string xmlSafeText(const std::string& text)
     return out;
 }
 
+void setStringAttr(XmlOut& out, const char* name, const std::string& text)
+{
+    if (isPlainXmlText(text))
+        out.attribute(name, text);
+    else
+        out.attribute(name, xmlSafeText(text));
+}
+
+void setFloatAttr(XmlOut& out, const char* name, float value)
+{
+    // "%f" in the C locale: fixed, six decimals, whatever the program's locale.
+    char buf[400]; // "%f" of FLT_MAX needs 46 characters; double range would need ~320.
+    const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::fixed, 6).ptr;
+    out.attribute(name, std::string_view(buf, static_cast<std::size_t>(end - buf)));
+}
+
+void setIntAttr(XmlOut& out, const char* name, int value)
+{
+    char buf[16];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    out.attribute(name, std::string_view(buf, static_cast<std::size_t>(end - buf)));
+}
+
 void setStringAttr(xmlNodePtr node, const char* name, const std::string& text)
 {
-    xmlSetProp(node, X(name), X(xmlSafeText(text).c_str()));
+    XmlTreeOut out(node);
+    setStringAttr(out, name, text);
 }
 
 void setFloatAttr(xmlNodePtr node, const char* name, float value)
 {
-    char buf[400]; // "%f" of FLT_MAX needs 46 characters; double range would need ~320.
-    std::snprintf(buf, sizeof buf, "%f", static_cast<double>(value));
-    xmlSetProp(node, X(name), X(buf));
+    XmlTreeOut out(node);
+    setFloatAttr(out, name, value);
 }
 
 void setIntAttr(xmlNodePtr node, const char* name, int value)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%d", value);
-    xmlSetProp(node, X(name), X(buf));
+    XmlTreeOut out(node);
+    setIntAttr(out, name, value);
 }
 
 float getFloatAttr(xmlNodePtr node, const char* name, float def)
@@ -123,15 +158,21 @@ std::string getStringAttr(xmlNodePtr node, const char* name, const std::string& 
     return attributeText(node, name, text) ? text : def;
 }
 
+void writeFont(XmlOut& out, const FontSpec& f)
+{
+    setIntAttr(out, "height", f.lfHeight);
+    setIntAttr(out, "weight", f.lfWeight);
+    setIntAttr(out, "italic", f.lfItalic);
+    setIntAttr(out, "underline", f.lfUnderline);
+    setIntAttr(out, "strikeout", f.lfStrikeOut);
+    setStringAttr(out, "face", f.faceName());
+    setIntAttr(out, "paf", f.lfPitchAndFamily);
+}
+
 void writeFont(xmlNodePtr node, const FontSpec& f)
 {
-    setIntAttr(node, "height", f.lfHeight);
-    setIntAttr(node, "weight", f.lfWeight);
-    setIntAttr(node, "italic", f.lfItalic);
-    setIntAttr(node, "underline", f.lfUnderline);
-    setIntAttr(node, "strikeout", f.lfStrikeOut);
-    setStringAttr(node, "face", f.faceName());
-    setIntAttr(node, "paf", f.lfPitchAndFamily);
+    XmlTreeOut out(node);
+    writeFont(out, f);
 }
 
 void readFont(xmlNodePtr node, FontSpec& f)
@@ -158,6 +199,16 @@ std::string elementText(xmlDocPtr doc, xmlNodePtr node)
     std::string out(reinterpret_cast<const char*>(s));
     xmlFree(s);
     return out;
+}
+
+void writeTextChild(XmlOut& out, const char* name, const std::string& text)
+{
+    out.open(name);
+    if (isPlainXmlText(text))
+        out.text(text);
+    else
+        out.text(xmlSafeText(text));
+    out.close();
 }
 
 xmlNodePtr newTextChild(xmlNodePtr parent, const char* name, const std::string& text)

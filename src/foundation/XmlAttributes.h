@@ -7,6 +7,7 @@
 #include "foundation/Colour.h"
 #include "foundation/FontRecord.h"
 #include "foundation/Length.h"
+#include "foundation/XmlOut.h"
 
 namespace zentrova {
 
@@ -17,6 +18,10 @@ namespace zentrova {
 void setStringAttr(xmlNodePtr node, const char* name, const std::string& text);
 void setFloatAttr(xmlNodePtr node, const char* name, float value);
 void setIntAttr(xmlNodePtr node, const char* name, int value);
+// The same on the element open in a writer.
+void setStringAttr(XmlOut& out, const char* name, const std::string& text);
+void setFloatAttr(XmlOut& out, const char* name, float value);
+void setIntAttr(XmlOut& out, const char* name, int value);
 
 float getFloatAttr(xmlNodePtr node, const char* name, float def);
 int getIntAttr(xmlNodePtr node, const char* name, int def);
@@ -31,12 +36,16 @@ inline Length getLengthAttr(xmlNodePtr node, const char* name, const Length& def
 inline void setBoolAttr(xmlNodePtr node, const char* name, bool v) { setIntAttr(node, name, v ? 1 : 0); }
 inline bool getBoolAttr(xmlNodePtr node, const char* name, bool def) { return getIntAttr(node, name, def ? 1 : 0) != 0; }
 inline void setColourAttr(xmlNodePtr node, const char* name, Colour c) { setIntAttr(node, name, static_cast<int>(c)); }
+inline void setLengthAttr(XmlOut& out, const char* name, const Length& l) { setFloatAttr(out, name, l.millimetres); }
+inline void setBoolAttr(XmlOut& out, const char* name, bool v) { setIntAttr(out, name, v ? 1 : 0); }
+inline void setColourAttr(XmlOut& out, const char* name, Colour c) { setIntAttr(out, name, static_cast<int>(c)); }
 inline Colour getColourAttr(xmlNodePtr node, const char* name, Colour def)
 {
     return static_cast<Colour>(getIntAttr(node, name, static_cast<int>(def)));
 }
 
 void writeFont(xmlNodePtr node, const FontSpec& font);
+void writeFont(XmlOut& out, const FontSpec& font);
 void readFont(xmlNodePtr node, FontSpec& font);
 
 // The text without the characters XML 1.0 cannot carry (controls other than tab, LF,
@@ -48,5 +57,7 @@ bool hasName(xmlNodePtr node, const char* name);
 std::string elementText(xmlDocPtr doc, xmlNodePtr node);
 // Appends a child element whose content is escaped text (never raw markup).
 xmlNodePtr newTextChild(xmlNodePtr parent, const char* name, const std::string& text);
+// Writes a child element holding only the text, made safe.
+void writeTextChild(XmlOut& out, const char* name, const std::string& text);
 
 } // namespace zentrova

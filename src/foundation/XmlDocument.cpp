@@ -48,8 +48,10 @@ XmlDocPtr parseXml(std::string_view bytes, HugeText huge)
     if (!ctxt || !ctxt->sax)
         return nullptr;
     ctxt->sax->entityDecl = refuseEntityDeclaration;
+    // Parsed trees are only read, never changed, so short texts (most
+    // attribute values) may live inside their nodes: far fewer allocations.
     XmlDocPtr doc(xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT |
                                         (huge == HugeText::Allowed ? XML_PARSE_HUGE : 0)));
     if (ctxt->_private || !ctxt->wellFormed)
         return nullptr;

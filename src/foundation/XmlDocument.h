@@ -22,7 +22,7 @@ std::string dumpXml(xmlDoc* doc);
 // when the text declares entities (no document of ours does). A text node
 // over 10 MB is refused unless huge text is allowed, for a picture that
 // carries a whole document in one element; the input stays bounded by its
-// reader.
+// reader. The tree is for reading: it must not be changed.
 enum class HugeText { Refused, Allowed };
 XmlDocPtr parseXml(std::string_view bytes, HugeText huge = HugeText::Refused);
 

@@ -13,7 +13,6 @@
 namespace zentrova {
 
 namespace {
-const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
 
 xmlNodePtr firstElement(xmlNodePtr n)
 {
@@ -37,12 +36,22 @@ DocumentModel::~DocumentModel() = default;
 void DocumentModel::setUi(Ui* ui) { uiSeam = ui ? ui : ownUi.get(); }
 void DocumentModel::setClipboard(Clipboard* clipboard) { clipboardSeam = clipboard ? clipboard : ownClipboard.get(); }
 
+void DocumentModel::countSelection() const
+{
+    if (selectionKnown)
+        return;
+    selectedTotal = 0;
+    firstSelected = -1;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]->isSelected() && selectedTotal++ == 0)
+            firstSelected = static_cast<int>(i);
+    selectionKnown = true;
+}
+
 int DocumentModel::selectedIndex() const
 {
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i]->isSelected())
-            return static_cast<int>(i);
-    return -1;
+    countSelection();
+    return firstSelected;
 }
 
 PageItem* DocumentModel::selectedItem() const
@@ -53,15 +62,20 @@ PageItem* DocumentModel::selectedItem() const
 
 int DocumentModel::selectedCount() const
 {
-    return static_cast<int>(std::count_if(items.begin(), items.end(), [](const auto& item) { return item->isSelected(); }));
+    countSelection();
+    return selectedTotal;
 }
 
 std::vector<PageItem*> DocumentModel::selectedItems() const
 {
+    countSelection();
     std::vector<PageItem*> out;
-    for (const auto& item : items)
-        if (item->isSelected())
-            out.push_back(item.get());
+    out.reserve(static_cast<std::size_t>(selectedTotal));
+    // From the first selected item, and only until all are found.
+    for (std::size_t i = static_cast<std::size_t>(std::max(firstSelected, 0));
+         i < items.size() && static_cast<int>(out.size()) < selectedTotal; ++i)
+        if (items[i]->isSelected())
+            out.push_back(items[i].get());
     return out;
 }
 
@@ -83,11 +97,10 @@ void DocumentModel::selectInBand(const LengthRect& band, bool add)
 std::vector<PageItem*> DocumentModel::selectedGroupRoots() const
 {
     std::vector<PageItem*> roots;
-    for (const auto& item : items) {
-        if (!item->isSelected())
-            continue;
-        PageItem* root = item->getParent() ? item->getParent() : item.get();
-        if (std::find(roots.begin(), roots.end(), root) == roots.end())
+    std::unordered_set<const PageItem*> seen; // a whole page of puzzles may be selected
+    for (PageItem* item : selectedItems()) {
+        PageItem* root = item->getParent() ? item->getParent() : item;
+        if (seen.insert(root).second)
             roots.push_back(root);
     }
     return roots;
@@ -127,6 +140,7 @@ void DocumentModel::moveSelection(const LengthPoint& by)
 void DocumentModel::bringForward()
 {
     forgetIds(); // the first of two items sharing an id may change
+    selectionChanged(); // and so may the first selected item
     for (std::size_t i = items.size(); i-- > 1;)
         if (items[i - 1]->isSelected() && !items[i]->isSelected())
             std::swap(items[i - 1], items[i]);
@@ -135,6 +149,7 @@ void DocumentModel::bringForward()
 void DocumentModel::sendBackward()
 {
     forgetIds(); // the first of two items sharing an id may change
+    selectionChanged(); // and so may the first selected item
     for (std::size_t i = 1; i < items.size(); ++i)
         if (items[i]->isSelected() && !items[i - 1]->isSelected())
             std::swap(items[i - 1], items[i]);
@@ -143,12 +158,14 @@ void DocumentModel::sendBackward()
 void DocumentModel::bringToFront()
 {
     forgetIds(); // the first of two items sharing an id may change
+    selectionChanged(); // and so may the first selected item
     std::stable_partition(items.begin(), items.end(), [](const auto& item) { return !item->isSelected(); });
 }
 
 void DocumentModel::sendToBack()
 {
     forgetIds(); // the first of two items sharing an id may change
+    selectionChanged(); // and so may the first selected item
     std::stable_partition(items.begin(), items.end(), [](const auto& item) { return item->isSelected(); });
 }
 
@@ -172,6 +189,7 @@ void DocumentModel::addItem(std::unique_ptr<PageItem> item)
     if (idsKnown && !itemsById.try_emplace(item->getId(), item.get()).second)
         idsShared = true;
     items.push_back(std::move(item));
+    selectionChanged();
 }
 
 void DocumentModel::idChanged(PageItem* item, int from, int to) const
@@ -227,6 +245,7 @@ void DocumentModel::clearItems()
 {
     items.clear();
     forgetIds();
+    selectionChanged();
 }
 
 LengthRect DocumentModel::boundingBox() const
@@ -274,9 +293,7 @@ void DocumentModel::drawItems(DrawingContext& dc, int context, const std::vector
         if (item->isShown())
             item->draw(dc, t);
     if (context == ScreenContext) {
-        for (const auto& sel : items) {
-            if (!sel->isSelected())
-                continue;
+        for (const PageItem* sel : selectedItems()) {
             DeviceRect r = t.toDeviceRect(sel->getRect());
             // Saturated: a rectangle from a file may lie at the integer limit.
             r.left = clampToInt(static_cast<long long>(r.left) - 4);
@@ -290,15 +307,24 @@ void DocumentModel::drawItems(DrawingContext& dc, int context, const std::vector
     }
 }
 
-void DocumentModel::writeXml(xmlDocPtr doc, xmlNodePtr parent) const
+void DocumentModel::writeXml(xmlDocPtr, xmlNodePtr parent) const
 {
-    xmlNodePtr d = xmlNewChild(parent, nullptr, X("document"), nullptr);
-    xmlNodePtr g = xmlNewChild(d, nullptr, X("grid"), nullptr);
-    setLengthAttr(g, "size", grid);
-    layout.writeXml(doc, d);
-    xmlNodePtr list = xmlNewChild(d, nullptr, X("items"), nullptr);
+    XmlTreeOut out(parent);
+    writeTo(out);
+}
+
+void DocumentModel::writeTo(XmlOut& out) const
+{
+    out.open("document");
+    out.open("grid");
+    setLengthAttr(out, "size", grid);
+    out.close();
+    layout.writeTo(out);
+    out.open("items");
     for (const auto& item : items)
-        item->writeXml(doc, list);
+        item->writeTo(out);
+    out.close();
+    out.close();
 }
 
 void DocumentModel::readXml(xmlDocPtr doc, xmlNodePtr documentElement)
@@ -353,6 +379,7 @@ void DocumentModel::settleReadIds(std::size_t firstRead)
     // Without an id left an item could not be told apart from the others.
     std::erase_if(items, [](const std::unique_ptr<PageItem>& item) { return item->getId() == 0; });
     forgetIds();
+    selectionChanged();
 }
 
 void DocumentModel::dropStrayParentLinks(std::size_t firstRead)
@@ -476,6 +503,7 @@ void DocumentModel::deleteSelection()
         return ids.count(item->getId()) != 0 || ids.count(item->getParentId()) != 0;
     });
     forgetIds();
+    selectionChanged();
 }
 
 void DocumentModel::copySelection()
@@ -524,9 +552,9 @@ PageItem* DocumentModel::paste(const LengthRect& at)
     if (pasted.empty())
         return nullptr;
     // Copies read their selection from the clipboard; the pasted groups become the selection.
+    const std::unordered_set<const PageItem*> groups(pasted.begin(), pasted.end());
     for (std::size_t i = 0; i < items.size(); ++i)
-        items[i]->setSelected(i >= firstNew && items[i]->isShown() &&
-                              std::find(pasted.begin(), pasted.end(), items[i].get()) != pasted.end());
+        items[i]->setSelected(i >= firstNew && items[i]->isShown() && groups.count(items[i].get()) != 0);
     return pasted.front();
 }
 

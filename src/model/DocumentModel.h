@@ -51,6 +51,8 @@ public:
     // Draws as draw does, but of the items only those listed (in list order).
     void drawItems(DrawingContext& dc, int context, const std::vector<PageItem*>& only);
     virtual void writeXml(xmlDocPtr doc, xmlNodePtr parent) const;
+    // The same "document" element, into a writer.
+    void writeTo(XmlOut& out) const;
     virtual void readXml(xmlDocPtr doc, xmlNodePtr documentElement);
     virtual void copySelection();
     virtual void deleteSelection();
@@ -82,6 +84,8 @@ public:
 
     // The id lookup is rebuilt when next asked.
     void forgetIds() const { idsKnown = false; }
+    // An item of this model was selected or deselected: the selection is counted again when next asked.
+    void selectionChanged() const { selectionKnown = false; }
     // An item of this model now has another id.
     void idChanged(PageItem* item, int from, int to) const;
 
@@ -114,6 +118,13 @@ private:
     mutable bool idsKnown = false;
     // Two items share an id: which one is first depends on the list order.
     mutable bool idsShared = false;
+    // How many items are selected and where the first is, counted when first
+    // asked after a change, so that repaints and command states with nothing
+    // or one item selected do not scan the whole list.
+    void countSelection() const;
+    mutable bool selectionKnown = false;
+    mutable int selectedTotal = 0;
+    mutable int firstSelected = -1;
     // The puzzles (or lone items) the selection belongs to, in z-order.
     std::vector<PageItem*> selectedGroupRoots() const;
     // Pastes the group starting at `e` and steps `e` past it; the first group sets the offset.

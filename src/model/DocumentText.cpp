@@ -7,9 +7,14 @@ namespace zentrova {
 
 std::string documentText(const DocumentModel& model)
 {
-    XmlDocPtr doc = newXmlDocument("zentrova");
-    model.writeXml(doc.get(), xmlDocGetRootElement(doc.get()));
-    return dumpXml(doc.get());
+    // Written straight as text: a tree of a thousand puzzles costs far more
+    // to build than to print.
+    std::string text;
+    text.reserve(4096 + 2048 * static_cast<std::size_t>(model.itemCount()));
+    XmlTextWriter out(text, "zentrova");
+    model.writeTo(out);
+    out.finish();
+    return text;
 }
 
 XmlDocPtr parseDocumentText(std::string_view bytes)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/XmlAttributes.h"
+#include "foundation/XmlDocument.h"
 #include "model/DocumentModel.h"
 
 namespace zentrova {
@@ -10,9 +11,18 @@ namespace zentrova {
 void PageItem::setDefaults()
 {
     shown = true;
-    selected = false;
+    changeSelected(false);
     parentId = 0;
     childIds.fill(0);
+}
+
+void PageItem::setSelected(bool s) { changeSelected(s); }
+
+void PageItem::changeSelected(bool s)
+{
+    if (s != selected && owner)
+        owner->selectionChanged();
+    selected = s;
 }
 
 void PageItem::setId(int i)
@@ -46,16 +56,39 @@ int PageItem::getChildId(int index) const
 
 PageItem* PageItem::getChild(int index) const { return owner ? owner->findItemById(getChildId(index)) : nullptr; }
 
+void PageItem::writeXml(xmlDocPtr, xmlNodePtr parent)
+{
+    XmlTreeOut out(parent);
+    writeTo(out);
+}
+
+void PageItem::writeTo(XmlOut& out)
+{
+    // Kinds that build their element as a tree are written from a scratch one.
+    XmlDocPtr scratch = newXmlDocument("item");
+    xmlNodePtr root = xmlDocGetRootElement(scratch.get());
+    writeXml(scratch.get(), root);
+    for (xmlNodePtr e = root->children; e; e = e->next)
+        if (e->type == XML_ELEMENT_NODE)
+            writeTree(out, e);
+}
+
+void PageItem::writeCommonAttributes(XmlOut& out, const char* elementName) const
+{
+    out.open(elementName);
+    setLengthAttr(out, "l", rect.left);
+    setLengthAttr(out, "r", rect.right);
+    setLengthAttr(out, "t", rect.top);
+    setLengthAttr(out, "b", rect.bottom);
+    setBoolAttr(out, "sel", selected);
+    setIntAttr(out, "id", id);
+}
+
 xmlNodePtr PageItem::writeCommonAttributes(xmlNodePtr parent, const char* elementName) const
 {
-    xmlNodePtr e = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(elementName), nullptr);
-    setLengthAttr(e, "l", rect.left);
-    setLengthAttr(e, "r", rect.right);
-    setLengthAttr(e, "t", rect.top);
-    setLengthAttr(e, "b", rect.bottom);
-    setBoolAttr(e, "sel", selected);
-    setIntAttr(e, "id", id);
-    return e;
+    XmlTreeOut out(parent);
+    writeCommonAttributes(out, elementName);
+    return out.node();
 }
 
 void PageItem::readCommonAttributes(xmlNodePtr e)
@@ -64,7 +97,7 @@ void PageItem::readCommonAttributes(xmlNodePtr e)
     rect.right = getLengthAttr(e, "r", rect.right);
     rect.top = getLengthAttr(e, "t", rect.top);
     rect.bottom = getLengthAttr(e, "b", rect.bottom);
-    selected = getBoolAttr(e, "sel", selected);
+    changeSelected(getBoolAttr(e, "sel", selected));
     setId(getIntAttr(e, "id", id));
 }
 
@@ -98,13 +131,19 @@ bool CompanionItem::recalc()
     return p ? p->recalc() : false;
 }
 
+void CompanionItem::writeCompanionAttributes(XmlOut& out, const char* elementName, const char* parentAttr) const
+{
+    writeCommonAttributes(out, elementName);
+    setIntAttr(out, parentAttr, parentId);
+    setBoolAttr(out, "show", shown);
+}
+
 xmlNodePtr CompanionItem::writeCompanionAttributes(xmlNodePtr parent, const char* elementName,
                                                    const char* parentAttr) const
 {
-    xmlNodePtr e = writeCommonAttributes(parent, elementName);
-    setIntAttr(e, parentAttr, parentId);
-    setBoolAttr(e, "show", shown);
-    return e;
+    XmlTreeOut out(parent);
+    writeCompanionAttributes(out, elementName, parentAttr);
+    return out.node();
 }
 
 void CompanionItem::readCompanionAttributes(xmlNodePtr e, const char* parentAttr)

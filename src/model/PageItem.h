@@ -8,6 +8,7 @@
 #include "drawing/DrawingContext.h"
 #include "foundation/Length.h"
 #include "foundation/ViewTransform.h"
+#include "foundation/XmlOut.h"
 
 namespace zentrova {
 
@@ -33,9 +34,12 @@ public:
     // Where drawing the item may leave marks, apart from pens and glyphs
     // overhanging the edges by a little: text that does not fit runs on below.
     virtual LengthRect drawnArea() const { return rect; }
-    virtual void writeXml(xmlDocPtr, xmlNodePtr) {}
+    // An item writes its element either way; each kind overrides one of the
+    // two, and the other goes through it.
+    virtual void writeXml(xmlDocPtr, xmlNodePtr parent);
+    virtual void writeTo(XmlOut& out);
     virtual void readXml(xmlDocPtr, xmlNodePtr) {}
-    virtual void setSelected(bool s) { selected = s; }
+    virtual void setSelected(bool s);
     virtual bool isSelected() const { return selected; }
     virtual void setShown(bool s) { shown = s; }
     virtual bool isShown() const { return shown; }
@@ -57,13 +61,17 @@ public:
     DocumentModel* getOwner() const { return owner; }
 
 protected:
-    // The attributes every item element starts with: "l", "r", "t", "b", "sel", "id".
+    // Opens the item's element with the attributes every item element starts
+    // with: "l", "r", "t", "b", "sel", "id".
+    void writeCommonAttributes(XmlOut& out, const char* elementName) const;
     xmlNodePtr writeCommonAttributes(xmlNodePtr parent, const char* elementName) const;
     // Reads "l", "r", "t", "b", "sel", "id" with the current values as defaults.
     void readCommonAttributes(xmlNodePtr element);
 
     DocumentModel* owner;
     LengthRect rect;
+    // Every change of `selected` goes through here, so the owner's count stays right.
+    void changeSelected(bool s);
     int id;
     bool selected = false;
     bool shown = true;
@@ -93,6 +101,7 @@ public:
 
 protected:
     // Common attributes, then the parent link under the puzzle's element name, then "show".
+    void writeCompanionAttributes(XmlOut& out, const char* elementName, const char* parentAttr) const;
     xmlNodePtr writeCompanionAttributes(xmlNodePtr parent, const char* elementName, const char* parentAttr) const;
     void readCompanionAttributes(xmlNodePtr element, const char* parentAttr);
 };

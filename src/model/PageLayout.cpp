@@ -85,11 +85,18 @@ void PageLayout::draw(DrawingContext& dc, const ViewTransform& transform, bool p
 
 void PageLayout::writeXml(xmlDocPtr, xmlNodePtr parent) const
 {
-    xmlNodePtr e = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>("pagelayout"), nullptr);
-    setLengthAttr(e, "xsize", width);
-    setLengthAttr(e, "ysize", height);
-    setIntAttr(e, "pages", pages);
-    setStringAttr(e, "pagesizename", sizeName);
+    XmlTreeOut out(parent);
+    writeTo(out);
+}
+
+void PageLayout::writeTo(XmlOut& out) const
+{
+    out.open("pagelayout");
+    setLengthAttr(out, "xsize", width);
+    setLengthAttr(out, "ysize", height);
+    setIntAttr(out, "pages", pages);
+    setStringAttr(out, "pagesizename", sizeName);
+    out.close();
 }
 
 void PageLayout::readXml(xmlDocPtr, xmlNodePtr e)

@@ -6,6 +6,7 @@
 
 #include "drawing/DrawingContext.h"
 #include "foundation/Length.h"
+#include "foundation/XmlOut.h"
 #include "foundation/ViewTransform.h"
 
 namespace zentrova {
@@ -30,6 +31,7 @@ public:
     virtual int getPageCount() const { return pages; }
     virtual void draw(DrawingContext& dc, const ViewTransform& transform, bool paper, bool outline) const;
     virtual void writeXml(xmlDocPtr doc, xmlNodePtr parent) const;
+    void writeTo(XmlOut& out) const;
     virtual void readXml(xmlDocPtr doc, xmlNodePtr element);
 
 private:

@@ -71,17 +71,20 @@ void TextBox::draw(DrawingContext& dc, const ViewTransform& transform)
     dc.setTextColour(oldColour);
 }
 
-void TextBox::writeXml(xmlDocPtr, xmlNodePtr parent)
+void TextBox::writeTo(XmlOut& out)
 {
-    xmlNodePtr e = writeCommonAttributes(parent, "textbox");
+    writeCommonAttributes(out, "textbox");
 
-    xmlNodePtr t = newTextChild(e, "text", text);
-    setColourAttr(t, "color", textColour);
-    setIntAttr(t, "justify", justify);
+    out.open("text");
+    setColourAttr(out, "color", textColour);
+    setIntAttr(out, "justify", justify);
+    out.text(xmlSafeText(text));
+    out.close();
 
-    writeLineStyle(e, "border", borderColour, borderWidth, borderShown);
-    writeFillStyle(e, "fill", fillColour, fillShown);
-    writeFontElement(e, "font", font);
+    writeLineStyle(out, "border", borderColour, borderWidth, borderShown);
+    writeFillStyle(out, "fill", fillColour, fillShown);
+    writeFontElement(out, "font", font);
+    out.close();
 }
 
 void TextBox::readXml(xmlDocPtr doc, xmlNodePtr e)

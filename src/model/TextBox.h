@@ -20,7 +20,7 @@ public:
     void setDefaults() override;
     void draw(DrawingContext& dc, const ViewTransform& transform) override;
     LengthRect drawnArea() const override;
-    void writeXml(xmlDocPtr doc, xmlNodePtr parent) override;
+    void writeTo(XmlOut& out) override;
     void readXml(xmlDocPtr doc, xmlNodePtr element) override;
     // The text box's dialogs (TextBoxDialogs.cpp): true when confirmed with OK.
     bool edit() override;

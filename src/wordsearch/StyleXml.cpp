@@ -5,12 +5,12 @@
 
 namespace zentrova {
 
-void writeGridStyle(xmlNodePtr e, const GridStyle& s)
+void writeGridStyle(XmlOut& out, const GridStyle& s)
 {
-    writeLineStyle(e, "border", s.borderColour, s.borderWidth, s.borderShown);
-    writeLineStyle(e, "grid", s.gridColour, s.gridWidth, s.gridShown);
-    writeFillStyle(e, "fill", s.fillColour, s.fillShown);
-    writeFontElement(e, "font", s.font);
+    writeLineStyle(out, "border", s.borderColour, s.borderWidth, s.borderShown);
+    writeLineStyle(out, "grid", s.gridColour, s.gridWidth, s.gridShown);
+    writeFillStyle(out, "fill", s.fillColour, s.fillShown);
+    writeFontElement(out, "font", s.font);
 }
 
 bool readGridStyleChild(xmlNodePtr child, GridStyle& s)

@@ -14,7 +14,7 @@ namespace zentrova {
 // current value for anything missing.
 
 // "border", "grid", "fill", "font" in that order. The text colour is not part of it.
-void writeGridStyle(xmlNodePtr element, const GridStyle& style);
+void writeGridStyle(XmlOut& out, const GridStyle& style);
 // Reads the child if it is one of those four; false for any other name.
 bool readGridStyleChild(xmlNodePtr child, GridStyle& style);
 

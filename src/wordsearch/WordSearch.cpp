@@ -54,28 +54,29 @@ void WordSearch::draw(DrawingContext& dc, const ViewTransform& transform)
     drawLetterGrid(dc, transform, rect, style, this, Preferences::instance().showSolution());
 }
 
-void WordSearch::writeXml(xmlDocPtr, xmlNodePtr parent)
+void WordSearch::writeTo(XmlOut& out)
 {
-    xmlNodePtr e = writeCommonAttributes(parent, "wordsearch");
-    setIntAttr(e, "charwidth", charwidth);
-    setIntAttr(e, "charheight", charheight);
-    setIntAttr(e, "difficulty", difficulty);
-    setBoolAttr(e, "forcelowercase", forcelowercase);
-    setBoolAttr(e, "autofont", autofont);
-    setIntAttr(e, "wordsearchclue", childIds[0]);
-    setIntAttr(e, "wordsearchanswer", childIds[1]);
-    setBoolAttr(e, "show", shown);
+    writeCommonAttributes(out, "wordsearch");
+    setIntAttr(out, "charwidth", charwidth);
+    setIntAttr(out, "charheight", charheight);
+    setIntAttr(out, "difficulty", difficulty);
+    setBoolAttr(out, "forcelowercase", forcelowercase);
+    setBoolAttr(out, "autofont", autofont);
+    setIntAttr(out, "wordsearchclue", childIds[0]);
+    setIntAttr(out, "wordsearchanswer", childIds[1]);
+    setBoolAttr(out, "show", shown);
     // Kept so that a chosen letter colour survives saving, undo and redo.
-    setColourAttr(e, "textcolor", style.textColour);
+    setColourAttr(out, "textcolor", style.textColour);
 
-    writeGridStyle(e, style);
+    writeGridStyle(out, style);
     for (const PlacedWord& w : words) {
-        xmlNodePtr we = xmlNewChild(e, nullptr, reinterpret_cast<const xmlChar*>("word"), nullptr);
-        setStringAttr(we, "text", w.text);
-        setIntAttr(we, "x", w.x);
-        setIntAttr(we, "y", w.y);
-        setIntAttr(we, "xdir", w.xdir);
-        setIntAttr(we, "ydir", w.ydir);
+        out.open("word");
+        setStringAttr(out, "text", w.text);
+        setIntAttr(out, "x", w.x);
+        setIntAttr(out, "y", w.y);
+        setIntAttr(out, "xdir", w.xdir);
+        setIntAttr(out, "ydir", w.ydir);
+        out.close();
     }
 
     // Column by column, each cell as its letter then '1' or '0' for the shape.
@@ -86,7 +87,8 @@ void WordSearch::writeXml(xmlDocPtr, xmlNodePtr parent)
             appendUtf8(content, letters[x][y]);
             content.push_back(inPuzzle[x][y] ? '1' : '0');
         }
-    newTextChild(e, "content", content);
+    writeTextChild(out, "content", content);
+    out.close();
 }
 
 void WordSearch::readXml(xmlDocPtr doc, xmlNodePtr e)

@@ -32,7 +32,7 @@ public:
 
     void setDefaults() override;
     void draw(DrawingContext& dc, const ViewTransform& transform) override;
-    void writeXml(xmlDocPtr doc, xmlNodePtr parent) override;
+    void writeTo(XmlOut& out) override;
     void readXml(xmlDocPtr doc, xmlNodePtr element) override;
     // The Words dialog, the Properties tree and the shape designer; true when
     // the user confirmed a change.
@@ -72,6 +72,8 @@ public:
 
 private:
     Random& random();
+    // One attempt with each word's letters, upper-cased, given once for all attempts.
+    bool tryLayout(const std::vector<std::u32string>& upperWords);
 
     int charwidth = 10;
     int charheight = 10;

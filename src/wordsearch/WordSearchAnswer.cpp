@@ -26,11 +26,12 @@ void WordSearchAnswer::draw(DrawingContext& dc, const ViewTransform& transform)
     drawLetterGrid(dc, transform, rect, style, puzzle(), true);
 }
 
-void WordSearchAnswer::writeXml(xmlDocPtr, xmlNodePtr parent)
+void WordSearchAnswer::writeTo(XmlOut& out)
 {
-    xmlNodePtr e = writeCompanionAttributes(parent, "wordsearchanswer", "wordsearch");
-    setColourAttr(e, "textcolor", style.textColour);
-    writeGridStyle(e, style);
+    writeCompanionAttributes(out, "wordsearchanswer", "wordsearch");
+    setColourAttr(out, "textcolor", style.textColour);
+    writeGridStyle(out, style);
+    out.close();
 }
 
 void WordSearchAnswer::readXml(xmlDocPtr, xmlNodePtr e)

@@ -15,7 +15,7 @@ public:
 
     void setDefaults() override;
     void draw(DrawingContext& dc, const ViewTransform& transform) override;
-    void writeXml(xmlDocPtr doc, xmlNodePtr parent) override;
+    void writeTo(XmlOut& out) override;
     void readXml(xmlDocPtr doc, xmlNodePtr element) override;
     bool supportsCommand(int command) const override { return command >= 0 && command <= 6; }
     std::string typeName() const override { return "WordSearchAnswer"; }

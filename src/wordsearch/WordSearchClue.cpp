@@ -102,16 +102,18 @@ void WordSearchClue::draw(DrawingContext& dc, const ViewTransform& t)
     dc.setTextColour(previousText);
 }
 
-void WordSearchClue::writeXml(xmlDocPtr, xmlNodePtr parent)
+void WordSearchClue::writeTo(XmlOut& out)
 {
-    xmlNodePtr e = writeCompanionAttributes(parent, "wordsearchclue", "wordsearch");
-    setColourAttr(e, "textcolor", textColour);
-    xmlNodePtr text = xmlNewChild(e, nullptr, reinterpret_cast<const xmlChar*>("text"), nullptr);
-    setColourAttr(text, "color", textColour);
-    setIntAttr(text, "justify", justify);
-    writeLineStyle(e, "border", borderColour, borderWidth, borderShown);
-    writeFillStyle(e, "fill", fillColour, fillShown);
-    writeFontElement(e, "font", font);
+    writeCompanionAttributes(out, "wordsearchclue", "wordsearch");
+    setColourAttr(out, "textcolor", textColour);
+    out.open("text");
+    setColourAttr(out, "color", textColour);
+    setIntAttr(out, "justify", justify);
+    out.close();
+    writeLineStyle(out, "border", borderColour, borderWidth, borderShown);
+    writeFillStyle(out, "fill", fillColour, fillShown);
+    writeFontElement(out, "font", font);
+    out.close();
 }
 
 void WordSearchClue::readXml(xmlDocPtr, xmlNodePtr e)

@@ -30,6 +30,19 @@ std::u32string wordCharacters(const std::string& text)
 int lowestStart(int d, int n) { return d < 0 ? n - 1 : 0; }
 int highestStart(int d, int n, int size) { return d > 0 ? size - n : size - 1; }
 
+std::vector<std::u32string> upperWords(const std::vector<PlacedWord>& words)
+{
+    std::vector<std::u32string> out;
+    out.reserve(words.size());
+    for (const PlacedWord& word : words) {
+        std::u32string chars = wordCharacters(word.text);
+        for (char32_t& c : chars)
+            c = asciiUpper(c);
+        out.push_back(std::move(chars));
+    }
+    return out;
+}
+
 std::string joined(const std::vector<std::string>& names)
 {
     std::string out;
@@ -47,7 +60,8 @@ int WordSearch::randomInt(int lo, int hi)
         return hi;
     const int r = random().rand15();
     const double scaled = static_cast<double>(r) * static_cast<double>(kRandScale) * (static_cast<double>(hi) - lo + 1);
-    const int v = lo + static_cast<int>(std::floor(scaled));
+    // Truncation is the floor for the usual lo <= hi, and far cheaper.
+    const int v = lo + static_cast<int>(scaled >= 0 ? scaled : std::floor(scaled));
     if (v > hi)
         return hi;
     if (v < lo)
@@ -100,9 +114,10 @@ bool WordSearch::generate()
         tooLong.push_back(word.text.c_str());
         longest = std::max(longest, static_cast<int>(wordCharacters(word.text).size()));
     }
+    const std::vector<std::u32string> upper = upperWords(words);
     bool laidOut = false;
     for (int attempt = 0; attempt < kLayoutAttempts && !laidOut; ++attempt)
-        laidOut = tryLayout();
+        laidOut = tryLayout(upper);
     if (!laidOut) {
         // Random placement gave up; a search finds a place for the words where one exists.
         std::vector<std::string> unplaced = layOutBySearch(*this);
@@ -122,7 +137,9 @@ bool WordSearch::generate()
     return laidOut && tooLong.empty();
 }
 
-bool WordSearch::tryLayout()
+bool WordSearch::tryLayout() { return tryLayout(upperWords(words)); }
+
+bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
 {
     // A space marks a free cell while the words are placed.
     for (int x = 0; x < charwidth; ++x)
@@ -130,12 +147,11 @@ bool WordSearch::tryLayout()
             letters[x][y] = U' ';
 
     bool failed = false;
-    for (PlacedWord& word : words) {
-        if (failed)
-            break;
-        const std::u32string chars = wordCharacters(word.text);
+    for (std::size_t w = 0; w < words.size() && !failed; ++w) {
+        PlacedWord& word = words[w];
+        const std::u32string& chars = upper[w];
         const int n = static_cast<int>(chars.size());
-        if (tooLongForGrid(word)) {
+        if (n > charwidth || n > charheight) {
             word.x = word.y = word.xdir = word.ydir = 0;
             continue;
         }
@@ -150,12 +166,12 @@ bool WordSearch::tryLayout()
             for (int k = 0; k < n && fits; ++k) {
                 const int cx = x + k * dir.xdir, cy = y + k * dir.ydir;
                 const char32_t have = letters[cx][cy];
-                fits = inPuzzle[cx][cy] && (have == U' ' || have == asciiUpper(chars[k]));
+                fits = inPuzzle[cx][cy] && (have == U' ' || have == chars[k]);
             }
             if (!fits)
                 continue;
             for (int k = 0; k < n; ++k)
-                letters[x + k * dir.xdir][y + k * dir.ydir] = asciiUpper(chars[k]);
+                letters[x + k * dir.xdir][y + k * dir.ydir] = chars[k];
             word.x = x;
             word.y = y;
             word.xdir = dir.xdir;

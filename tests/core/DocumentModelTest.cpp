@@ -134,6 +134,44 @@ TEST_F(DocumentModelTest, SelectionIsTheFirstSelectedItem)
     EXPECT_EQ(model.selectedItem(), nullptr);
 }
 
+// The selection is counted once after a change and then remembered: every
+// way it can change must be seen.
+TEST_F(DocumentModelTest, SelectionCountFollowsEveryChange)
+{
+    const auto expectCounted = [this](const char* step) {
+        SCOPED_TRACE(step);
+        std::vector<PageItem*> scanned;
+        for (int i = 0; i < model.itemCount(); ++i)
+            if (model.itemAt(i)->isSelected())
+                scanned.push_back(model.itemAt(i));
+        EXPECT_EQ(model.selectedItems(), scanned);
+        EXPECT_EQ(model.selectedCount(), static_cast<int>(scanned.size()));
+        EXPECT_EQ(model.selectedItem(), scanned.empty() ? nullptr : scanned.front());
+    };
+    for (int i = 1; i <= 4; ++i)
+        add(0, 10.0f * i, i);
+    expectCounted("none");
+    model.itemAt(3)->setSelected(true);
+    expectCounted("selected");
+    model.sendToBack();
+    expectCounted("reordered");
+    model.itemAt(2)->setSelected(true);
+    model.bringToFront();
+    expectCounted("two reordered");
+    model.deleteSelection();
+    expectCounted("deleted");
+    add(0, 0, 9)->setSelected(true);
+    expectCounted("added");
+    XmlDocPtr doc = parseDocumentText("<?xml version=\"1.0\"?>\n<zentrova><document><items><textbox id=\"7\" sel=\"1\"/>"
+                                      "<textbox id=\"8\"/></items></document></zentrova>");
+    readDocumentElements(model, doc.get());
+    expectCounted("read");
+    model.itemAt(0)->readXml(doc.get(), xmlDocGetRootElement(doc.get())->children->children->children->next);
+    expectCounted("item read again");
+    model.clearItems();
+    expectCounted("cleared");
+}
+
 TEST_F(DocumentModelTest, StackingOrderMovesOnlyTheSelection)
 {
     struct Case {
