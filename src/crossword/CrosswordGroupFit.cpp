@@ -203,14 +203,19 @@ CrosswordGroupLayout fitCrosswordGroup(DrawingContext& dc, int columns, int rows
         }
         return best;
     };
+    // A larger font never makes a list shorter either: when the smallest font
+    // and squares fail, so does everything else.
+    const auto possible = [&](auto arrange) { return arrange(attempt(kGroupMinCluePoints, cells.back())).has_value(); };
     const auto onePage = [](const Attempt& a) { return a.onePage(); };
     const auto twoPages = [](const Attempt& a) { return a.twoPages(); };
-    for (int points = largest; points >= kGroupMinCluePoints; --points)
-        if (auto l = largestFitting(points, onePage))
-            return *l;
-    for (int points = largest; points >= kGroupMinCluePoints; --points)
-        if (auto l = largestFitting(points, twoPages))
-            return *l;
+    if (possible(onePage))
+        for (int points = largest; points >= kGroupMinCluePoints; --points)
+            if (auto l = largestFitting(points, onePage))
+                return *l;
+    if (possible(twoPages))
+        for (int points = largest; points >= kGroupMinCluePoints; --points)
+            if (auto l = largestFitting(points, twoPages))
+                return *l;
     CrosswordGroupLayout l = *attempt(kGroupMinCluePoints, cells.back()).twoPages(true);
     l.fits = false;
     return l;
