@@ -12,8 +12,8 @@
 # Ours runs with several seeds (mean shown); every fill of ours is checked
 # valid by the tool, which fails otherwise. qxw gets QXW_LIMIT seconds of
 # processor time a pattern; past it the table shows ">" and a lower bound of
-# the ratio ("!" when qxw stopped without a fill). Nothing in the build or the
-# tests uses this.
+# the ratio ("!" when qxw stopped without a fill). The programs are timed by
+# a few lines of python3. Nothing in the build or the tests uses this.
 #
 # Usage: bench/fill_side_by_side.sh [FILL_TOOL] [WORDS] [QXW_LIMIT] [SEEDS]
 #   defaults: build/bench/bench/crossword_fill_tool (built with -DZENTROVA_BENCH=ON),
