@@ -107,6 +107,7 @@ WordList::WordList(std::string_view text)
     forEachLine(bytes, [&](std::string_view line, int) {
         line = trimBlanks(line);
         std::uint32_t at = static_cast<std::uint32_t>(line.data() - bytes.data());
+        fresh.clear(); // the word's letters past ASCII that no kept word has yet
         // Most lines of most lists are ASCII: no decoding, no table.
         std::uint32_t letters = 0;
         std::size_t i = 0;
@@ -123,7 +124,6 @@ WordList::WordList(std::string_view text)
         if (i < line.size()) {
             if (!readWord(line, word))
                 return;
-            fresh.clear();
             for (char32_t c : word) {
                 if (c - U'A' < 26u)
                     letters |= std::uint32_t(1) << (c - U'A');
@@ -134,14 +134,16 @@ WordList::WordList(std::string_view text)
             }
             std::sort(fresh.begin(), fresh.end());
             fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
-            if (std::size_t(std::popcount(asciiLetters | letters)) + otherLetters.size() + fresh.size() > kMaxLetters)
-                return;
-            otherLetters.insert(fresh.begin(), fresh.end());
             length = word.size();
             at |= kPastAscii;
         } else if (length == 0) {
             return;
         }
+        const bool newLetters = !fresh.empty() || (letters & ~asciiLetters) != 0;
+        if (newLetters &&
+            std::size_t(std::popcount(asciiLetters | letters)) + otherLetters.size() + fresh.size() > kMaxLetters)
+            return;
+        otherLetters.insert(fresh.begin(), fresh.end());
         asciiLetters |= letters;
         if (wordsOf_.size() <= length)
             wordsOf_.resize(length + 1);
