@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "crossword/CrosswordFill.h"
 #include "crossword/WordListFiles.h"
@@ -70,16 +71,32 @@ void DailyFifteenByFifteen(benchmark::State& state)
     fill(state, crosswordFromGridText(text));
 }
 
-void ReadAndIndexTheList(benchmark::State& state)
+// Every length indexed, or only those of the wizard's 9 x 9 (as a fill of it does).
+void readAndIndex(benchmark::State& state, const std::vector<int>& lengths)
 {
     std::string bytes, reason;
     if (!readWholeFile(kList, bytes, reason)) {
         state.SkipWithError((reason + " (install the package wamerican)").c_str());
         return;
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(WordList(bytes).size());
+    for (auto _ : state) {
+        const WordList list(bytes);
+        if (lengths.empty())
+            benchmark::DoNotOptimize(list.size());
+        for (int length : lengths)
+            benchmark::DoNotOptimize(list.group(length).count());
+    }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
+}
+
+void ReadAndIndexTheList(benchmark::State& state) { readAndIndex(state, {}); }
+
+void ReadAndIndexForTheNineByNine(benchmark::State& state)
+{
+    std::vector<int> lengths;
+    for (const CrosswordWord& w : wizardPattern(9).words)
+        lengths.push_back(w.length);
+    readAndIndex(state, lengths);
 }
 } // namespace
 
@@ -87,3 +104,4 @@ BENCHMARK(WizardNineByNine)->Unit(benchmark::kMillisecond);
 BENCHMARK(WizardElevenByEleven)->Unit(benchmark::kMillisecond);
 BENCHMARK(DailyFifteenByFifteen)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(ReadAndIndexTheList)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndIndexForTheNineByNine)->Unit(benchmark::kMillisecond);

@@ -3,16 +3,17 @@
 # when missing) on the same patterns and the same word list: the wizard's 9 x 9
 # and 11 x 11 patterns and the daily-style 15 x 15 of tests/data/crossword.
 # Each pattern goes to qxw as a deck, one line of cell numbers per slot, with
-# every answer distinct as ours are. Times are processor time (user + system),
-# so a busy machine skews them less than it would wall-clock time:
+# every answer distinct as ours are. Times are processor time (user + system)
+# of the program alone, so a busy machine skews them less than it would
+# wall-clock time:
 #   whole  the whole program: start, read the list, fill;
 #   fill   the fill alone: ours as the tool measures it, qxw's as its whole run
 #          less a run on a one-slot deck (its start and reading of the list).
 # Ours runs with several seeds (mean shown); every fill of ours is checked
 # valid by the tool, which fails otherwise. qxw gets QXW_LIMIT seconds of
 # processor time a pattern; past it the table shows ">" and a lower bound of
-# the ratio ("!" when qxw stopped without a fill). Nothing in the build or the
-# tests uses this.
+# the ratio ("!" when qxw stopped without a fill). The programs are timed by
+# a few lines of python3. Nothing in the build or the tests uses this.
 #
 # Usage: bench/fill_side_by_side.sh [FILL_TOOL] [WORDS] [QXW_LIMIT] [SEEDS]
 #   defaults: build/bench/bench/crossword_fill_tool (built with -DZENTROVA_BENCH=ON),
@@ -40,11 +41,22 @@ else
     LC_ALL=C grep -x '[a-z]\+' /usr/share/dict/american-english >"$words"
 fi
 
-TIMEFORMAT='%3U %3S'
-cpu() { # processor seconds of the command, then its exit status
-    local rc=0 t
-    t=$( { time "$@" >"$scratch/out" 2>&1; } 2>&1 ) || rc=$?
-    echo "$(awk '{printf "%.3f", $1 + $2}' <<<"$(tail -n1 <<<"$t")") $rc"
+# Processor seconds of the program, then its exit status (128 + the signal
+# that stopped it). The program is started without a shell in between and
+# only its own usage counted: timing a command in the shell also counts the
+# shell's fork, a few milliseconds on a virtual machine, which would swamp a
+# short run. Each run gets QXW_LIMIT seconds of processor time.
+cpu() {
+    python3 - "$scratch/out" "$limit" "$@" <<'EOF'
+import os, resource, subprocess, sys
+out, limit, args = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+resource.setrlimit(resource.RLIMIT_CPU, (limit, limit))  # inherited by the program
+with open(out, "wb") as f:
+    child = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=f, stderr=subprocess.STDOUT)
+    _, status, usage = os.wait4(child.pid, 0)
+code = os.waitstatus_to_exitcode(status)
+print(f"{usage.ru_utime + usage.ru_stime:.4f} {128 - code if code < 0 else code}")
+EOF
 }
 
 printf '0 1 2\n' >"$scratch/one.qxd"
@@ -60,7 +72,7 @@ for pattern in medium large "$root/tests/data/crossword/daily-15x15.txt"; do
     # qxw's status: 0 filled (a line "W<n> WORD" per slot), 4 no fill found,
     # 152 or 137 stopped at its limit of processor time, which a busy machine
     # does not shorten as it would a limit on the clock.
-    read -r qxw_whole rc < <(cpu bash -c 'ulimit -t "$0"; exec "$@"' "$limit" "$qxw" -b -d "$words" "$scratch/$name.qxd")
+    read -r qxw_whole rc < <(cpu "$qxw" -b -d "$words" "$scratch/$name.qxd")
     case "$rc:$(grep -c '^W' "$scratch/out" || true)" in
         "0:$slots") qxw_mark="" ;;
         152:* | 137:*) qxw_mark=">" ;;

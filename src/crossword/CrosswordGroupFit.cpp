@@ -92,6 +92,18 @@ struct Attempt {
     // The arrangements on one page, in the order they are preferred.
     std::optional<CrosswordGroupLayout> onePage() const
     {
+        if (space.listsUnderGrid) {
+            if (auto l = under())
+                return l;
+            return beside();
+        }
+        if (auto l = beside())
+            return l;
+        return under();
+    }
+
+    std::optional<CrosswordGroupLayout> beside() const
+    {
         const float g = kGroupGapMm, W = width(), H = height();
         const float besideLeft = left() + gridW + g, besideW = W - gridW - g;
         if (besideW > 0) {
@@ -104,6 +116,12 @@ struct Attempt {
             if (const float a = across(besideW), d = down(W); std::max(a, gridH) + g + d <= H)
                 return layout(box(top(), a, besideLeft, besideW), box(top() + std::max(a, gridH) + g, d, left(), W));
         }
+        return std::nullopt;
+    }
+
+    std::optional<CrosswordGroupLayout> under() const
+    {
+        const float g = kGroupGapMm, W = width(), H = height();
         const float underTop = top() + gridH + g, room = H - gridH - g, half = (W - g) / 2;
         if (const float a = across(half), d = down(half); a <= room && d <= room)
             return layout(box(underTop, a, left(), half), box(underTop, d, left() + half + g, half));
@@ -162,13 +180,41 @@ CrosswordGroupLayout fitCrosswordGroup(DrawingContext& dc, int columns, int rows
     auto attempt = [&](int points, float cell) {
         return Attempt{measure, acrossText, downText, space, sign * points, cell * float(columns), cell * float(rows)};
     };
-    for (int points = largest; points >= kGroupMinCluePoints; --points)
-        for (float cell : cells)
-            if (auto l = attempt(points, cell).onePage())
+    // Every arrangement gets easier as the squares shrink (the lists gain
+    // width or height, and a list is never taller in a wider box). So the
+    // largest square that fits is found by halving, after the largest (which
+    // usually fits) and the smallest (when it fails, every square does). Each
+    // try measures both lists: this bounds the measuring when little fits.
+    auto largestFitting = [&](int points, auto arrange) -> std::optional<CrosswordGroupLayout> {
+        if (auto l = arrange(attempt(points, cells.front())))
+            return l;
+        std::size_t lo = 1, hi = cells.size() - 1; // the largest that fits is among cells[lo..hi]
+        std::optional<CrosswordGroupLayout> best = arrange(attempt(points, cells[hi]));
+        if (!best)
+            return std::nullopt;
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi) / 2;
+            if (auto l = arrange(attempt(points, cells[mid]))) {
+                best = l;
+                hi = mid;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        return best;
+    };
+    // A larger font never makes a list shorter either: when the smallest font
+    // and squares fail, so does everything else.
+    const auto possible = [&](auto arrange) { return arrange(attempt(kGroupMinCluePoints, cells.back())).has_value(); };
+    const auto onePage = [](const Attempt& a) { return a.onePage(); };
+    const auto twoPages = [](const Attempt& a) { return a.twoPages(); };
+    if (possible(onePage))
+        for (int points = largest; points >= kGroupMinCluePoints; --points)
+            if (auto l = largestFitting(points, onePage))
                 return *l;
-    for (int points = largest; points >= kGroupMinCluePoints; --points)
-        for (float cell : cells)
-            if (auto l = attempt(points, cell).twoPages())
+    if (possible(twoPages))
+        for (int points = largest; points >= kGroupMinCluePoints; --points)
+            if (auto l = largestFitting(points, twoPages))
                 return *l;
     CrosswordGroupLayout l = *attempt(kGroupMinCluePoints, cells.back()).twoPages(true);
     l.fits = false;

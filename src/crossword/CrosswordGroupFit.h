@@ -16,6 +16,8 @@ class XWord;
 struct CrosswordGroupSpace {
     LengthRect area;
     float pageHeightMm = 297.0f;
+    // The lists under the grid rather than beside it, where both fit.
+    bool listsUnderGrid = false;
 };
 
 // A crossword group placed: the grid, the two clue lists sized to hold their

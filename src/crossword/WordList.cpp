@@ -1,8 +1,10 @@
 #include "crossword/WordList.h"
 
 #include <algorithm>
-#include <array>
-#include <unordered_map>
+#include <bit>
+#include <mutex>
+#include <numeric>
+#include <unordered_set>
 
 #include "foundation/TextLines.h"
 #include "foundation/UnicodeLetters.h"
@@ -14,33 +16,20 @@ namespace {
 // Up to this many (position, letter) pairs a group looks its index entries up
 // directly; past it (lists in scripts of thousands of letters) by search.
 constexpr std::size_t kMaxDirectEntries = std::size_t(1) << 20;
-constexpr std::uint32_t kNoCode = ~std::uint32_t(0);
+constexpr std::uint32_t kPastAscii = std::uint32_t(1) << 31;
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// The line as a word of letters (isWordCharacter), upper-cased, into `word`;
-// false when it holds anything else (a digit, an apostrophe, a hyphen, a
-// space inside) or nothing.
+// A line holding a character past ASCII as a word of letters
+// (isWordCharacter), upper-cased, into `word`; false when it holds anything
+// else (a digit, an apostrophe, a hyphen, a space inside).
 bool readWord(std::string_view line, std::u32string& word)
 {
-    line = trimBlanks(line);
-    word.clear();
-    // Most lines of most lists are ASCII: no decoding, no table.
-    if (std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        for (char c : line) {
-            if (!isAsciiLetter(c))
-                return false;
-            word.push_back(upperCase(char32_t(c)));
-        }
-        return !word.empty();
-    }
     word = decodeUtf8(line);
     for (char32_t& c : word) {
         if (!isWordCharacter(c))
             return false;
         c = upperCase(c);
     }
-    return true;
+    return !word.empty();
 }
 } // namespace
 
@@ -57,8 +46,8 @@ void WordGroup::buildIndex(int alphabetSize)
     const std::size_t blockCount = std::size_t(blocks());
     // Count first, so that the sets and lists are allocated once.
     std::vector<std::uint32_t> counts(std::size_t(length_) * std::size_t(alphabetSize), 0);
-    for (int i = 0; i < count_; ++i)
-        for (int pos = 0; pos < length_; ++pos)
+    for (int pos = 0; pos < length_; ++pos)
+        for (int i = 0; i < count_; ++i)
             ++counts[std::size_t(pos) * std::size_t(alphabetSize) + letters(i)[pos]];
     std::size_t denseBlocks = 0, listed = 0;
     for (std::size_t k = 0; k < counts.size(); ++k) {
@@ -80,8 +69,9 @@ void WordGroup::buildIndex(int alphabetSize)
         entryOf[std::size_t(entries_[i].pos) * std::size_t(alphabetSize) + std::size_t(entries_[i].code)] =
             static_cast<std::uint32_t>(i + 1);
     std::vector<std::uint32_t> filled(entries_.size(), 0);
-    for (int i = 0; i < count_; ++i)
-        for (int pos = 0; pos < length_; ++pos) {
+    // A position at a time, so that the sets written to stay in the cache.
+    for (int pos = 0; pos < length_; ++pos)
+        for (int i = 0; i < count_; ++i) {
             const std::uint32_t n = entryOf[std::size_t(pos) * std::size_t(alphabetSize) + letters(i)[pos]] - 1;
             const Entry& e = entries_[n];
             if (e.dense)
@@ -93,110 +83,157 @@ void WordGroup::buildIndex(int alphabetSize)
         direct_ = std::move(entryOf);
 }
 
+struct WordList::Lazy {
+    explicit Lazy(std::size_t lengths) : groups(lengths), once(new std::once_flag[lengths]) {}
+    std::vector<WordGroup> groups; // by length; groups[0] stays empty
+    std::unique_ptr<std::once_flag[]> once;
+};
+
+WordList::~WordList() = default;
+
 WordList::WordList(std::string_view text)
 {
-    // Every kept word's letters one after another, coded in order of first
-    // appearance; then each word as (start, length).
+    // Word starts are 31-bit offsets, the top bit marking a word past ASCII.
+    text = withoutByteOrderMark(text).substr(0, kPastAscii - 1);
+    text_ = PrefaultedArray<char>(text.size());
+    std::copy(text.begin(), text.end(), text_.begin());
+    const std::string_view bytes(text_.data(), text_.size());
+
     constexpr std::size_t kMaxLetters = std::size_t(1) << (8 * sizeof(LetterCode));
-    // At most a letter a byte and a word a line.
-    PrefaultedArray<LetterCode> codes(text.size());
-    std::size_t codeCount = 0;
-    struct Span {
-        std::uint32_t start, length;
-    };
-    PrefaultedArray<Span> spans(
-        std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
-    std::size_t wordCount = 0;
-    std::array<std::uint32_t, 128> asciiCodes;
-    asciiCodes.fill(kNoCode);
-    std::unordered_map<char32_t, std::uint32_t> otherCodes;
-    std::vector<char32_t> firstSeen;
+    std::uint32_t asciiLetters = 0; // bit i for the letter 'A' + i
+    std::unordered_set<char32_t> otherLetters;
     std::u32string word;
-    std::size_t longest = 0;
-    forEachLine(withoutByteOrderMark(text), [&](std::string_view line, int) {
-        if (!readWord(line, word))
-            return;
-        const std::size_t start = codeCount;
-        for (char32_t c : word) {
-            std::uint32_t& code = c < 128 ? asciiCodes[c] : otherCodes.try_emplace(c, kNoCode).first->second;
-            if (code == kNoCode) {
-                if (firstSeen.size() == kMaxLetters)
-                    break;
-                code = static_cast<std::uint32_t>(firstSeen.size());
-                firstSeen.push_back(c);
+    std::vector<char32_t> fresh;
+    forEachLine(bytes, [&](std::string_view line, int) {
+        line = trimBlanks(line);
+        std::uint32_t at = static_cast<std::uint32_t>(line.data() - bytes.data());
+        fresh.clear(); // the word's letters past ASCII that no kept word has yet
+        // Most lines of most lists are ASCII: no decoding, no table.
+        std::uint32_t letters = 0;
+        std::size_t i = 0;
+        for (; i < line.size(); ++i) {
+            const unsigned c = static_cast<unsigned char>(line[i]);
+            if (c >= 0x80)
+                break;
+            const unsigned letter = (c & ~0x20u) - 'A';
+            if (letter >= 26u)
+                return;
+            letters |= std::uint32_t(1) << letter;
+        }
+        std::size_t length = line.size();
+        if (i < line.size()) {
+            if (!readWord(line, word))
+                return;
+            for (char32_t c : word) {
+                if (c - U'A' < 26u)
+                    letters |= std::uint32_t(1) << (c - U'A');
+                else if (c < 128)
+                    return;
+                else if (!otherLetters.contains(c))
+                    fresh.push_back(c);
             }
-            codes[codeCount++] = static_cast<LetterCode>(code);
-        }
-        if (codeCount - start < word.size()) {
-            codeCount = start;
+            std::sort(fresh.begin(), fresh.end());
+            fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
+            length = word.size();
+            at |= kPastAscii;
+        } else if (length == 0) {
             return;
         }
-        spans[wordCount++] = {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(word.size())};
-        longest = std::max(longest, word.size());
+        const bool newLetters = !fresh.empty() || (letters & ~asciiLetters) != 0;
+        if (newLetters &&
+            std::size_t(std::popcount(asciiLetters | letters)) + otherLetters.size() + fresh.size() > kMaxLetters)
+            return;
+        otherLetters.insert(fresh.begin(), fresh.end());
+        asciiLetters |= letters;
+        if (wordsOf_.size() <= length)
+            wordsOf_.resize(length + 1);
+        wordsOf_[length].push_back(at);
+        ++wordCount_;
     });
 
-    // Codes in code point order, so that ordering words by their codes orders them by their letters.
-    alphabet_ = firstSeen;
+    for (unsigned letter = 0; letter < 26; ++letter)
+        if (asciiLetters & (std::uint32_t(1) << letter))
+            alphabet_.push_back(U'A' + letter);
+    alphabet_.insert(alphabet_.end(), otherLetters.begin(), otherLetters.end());
     std::sort(alphabet_.begin(), alphabet_.end());
-    std::vector<LetterCode> rank(firstSeen.size());
-    for (std::size_t i = 0; i < firstSeen.size(); ++i)
-        rank[i] = static_cast<LetterCode>(letterCode(firstSeen[i]));
-    for (std::size_t i = 0; i < codeCount; ++i)
-        codes[i] = rank[codes[i]];
+    for (std::size_t code = 0; code < alphabet_.size() && alphabet_[code] < 128; ++code)
+        asciiCode_[alphabet_[code]] = asciiCode_[alphabet_[code] | 0x20] = static_cast<LetterCode>(code);
+    if (wordsOf_.empty())
+        wordsOf_.resize(1);
+    lazy_ = std::make_unique<Lazy>(wordsOf_.size());
+}
 
-    // The words grouped by length, in one array.
-    std::vector<std::uint32_t> lengthStart(longest + 2, 0);
-    PrefaultedArray<std::uint32_t> ids(wordCount), sorted(wordCount);
-    for (std::size_t i = 0; i < wordCount; ++i)
-        ++lengthStart[spans[i].length + 1];
-    for (std::size_t length = 1; length < lengthStart.size(); ++length)
-        lengthStart[length] += lengthStart[length - 1];
-    {
-        std::vector<std::uint32_t> next(lengthStart.begin(), lengthStart.end() - 1);
-        for (std::size_t i = 0; i < wordCount; ++i)
-            ids[next[spans[i].length]++] = static_cast<std::uint32_t>(i);
-    }
-
-    std::vector<std::uint32_t> starts(alphabet_.size() + 1);
-    groups_.resize(longest + 1);
-    for (std::size_t length = 1; length <= longest; ++length) {
-        const auto first = ids.begin() + lengthStart[length], last = ids.begin() + lengthStart[length + 1];
-        const auto codesOf = [&](std::uint32_t id) { return codes.data() + spans[id].start; };
-        const auto less = [&](std::uint32_t a, std::uint32_t b) {
-            return std::lexicographical_compare(codesOf(a), codesOf(a) + length, codesOf(b), codesOf(b) + length);
-        };
-        // Many lists come sorted. Otherwise a radix sort, last letter first, is
-        // linear in the letters; in scripts of thousands of letters its buckets
-        // would cost more than comparing.
-        if (std::is_sorted(first, last, less)) {
-        } else if (alphabet_.size() > 4 * std::size_t(last - first)) {
-            std::sort(first, last, less);
-        } else {
-            for (std::size_t pos = length; pos-- > 0;) {
-                std::fill(starts.begin(), starts.end(), 0);
-                for (auto it = first; it != last; ++it)
-                    ++starts[codesOf(*it)[pos] + 1];
-                for (std::size_t c = 1; c < starts.size(); ++c)
-                    starts[c] += starts[c - 1];
-                for (auto it = first; it != last; ++it)
-                    sorted[starts[codesOf(*it)[pos]]++] = *it;
-                std::copy(sorted.begin(), sorted.begin() + (last - first), first);
-            }
+void WordList::buildGroup(std::size_t length) const
+{
+    const std::vector<std::uint32_t>& words = wordsOf_[length];
+    const std::size_t n = words.size();
+    PrefaultedArray<LetterCode> letters(n * length);
+    std::u32string word;
+    for (std::size_t i = 0; i < n; ++i) {
+        LetterCode* out = letters.data() + i * length;
+        const char* start = text_.data() + (words[i] & ~kPastAscii);
+        if (!(words[i] & kPastAscii)) {
+            for (std::size_t k = 0; k < length; ++k)
+                out[k] = asciiCode_[static_cast<unsigned char>(start[k])];
+            continue;
         }
-        const auto kept = std::unique(first, last, [&](std::uint32_t a, std::uint32_t b) {
-            return std::equal(codesOf(a), codesOf(a) + length, codesOf(b));
-        });
-        WordGroup& g = groups_[length];
-        g.length_ = static_cast<int>(length);
-        g.count_ = static_cast<int>(kept - first);
-        g.letters_ = PrefaultedArray<LetterCode>(std::size_t(kept - first) * length);
-        for (auto it = first; it != kept; ++it)
-            std::copy(codesOf(*it), codesOf(*it) + length, g.letters_.data() + std::size_t(it - first) * length);
-        g.buildIndex(static_cast<int>(alphabet_.size()));
-        size_ += std::size_t(g.count_);
+        // Read again as when the list was read: the line, trimmed, decoded.
+        std::string_view line(start, std::size_t(text_.data() + text_.size() - start));
+        readWord(trimBlanks(line.substr(0, line.find('\n'))), word);
+        for (std::size_t k = 0; k < length; ++k)
+            out[k] = static_cast<LetterCode>(letterCode(word[k]));
     }
-    if (groups_.empty())
-        groups_.resize(1);
+    const auto codesOf = [&](std::uint32_t id) { return letters.data() + std::size_t(id) * length; };
+    const auto less = [&](std::uint32_t a, std::uint32_t b) {
+        return std::lexicographical_compare(codesOf(a), codesOf(a) + length, codesOf(b), codesOf(b) + length);
+    };
+    const auto same = [&](std::uint32_t a, std::uint32_t b) { return std::equal(codesOf(a), codesOf(a) + length, codesOf(b)); };
+
+    WordGroup& g = lazy_->groups[length];
+    g.length_ = static_cast<int>(length);
+    std::vector<std::uint32_t> ids(n);
+    std::iota(ids.begin(), ids.end(), 0u);
+    // Many lists come sorted, each word once: their letters are the group's as they are.
+    if (std::adjacent_find(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) { return !less(a, b); }) ==
+        ids.end()) {
+        g.count_ = static_cast<int>(n);
+        g.letters_ = std::move(letters);
+        g.buildIndex(static_cast<int>(alphabet_.size()));
+        return;
+    }
+    // Otherwise a radix sort, last letter first, is linear in the letters; in
+    // scripts of thousands of letters its buckets would cost more than comparing.
+    if (std::is_sorted(ids.begin(), ids.end(), less)) {
+        // only repeats to drop
+    } else if (alphabet_.size() > 4 * n) {
+        std::sort(ids.begin(), ids.end(), less);
+    } else {
+        std::vector<std::uint32_t> sorted(n), bucket(alphabet_.size() + 1);
+        for (std::size_t pos = length; pos-- > 0;) {
+            std::fill(bucket.begin(), bucket.end(), 0);
+            for (std::uint32_t id : ids)
+                ++bucket[codesOf(id)[pos] + 1];
+            for (std::size_t c = 1; c < bucket.size(); ++c)
+                bucket[c] += bucket[c - 1];
+            for (std::uint32_t id : ids)
+                sorted[bucket[codesOf(id)[pos]]++] = id;
+            ids.swap(sorted);
+        }
+    }
+    ids.erase(std::unique(ids.begin(), ids.end(), same), ids.end());
+    g.count_ = static_cast<int>(ids.size());
+    g.letters_ = PrefaultedArray<LetterCode>(ids.size() * length);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        std::copy(codesOf(ids[i]), codesOf(ids[i]) + length, g.letters_.data() + i * length);
+    g.buildIndex(static_cast<int>(alphabet_.size()));
+}
+
+std::size_t WordList::size() const
+{
+    std::size_t words = 0;
+    for (int length = 1; length <= maxLength(); ++length)
+        words += std::size_t(group(length).count());
+    return words;
 }
 
 int WordList::letterCode(char32_t c) const
@@ -207,7 +244,10 @@ int WordList::letterCode(char32_t c) const
 
 const WordGroup& WordList::group(int length) const
 {
-    return length > 0 && length < static_cast<int>(groups_.size()) ? groups_[std::size_t(length)] : none_;
+    if (length <= 0 || length > maxLength())
+        return none_;
+    std::call_once(lazy_->once[length], [&] { buildGroup(std::size_t(length)); });
+    return lazy_->groups[std::size_t(length)];
 }
 
 int WordList::find(std::u32string_view word) const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,17 +77,24 @@ private:
 
 // A word list for filling crosswords: one word a line (UTF-8), only words of
 // letters kept (every character one that isWordCharacter accepts: a letter of
-// any script or a combining mark), upper-cased, each once. Immutable once
-// built, so one list serves any number of fills at once. (A word that would
-// bring a 65,537th letter is left out.)
+// any script or a combining mark), upper-cased, each once. Reading checks
+// each line and notes where its word starts; the group of a length is coded,
+// sorted and indexed when first asked for, so a fill pays only for the
+// lengths its slots have. Its words never change, and each group is built
+// once even when several fills ask at the same time, so one list serves any
+// number of fills at once. (A word that would bring a 65,537th letter is left
+// out.)
 class WordList {
 public:
     explicit WordList(std::string_view text);
+    ~WordList();
+    WordList(const WordList&) = delete;
+    WordList& operator=(const WordList&) = delete;
 
-    // Distinct words kept.
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    int maxLength() const { return static_cast<int>(groups_.size()) - 1; }
+    // Distinct words kept (builds every group).
+    std::size_t size() const;
+    bool empty() const { return wordCount_ == 0; }
+    int maxLength() const { return static_cast<int>(wordsOf_.size()) - 1; }
     // The letters of every kept word in ascending order; a letter's code is its index.
     const std::vector<char32_t>& alphabet() const { return alphabet_; }
     // The code of an upper-case letter, -1 when no word has it.
@@ -98,10 +107,16 @@ public:
     std::string text(int length, int i) const;
 
 private:
+    void buildGroup(std::size_t length) const;
+
+    PrefaultedArray<char> text_;                       // the list as read
+    std::vector<std::vector<std::uint32_t>> wordsOf_;  // by length: where each kept word starts in text_
+    std::array<LetterCode, 128> asciiCode_{};          // an ASCII letter of either case -> its code
     std::vector<char32_t> alphabet_;
-    std::vector<WordGroup> groups_; // by length; groups_[0] stays empty
+    std::size_t wordCount_ = 0;                        // before repeats are dropped
+    struct Lazy;
+    std::unique_ptr<Lazy> lazy_;                       // the groups, each built once
     WordGroup none_;
-    std::size_t size_ = 0;
 };
 
 } // namespace zentrova

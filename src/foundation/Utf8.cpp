@@ -1,5 +1,7 @@
 #include "foundation/Utf8.h"
 
+#include <algorithm>
+
 namespace zentrova {
 
 namespace {
@@ -100,7 +102,13 @@ std::string asciiLower(std::string_view text)
     return out;
 }
 
-int characterCount(std::string_view text) { return static_cast<int>(decodeUtf8(text).size()); }
+int characterCount(std::string_view text)
+{
+    // Text is measured a piece at a time while it is wrapped: ASCII, the usual case, needs no decoding.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return static_cast<int>(text.size());
+    return static_cast<int>(decodeUtf8(text).size());
+}
 
 bool isUtf8(std::string_view text)
 {

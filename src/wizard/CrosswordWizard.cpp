@@ -1,12 +1,19 @@
 #include "wizard/CrosswordWizard.h"
 
+#include "crossword/CrosswordGroupFit.h"
 #include "crossword/XWord.h"
 #include "crossword/XWordAnswer.h"
 #include "document/CZentrovaDoc.h"
+#include "model/DocumentModel.h"
 #include "wizard/CrosswordPatterns.h"
 #include "wizard/WizardDialogs.h"
 
 namespace zentrova {
+
+namespace {
+// The group's corner where the wizard has always put it.
+constexpr float kWizardMarginMm = 20.0f;
+} // namespace
 
 void CrosswordWizard::run(CZentrovaDoc& document)
 {
@@ -18,8 +25,6 @@ void CrosswordWizard::run(CZentrovaDoc& document)
     auto* puzzle = dynamic_cast<XWord*>(document.model().createPuzzle("xword", LengthRect::mm(20, 100, 20, 100)));
     if (!puzzle)
         return;
-    PageItem* across = puzzle->getChild(0);
-    PageItem* down = puzzle->getChild(1);
     auto* solution = dynamic_cast<XWordAnswer*>(puzzle->getChild(2));
 
     if (answers->style == CrosswordStyleDialog::Modern) {
@@ -28,18 +33,22 @@ void CrosswordWizard::run(CZentrovaDoc& document)
         if (solution)
             solution->borderShown = solution->gridShown = solution->fillShown = false;
     }
-    if (answers->arrangement == PuzzleArrangementDialog::NextToGrid) {
-        if (across)
-            across->setRect(LengthRect::mm(20, 60, 100, 200));
-        if (down)
-            down->setRect(LengthRect::mm(60, 100, 100, 200));
-    }
     // The small grid keeps the pattern the crossword was created with.
-    if (answers->size == PuzzleSizeDialog::Medium || answers->size == PuzzleSizeDialog::Large) {
+    if (answers->size == PuzzleSizeDialog::Medium || answers->size == PuzzleSizeDialog::Large)
         applyCrosswordPattern(puzzle->model, PuzzleSizeDialog::cellsFor(answers->size),
                               answers->size == PuzzleSizeDialog::Medium ? mediumCrosswordPattern() : largeCrosswordPattern());
-        puzzle->updateClueLists();
-    }
+    fitWizardCrossword(*puzzle, answers->arrangement == PuzzleArrangementDialog::UnderGrid, document.textMeasure());
+}
+
+void fitWizardCrossword(XWord& puzzle, bool listsUnderGrid, DrawingContext& measure)
+{
+    const DocumentModel* document = puzzle.getOwner();
+    if (!document)
+        return;
+    const PageLayout& pages = document->pageLayout();
+    fitCrosswordGroup(measure, puzzle,
+                      CrosswordGroupSpace{pageAreaAt(pages, 0, kWizardMarginMm), pages.getPageSize().y.millimetres,
+                                          listsUnderGrid});
 }
 
 } // namespace zentrova

@@ -12,6 +12,7 @@
 #include "crossword/CrosswordFill.h"
 #include "crossword/WordList.h"
 #include "crossword/WordListFiles.h"
+#include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
 #include "support/CrosswordGridText.h"
 #include "wizard/CrosswordPatterns.h"
@@ -264,17 +265,36 @@ TEST(CrosswordFill, TheValidityCheckNamesWhatIsWrong)
 TEST(CrosswordFill, WordListsKeepWordsOfLettersOfEveryScriptUpperCased)
 {
     const WordList list("éclair\nstraße\nÄrger\närger\nжизнь\nλόγος\nहिन्दी\nit's\nco-op\nabc1\n  naïve \r\n\n"
-                        "ǆungla\n\xff\xfe\n");
+                        "ǆungla\n\xff\xfe\nCat\ncAT\nqw1\nwé!\n");
     std::set<std::string> words;
     for (int length = 1; length <= list.maxLength(); ++length)
         for (int i = 0; i < list.group(length).count(); ++i)
             words.insert(list.text(length, i));
     EXPECT_EQ(words, (std::set<std::string>{"ÉCLAIR", "STRAßE", "ÄRGER", "ЖИЗНЬ", "ΛΌΓΟΣ", "हिन्दी", "NAÏVE",
-                                            "ǄUNGLA"}));
-    EXPECT_EQ(list.size(), 8u);
+                                            "ǄUNGLA", "CAT"}));
+    EXPECT_EQ(list.size(), 9u);
+    EXPECT_EQ(list.letterCode(U'Q'), -1) << "a word left out brings no letter";
+    EXPECT_EQ(list.letterCode(U'W'), -1);
     EXPECT_EQ(list.group(6).count(), 4); // ÉCLAIR, STRAßE, ǄUNGLA, हिन्दी: one square a code point
     EXPECT_GE(list.find(decodeUtf8("ЖИЗНЬ")), 0);
     EXPECT_EQ(list.find(decodeUtf8("жизнь")), -1) << "lists hold upper case only";
+}
+
+TEST(CrosswordFill, AWordThatWouldBringA65537thLetterIsLeftOut)
+{
+    std::string text;
+    int letters = 0;
+    for (char32_t c = 0x4E00; letters < 65535 && c < 0x40000; ++c)
+        if (isWordCharacter(c) && upperCase(c) == c) {
+            appendUtf8(text, c);
+            text += '\n';
+            ++letters;
+        }
+    ASSERT_EQ(letters, 65535);
+    const WordList list(text + "ab\na\n");
+    EXPECT_EQ(list.alphabet().size(), 65536u);
+    EXPECT_EQ(list.find(U"AB"), -1);
+    EXPECT_GE(list.find(U"A"), 0);
 }
 
 TEST(CrosswordFill, FillsFromANonLatinList)

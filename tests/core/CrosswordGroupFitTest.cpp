@@ -7,9 +7,11 @@
 #include "crossword/CrosswordGroupFit.h"
 #include "drawing/TextPainter.h"
 #include "foundation/ViewTransform.h"
+#include "support/GroupLayoutChecks.h"
 #include "support/RecordingContext.h"
 
 using namespace zentrova;
+using zentrova::test::overlap;
 
 namespace {
 const CrosswordGroupSpace kA4{LengthRect::mm(20, 277, 20, 190), 297};
@@ -20,12 +22,6 @@ std::string list(const std::string& heading, int clues, const std::string& clue)
     for (int i = 1; i <= clues; ++i)
         text += "\n\r" + std::to_string(i) + ". " + clue + " (5)";
     return text;
-}
-
-bool overlap(const LengthRect& a, const LengthRect& b)
-{
-    return a.left.millimetres < b.right.millimetres && b.left.millimetres < a.right.millimetres &&
-           a.top.millimetres < b.bottom.millimetres && b.top.millimetres < a.bottom.millimetres;
 }
 
 bool inside(const LengthRect& r, const LengthRect& area, float down = 0)

@@ -9,8 +9,11 @@
 #include "crossword/XWordClue.h"
 #include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
+#include "support/GroupLayoutChecks.h"
+#include "support/RecordingContext.h"
 #include "support/ScriptedUi.h"
 #include "settings/Preferences.h"
+#include "wizard/CrosswordWizard.h"
 #include "wizard/DocumentWizard.h"
 #include "wizard/WizardDialogs.h"
 #include "wordsearch/WordSearch.h"
@@ -160,7 +163,7 @@ TEST_F(NewDocumentWizardTest, SmallTraditionalCrosswordWithCluesNextToTheGrid)
     XWord* p = crossword();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(doc.model().itemCount(), 4);
-    expectRect(p, 20, 100, 20, 100);
+    expectRect(p, 20, 90, 20, 90); // seven squares of the largest size
     EXPECT_EQ(p->model.columns(), 7);
     EXPECT_EQ(p->model.rows(), 7);
     EXPECT_EQ(p->model.words.size(), 8u);
@@ -168,8 +171,12 @@ TEST_F(NewDocumentWizardTest, SmallTraditionalCrosswordWithCluesNextToTheGrid)
     auto* across = dynamic_cast<XWordClue*>(p->getChild(0));
     auto* down = dynamic_cast<XWordClue*>(p->getChild(1));
     auto* solution = dynamic_cast<XWordAnswer*>(p->getChild(2));
-    expectRect(across, 20, 60, 100, 200);
-    expectRect(down, 60, 100, 100, 200);
+    // Side by side to the right of the grid, each as tall as its text.
+    ASSERT_TRUE(across && down);
+    expectRect(across, 20, across->getRect().bottom.millimetres, 95, 140);
+    expectRect(down, 20, down->getRect().bottom.millimetres, 145, 190);
+    EXPECT_GT(across->getRect().heightMm(), 10);
+    EXPECT_LT(across->getRect().heightMm(), 70);
     ASSERT_NE(solution, nullptr);
     EXPECT_FALSE(solution->isShown());
     EXPECT_EQ(across->words.size(), 4u);
@@ -196,8 +203,34 @@ TEST_F(NewDocumentWizardTest, MediumCrosswordNumbersItsListsAndKeepsThemUnderThe
     EXPECT_EQ(numbersOf(across->words), (std::vector<int>{1, 4, 6, 8, 9, 11}));
     EXPECT_EQ(numbersOf(down->words), (std::vector<int>{1, 2, 3, 5, 7, 10}));
     EXPECT_EQ(across->listText().substr(0, 17), "Across\n\r1.  (8)\n\r");
-    expectRect(across, 100, 140, 20, 100);
-    expectRect(down, 140, 180, 20, 100);
+    expectRect(p, 20, 110, 20, 110);
+    expectRect(across, 115, across->getRect().bottom.millimetres, 20, 102.5f);
+    expectRect(down, 115, down->getRect().bottom.millimetres, 107.5f, 190);
+}
+
+TEST_F(NewDocumentWizardTest, LongCluesKeepTheGroupOnThePageWithEveryLineInsideItsBox)
+{
+    test::RecordingContext measure;
+    doc.setTextMeasure(&measure);
+    for (int arrangement : {kNextTo, kUnder}) {
+        SCOPED_TRACE(arrangement == kNextTo ? "next to" : "under");
+        start({kCrossword, kLarge, kFirstStyle, arrangement});
+        XWord* p = crossword();
+        ASSERT_NE(p, nullptr);
+        for (CrosswordWord& w : p->model.words)
+            w.clue = "A long clue of many words that wraps over several lines of its list, as some clues do, "
+                     "and then runs on a little further still";
+        fitWizardCrossword(*p, arrangement == kUnder, measure);
+
+        auto* across = dynamic_cast<XWordClue*>(p->getChild(0));
+        auto* down = dynamic_cast<XWordClue*>(p->getChild(1));
+        ASSERT_TRUE(across && down);
+        test::expectOnPagesWithoutOverlap({p, across, down}, doc.model().pageLayout());
+        EXPECT_EQ(doc.model().pageLayout().getPageCount(), 1);
+        for (XWordClue* list : {across, down})
+            EXPECT_GT(test::expectClueLinesInside(*list).size(), 2 * list->words.size()) << "every clue wraps";
+    }
+    doc.setTextMeasure(nullptr);
 }
 
 TEST_F(NewDocumentWizardTest, LargeCrosswordSharesNumberNineBetweenAnAcrossAndADownWord)

@@ -15,6 +15,7 @@
 #include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "model/TextBox.h"
+#include "support/GroupLayoutChecks.h"
 #include "support/InterchangeFixtures.h"
 #include "support/RecordingContext.h"
 #include "support/RecordingUi.h"
@@ -71,14 +72,6 @@ TEST(PuzzleImport, OpenPlacesTheGroupWithItsTitleAboveAndItsAuthorBelowAndLeaves
     EXPECT_FALSE(ws->getChild(1)->isShown());
 }
 
-namespace {
-bool overlap(const LengthRect& a, const LengthRect& b)
-{
-    return a.left.millimetres < b.right.millimetres && b.left.millimetres < a.right.millimetres &&
-           a.top.millimetres < b.bottom.millimetres && b.top.millimetres < a.bottom.millimetres;
-}
-} // namespace
-
 TEST(PuzzleImport, ABigPuzzlePrintsEveryClueInsideItsBoxWithNoBoxOverAnother)
 {
     Doc d;
@@ -87,35 +80,18 @@ TEST(PuzzleImport, ABigPuzzlePrintsEveryClueInsideItsBoxWithNoBoxOverAnother)
     ASSERT_TRUE(openPuzzleDocument(d.doc, std::string(ZENTROVA_TEST_DATA) + "/interchange/big-21x21.ipuz"));
     EXPECT_TRUE(d.ui.messages.empty());
     const DocumentModel& m = d.doc.model();
-    const float pageWidth = m.pageLayout().getPageSize().x.millimetres;
-    const float pageHeight = m.pageLayout().getPageSize().y.millimetres;
     std::vector<const PageItem*> shown;
     for (int i = 0; i < m.itemCount(); ++i)
         if (m.itemAt(i)->isShown())
             shown.push_back(m.itemAt(i));
     ASSERT_EQ(shown.size(), 5u); // title, grid, two lists, notes
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const LengthRect r = shown[i]->getRect();
-        const int page = int(r.top.millimetres / pageHeight);
-        EXPECT_GE(r.left.millimetres, 0);
-        EXPECT_LE(r.right.millimetres, pageWidth);
-        EXPECT_LE(r.bottom.millimetres, float(page + 1) * pageHeight) << shown[i]->typeName() << " runs off its page";
-        EXPECT_LT(page, m.pageLayout().getPageCount());
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(overlap(r, shown[j]->getRect())) << shown[i]->typeName() << " over " << shown[j]->typeName();
-    }
+    test::expectOnPagesWithoutOverlap(shown, m.pageLayout());
     // Drawn with the metrics it was measured with, every clue's text stays in its box.
     int clueLines = 0;
     for (const PageItem* item : shown)
-        if (const auto* list = dynamic_cast<const XWordClue*>(item)) {
-            test::RecordingContext dc;
-            const_cast<XWordClue*>(list)->draw(dc, ViewTransform{});
-            const DeviceRect box = ViewTransform{}.toDeviceRect(list->getRect());
-            for (const test::DrawCall& line : dc.ofKind(test::DrawCall::TextOut)) {
-                clueLines += line.text.starts_with("Q") || line.text.find(". Q") != std::string::npos;
-                EXPECT_GE(line.point.y - std::abs(line.font.lfHeight), box.bottom) << line.text;
-            }
-        }
+        if (const auto* list = dynamic_cast<const XWordClue*>(item))
+            for (const std::string& line : test::expectClueLinesInside(*const_cast<XWordClue*>(list)))
+                clueLines += line.starts_with("Q") || line.find(". Q") != std::string::npos;
     EXPECT_EQ(clueLines, 140);
 }
 

@@ -214,17 +214,17 @@ TEST_F(FreshStart, WizardBuildsAModernMediumCrosswordWithItsListsUnderTheGrid)
     ASSERT_TRUE(across && down);
     EXPECT_EQ(across->words.size(), 6u);
     EXPECT_EQ(down->words.size(), 6u);
-    EXPECT_FLOAT_EQ(across->getRect().top.millimetres, 100);
+    EXPECT_FLOAT_EQ(across->getRect().top.millimetres, 115); // under nine squares of 10 mm
 
     EXPECT_EQ(frame().windowTitle(), "Untitled - Zentrova");
     EXPECT_FALSE(doc().isModified());
     EXPECT_FALSE(frame().action(ID_EDIT_UNDO)->isEnabled());
 
     QTest::qWait(50);
-    EXPECT_TRUE(inkBetween(21, 21, 99, 99)) << "the grid";
-    EXPECT_TRUE(inkBetween(21, 101, 99, 139)) << "the across list";
-    EXPECT_TRUE(inkBetween(21, 141, 99, 179)) << "the down list";
-    EXPECT_FALSE(inkBetween(101, 21, 139, 59)) << "the solution stays hidden";
+    EXPECT_TRUE(inkBetween(21, 21, 109, 109)) << "the grid";
+    EXPECT_TRUE(inkBetween(21, 116, 101, 130)) << "the across list";
+    EXPECT_TRUE(inkBetween(109, 116, 189, 130)) << "the down list, beside the across list";
+    EXPECT_FALSE(inkBetween(112, 21, 189, 109)) << "nothing beside the grid: the solution stays hidden";
     saveShot(&frame(), "wizard-crossword-medium-modern-under.png");
 }
 
