@@ -13,6 +13,7 @@
 #include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "dialogs/Ui.h"
+#include "model/PageItem.h"
 #include "wordsearch/WordSearch.h"
 
 using namespace zentrova;
@@ -53,12 +54,26 @@ Document& document()
     return d;
 }
 
+// Selects `count` items from the top of page `page` (0-based) down, in list
+// order, as a rubber band over a few pages would; 0 selects nothing.
+void selectFromPage(DocumentModel& m, int page, int count)
+{
+    for (int i = 0; i < m.itemCount(); ++i) {
+        PageItem* item = m.itemAt(i);
+        const bool chosen = count > 0 && item->getRect().top.millimetres >= float(page) * kPageHeight;
+        item->setSelected(chosen);
+        count -= chosen ? 1 : 0;
+    }
+}
+
 // Scrolled so that the window's top edge lies `pagesDown` pages into the document.
 // The view keeps its text measurements between repaints; `cold` forgets
-// them each time, as for the first repaint after a document opens.
-void repaint(benchmark::State& state, double pagesDown, bool cold)
+// them each time, as for the first repaint after a document opens. The
+// selection's frames are drawn over the pages, as on the screen.
+void repaint(benchmark::State& state, double pagesDown, bool cold, int selected = 0)
 {
     Document& d = document();
+    selectFromPage(d.doc.model(), int(pagesDown), selected);
     MeasuredTextCache cache;
     QImage window(1000, 800, QImage::Format_ARGB32_Premultiplied);
     const QPoint scroll(0, int(pagesDown * kPageHeight / 25.4 * kDpi));
@@ -67,7 +82,10 @@ void repaint(benchmark::State& state, double pagesDown, bool cold)
             cache.clear();
         QPainter painter(&window);
         paintDocumentView(d.doc.model(), painter, kDpi, scroll, window.rect(), cache);
+        paintSelection(d.doc.model(), painter, kDpi, scroll, window.rect());
     }
+    state.counters["selected"] = double(d.doc.model().selectedCount());
+    selectFromPage(d.doc.model(), 0, 0);
 }
 
 void BM_RepaintFirstPage(benchmark::State& state) { repaint(state, 0.0, false); }
@@ -75,6 +93,10 @@ BENCHMARK(BM_RepaintFirstPage)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintMiddlePage(benchmark::State& state) { repaint(state, 4.7, false); }
 BENCHMARK(BM_RepaintMiddlePage)->Unit(benchmark::kMillisecond);
+
+// The same window with 50 items of pages 5 to 7 selected.
+void BM_RepaintMiddlePageWith50Selected(benchmark::State& state) { repaint(state, 4.7, false, 50); }
+BENCHMARK(BM_RepaintMiddlePageWith50Selected)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintLastPage(benchmark::State& state) { repaint(state, 9.3, false); }
 BENCHMARK(BM_RepaintLastPage)->Unit(benchmark::kMillisecond);

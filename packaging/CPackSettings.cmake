@@ -11,6 +11,8 @@ clue lists and an answer key. Pages are printed or exported as PDF, PNG, SVG,
 bitmaps and metafiles.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The first packaging of each release; the changelog carries the same version.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://veltmark.example)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

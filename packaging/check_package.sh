@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree, then checks it as a distribution
-# would: its file list, its dependencies, the desktop entry and the AppStream
-# description, and that the program unpacked from it starts.
+# would: lintian finds no error and no warning, its file list, its dependencies,
+# the desktop entry and the AppStream description, and that the program
+# unpacked from it starts.
 # usage: check_package.sh BUILD_DIR SCRATCH_DIR
 set -euo pipefail
 build=$1
@@ -19,9 +20,13 @@ for f in /usr/bin/zentrova /usr/share/doc/zentrova/zentrova.pdf /usr/share/appli
          /usr/share/mime/packages/zentrova.xml /usr/share/metainfo/example.veltmark.zentrova.metainfo.xml \
          /usr/share/icons/hicolor/scalable/apps/zentrova.svg /usr/share/icons/hicolor/16x16/apps/zentrova.png \
          /usr/share/icons/hicolor/48x48/apps/zentrova.png /usr/share/icons/hicolor/256x256/apps/zentrova.png \
-         /usr/share/icons/hicolor/48x48/mimetypes/application-x-zentrova.png; do
+         /usr/share/icons/hicolor/48x48/mimetypes/application-x-zentrova.png /usr/share/doc/zentrova/copyright \
+         /usr/share/doc/zentrova/changelog.Debian.gz /usr/share/man/man1/zentrova.1.gz; do
   grep -qx "$f" "$scratch/files" || fail "the package lacks $f"
 done
+
+# Lintian's verdict, with its explanation of anything it finds.
+lintian --info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 || { cat "$scratch/lintian.log"; fail "lintian"; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6printsupport6 libqt6svg6 libxml2 libgsf-1-114 qt6-qpa-plugins fonts-liberation2 \

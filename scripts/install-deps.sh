@@ -12,7 +12,7 @@ packages=(
   python3-olefile python3-pil emf2svg poppler-utils librsvg2-bin
   wamerican
   xvfb xauth imagemagick
-  dpkg-dev appstream desktop-file-utils
+  dpkg-dev appstream desktop-file-utils lintian
 )
 
 missing=()

@@ -25,6 +25,7 @@
 #include "document/CZentrovaDoc.h"
 #include "dialogs/Ui.h"
 #include "model/CommandIds.h"
+#include "settings/Preferences.h"
 
 namespace zentrova {
 
@@ -76,6 +77,10 @@ CMainFrame::CMainFrame(CZentrovaDoc& d, Ui& u, RecentFileList& r, QWidget* paren
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::refreshCommandStates);
 
     resize(1000, 800);
+    // Where the user left the window last time.
+    const std::string geometry = Preferences::instance().windowGeometry();
+    if (!geometry.empty())
+        restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
     setDocumentPath(QString());
     refreshCommandStates();
 }
@@ -356,6 +361,7 @@ QString CMainFrame::documentTitle() const
 void CMainFrame::setDocumentPath(const QString& file)
 {
     path = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    host.setDocumentPath(path);
     updateTitle();
 }
 
@@ -451,10 +457,14 @@ void CMainFrame::printSetup()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (saveModified())
-        event->accept();
-    else
+    if (!saveModified()) {
         event->ignore();
+        return;
+    }
+    Preferences& preferences = Preferences::instance();
+    preferences.setWindowGeometry(saveGeometry().toBase64().toStdString());
+    preferences.save();
+    event->accept();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

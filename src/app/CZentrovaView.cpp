@@ -37,10 +37,6 @@ QCursor placementCursor()
 
 QRect toQRect(const DeviceRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized(); }
 
-// Pixels between an item's edge and its selection frame, and a handle's size.
-constexpr int kFrameGap = 4;
-constexpr int kHandle = 7;
-
 } // namespace
 
 CZentrovaView::CZentrovaView(CZentrovaDoc& d, QWidget* parent) : QAbstractScrollArea(parent), doc(d)
@@ -219,7 +215,7 @@ void CZentrovaView::paintEvent(QPaintEvent* event)
     for (const QRect& r : event->region())
         painter.drawPixmap(r, cache, QRectF(QPointF(r.topLeft()) * cache.devicePixelRatio(),
                                             QSizeF(r.size()) * cache.devicePixelRatio()));
-    paintSelection(painter);
+    paintSelection(doc.model(), painter, dpi(), scrollOffset(), viewport()->rect());
     if (band) {
         // A dark dashed frame over a light one reads on paper and on dark fills.
         const QRect r = band->adjusted(0, 0, -1, -1);
@@ -234,20 +230,12 @@ void CZentrovaView::paintEvent(QPaintEvent* event)
     }
 }
 
-QRect CZentrovaView::frameOf(const PageItem& item) const
-{
-    const DeviceRect logical = doc.model().transform(ScreenContext).toDeviceRect(item.getRect());
-    const DevicePoint a = toDevice({logical.left, logical.top});
-    const DevicePoint b = toDevice({logical.right, logical.bottom});
-    return toQRect({a.x, a.y, b.x, b.y}).adjusted(-kFrameGap, -kFrameGap, kFrameGap, kFrameGap);
-}
-
 std::optional<QRect> CZentrovaView::selectionFrame() const
 {
     const PageItem* item = doc.model().selectedItem();
     if (!item)
         return std::nullopt;
-    return frameOf(*item);
+    return zentrova::selectionFrame(doc.model(), *item, dpi(), scrollOffset());
 }
 
 int CZentrovaView::currentPage() const
@@ -258,43 +246,6 @@ int CZentrovaView::currentPage() const
     const double pageMm = doc.model().pageLayout().getPageSize().y.millimetres;
     const double yMm = -logical.y / (10.0 * std::max(1e-6, double(zoomFactor)));
     return pageMm > 0 ? std::clamp(int(yMm / pageMm), 0, std::max(0, doc.model().pageLayout().getPageCount() - 1)) : 0;
-}
-
-void CZentrovaView::paintSelection(QPainter& painter) const
-{
-    // Drawn over the cached page on the screen only: at any zoom the frame
-    // stays clear of the item's border and the handles show where a drag resizes.
-    // Several selected items get frames without handles: only one alone resizes.
-    const std::vector<PageItem*> selected = doc.model().selectedItems();
-    if (selected.empty())
-        return;
-    const QRect visible = viewport()->rect();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    QPen dash(QColor(30, 70, 130), 1, Qt::DashLine);
-    dash.setDashPattern({3, 3});
-    for (const PageItem* item : selected) {
-        const QRect frame = frameOf(*item);
-        if (!frame.intersects(visible))
-            continue;
-        painter.setPen(QPen(Qt::white, 1));
-        painter.drawRect(frame.adjusted(0, 0, -1, -1));
-        painter.setPen(dash);
-        painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    }
-    if (selected.size() == 1) {
-        const QRect inner = frameOf(*selected.front()).adjusted(kFrameGap, kFrameGap, -kFrameGap, -kFrameGap);
-        const int xs[] = {inner.left(), inner.center().x(), inner.right()};
-        const int ys[] = {inner.top(), inner.center().y(), inner.bottom()};
-        painter.setPen(QPen(QColor(30, 70, 130), 1));
-        painter.setBrush(Qt::white);
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col)
-                if (row != 1 || col != 1)
-                    painter.drawRect(QRect(0, 0, kHandle - 1, kHandle - 1).translated(xs[col] - kHandle / 2, ys[row] - kHandle / 2));
-    }
-    painter.restore();
 }
 
 void CZentrovaView::trackPointerPage(const QPoint& p)

@@ -95,9 +95,7 @@ private:
     ViewTransform& screenTransform();
     ItemTracker& tracker();
     void applyCursor(CursorShape shape);
-    void paintSelection(QPainter& painter) const;
     void trackPointerPage(const QPoint& windowPoint);
-    QRect frameOf(const PageItem& item) const;
     void autoScroll();
 
     CZentrovaDoc& doc;

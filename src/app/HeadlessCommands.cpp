@@ -1,5 +1,8 @@
 #include "app/HeadlessCommands.h"
 
+#include <QString>
+#include <QtGlobal>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -92,6 +95,18 @@ int convert(const std::string& in, const std::string& out, int puzzle)
     const bool saved = endsWithXml(out) ? doc.saveText(out) : doc.save(out);
     return saved ? 0 : 1;
 }
+// A headless command speaks for itself on standard error. Qt's notes about the
+// platform it runs on (no runtime directory, no window manager) mean nothing
+// to the user of a script; its critical and fatal messages still get through.
+QtMessageHandler qtDefaultHandler = nullptr;
+
+void keepQtQuiet()
+{
+    qtDefaultHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {
+        if ((type == QtCriticalMsg || type == QtFatalMsg) && qtDefaultHandler)
+            qtDefaultHandler(type, where, text);
+    });
+}
 } // namespace
 
 std::optional<int> runHeadlessCommand(int argc, char** argv)
@@ -99,14 +114,19 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
     if (argc < 2)
         return std::nullopt;
     // The batch command reads its own options.
-    if (std::string_view(argv[1]) == "--wordsearch")
+    if (std::string_view(argv[1]) == "--wordsearch") {
+        keepQtQuiet();
         return runWordSearchBatch(argc, argv);
-    if (std::string_view(argv[1]) == "--crossword")
+    }
+    if (std::string_view(argv[1]) == "--crossword") {
+        keepQtQuiet();
         return runCrosswordBatch(argc, argv);
+    }
     const HeadlessLine line = parseHeadlessLine(std::vector<std::string>(argv + 1, argv + argc));
     const std::string& command = line.command;
     if (command.empty())
         return std::nullopt;
+    keepQtQuiet();
     if (command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         std::fputs(kWordSearchBatchUsage, stdout);

@@ -73,7 +73,7 @@ std::string QtCommandHost::helpFilePath() { return findUserManual(); }
 void QtCommandHost::exportPages()
 {
     PageExporter exporter(PageExporter::screenDpi(), &window);
-    exporter.exportWithDialog(model);
+    exporter.exportWithDialog(model, documentPath);
 }
 
 void QtCommandHost::copyImage()

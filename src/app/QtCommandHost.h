@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 #include "document/DocumentCommands.h"
@@ -18,6 +20,8 @@ public:
 
     // The views' repaint; nothing until the window has its view.
     void setRepaint(std::function<void()> repaint) { repaintViews = std::move(repaint); }
+    // The saved document's file, empty while untitled: Export suggests its name.
+    void setDocumentPath(const QString& path) { documentPath = path; }
 
     void updateAllViews() override;
     bool runGridSettings(float& value, const std::string& unitName) override;
@@ -32,6 +36,7 @@ private:
     DocumentModel& model;
     QWidget& window;
     std::function<void()> repaintViews;
+    QString documentPath;
 };
 
 } // namespace zentrova

@@ -8,6 +8,7 @@
 
 #include "model/DocumentModel.h"
 #include "model/PageIndex.h"
+#include "model/PageItem.h"
 #include "app/MeasuredTextCache.h"
 #include "drawing/VisibleAreaContext.h"
 #include "drawing/qt/QPainterContext.h"
@@ -17,6 +18,11 @@ namespace zentrova {
 namespace {
 const QColor kDesk(0xd5, 0xd9, 0xde);
 const QColor kShadow(0, 0, 0, 38);
+const QColor kFrameColour(30, 70, 130);
+
+// Pixels between an item's edge and its selection frame, and a handle's size.
+constexpr int kFrameGap = 4;
+constexpr int kHandle = 7;
 
 // The column of pages in document pixels.
 QRectF paperRect(DocumentModel& model, double dpi)
@@ -79,6 +85,51 @@ void paintDocumentView(DocumentModel& model, QPainter& painter, double dpi, QPoi
         CachedMeasureContext measured(dc, cache);
         VisibleAreaContext culled(measured, visible);
         model.drawItems(culled, ScreenContext, itemsReaching(model, visible));
+    }
+    painter.restore();
+}
+
+QRect selectionFrame(DocumentModel& model, const PageItem& item, double dpi, QPoint scroll)
+{
+    const DeviceRect logical = model.transform(ScreenContext).toDeviceRect(item.getRect());
+    const double k = dpi / 254.0;
+    const QPoint a(int(std::lround(logical.left * k)), int(std::lround(-double(logical.top) * k)));
+    const QPoint b(int(std::lround(logical.right * k)), int(std::lround(-double(logical.bottom) * k)));
+    return QRect(a - scroll, b - scroll).normalized().adjusted(-kFrameGap, -kFrameGap, kFrameGap, kFrameGap);
+}
+
+void paintSelection(DocumentModel& model, QPainter& painter, double dpi, QPoint scroll, const QRect& area)
+{
+    // Several selected items get frames without handles: only one alone resizes.
+    const std::vector<PageItem*> selected = model.selectedItems();
+    if (selected.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    QPen dash(kFrameColour, 1, Qt::DashLine);
+    dash.setDashPattern({3, 3});
+    for (const PageItem* item : selected) {
+        const QRect frame = selectionFrame(model, *item, dpi, scroll);
+        if (!frame.intersects(area))
+            continue;
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        painter.setPen(dash);
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    }
+    if (selected.size() == 1) {
+        const QRect inner = selectionFrame(model, *selected.front(), dpi, scroll)
+                                .adjusted(kFrameGap, kFrameGap, -kFrameGap, -kFrameGap);
+        const int xs[] = {inner.left(), inner.center().x(), inner.right()};
+        const int ys[] = {inner.top(), inner.center().y(), inner.bottom()};
+        painter.setPen(QPen(kFrameColour, 1));
+        painter.setBrush(Qt::white);
+        const QRect handle(0, 0, kHandle - 1, kHandle - 1);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (row != 1 || col != 1)
+                    painter.drawRect(handle.translated(xs[col] - kHandle / 2, ys[row] - kHandle / 2));
     }
     painter.restore();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/Utf8.h"
 #include "drawing/CellGrid.h"
@@ -92,11 +93,17 @@ void drawCrosswordGrid(DrawingContext& dc, const ViewTransform& t, const LengthR
         }
     }
 
-    // Numbers last, on top of the squares; also on a void first cell.
+    // Numbers last, on top of the squares; also on a void first cell. An across
+    // and a down word starting together share one number: drawn twice, it looks bold.
     ScopedFont numbers(dc, numberFont);
+    std::vector<bool> numbered(std::size_t(columns) * std::size_t(rows), false);
     for (const auto& w : grid.words) {
         if (!grid.insideGrid(w.x, w.y) || w.number <= 0)
             continue;
+        const std::size_t start = std::size_t(w.x) * std::size_t(rows) + std::size_t(w.y);
+        if (numbered[start])
+            continue;
+        numbered[start] = true;
         const DeviceRect q = cells.cellRect(w.x, w.y);
         const int d = clampToInt((std::int64_t(q.top) - q.bottom - letterFont.lfHeight) / 3);
         painter.drawTextBlock(dc, std::to_string(w.number), moved(q, d, d), DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);

@@ -109,15 +109,16 @@ void readDimensions(const Json& root, int& width, int& height)
     const auto it = root.find("dimensions");
     if (it == root.end() || !it->is_object())
         refuse("The ipuz puzzle gives no dimensions.");
-    const auto w = it->contains("width") ? integerOf((*it)["width"]) : std::nullopt;
-    const auto h = it->contains("height") ? integerOf((*it)["height"]) : std::nullopt;
-    if (!w || !h || *w < 1 || *h < 1)
+    // 0 stands for a missing or non-integer size, refused with the others below 1.
+    const long long w = it->contains("width") ? integerOf((*it)["width"]).value_or(0) : 0;
+    const long long h = it->contains("height") ? integerOf((*it)["height"]).value_or(0) : 0;
+    if (w < 1 || h < 1)
         refuse("The ipuz puzzle's dimensions are not two positive whole numbers.");
-    if (*w > kMaxCells || *h > kMaxCells)
-        refuse("The puzzle's grid is " + std::to_string(*w) + " by " + std::to_string(*h) +
+    if (w > kMaxCells || h > kMaxCells)
+        refuse("The puzzle's grid is " + std::to_string(w) + " by " + std::to_string(h) +
                " squares; Zentrova holds grids of at most 50 by 50.");
-    width = static_cast<int>(*w);
-    height = static_cast<int>(*h);
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
 }
 
 // The grid of a field: height rows of width cells each.

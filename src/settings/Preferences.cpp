@@ -26,6 +26,7 @@ void Preferences::load()
     wizard = profile.getInt(kSection, "Wizard", 1) != 0;
     solution = profile.getInt(kSection, "Solution", 0) != 0;
     wordList = profile.getString(kSection, "FillWords", "");
+    geometry = profile.getString(kSection, "WindowGeometry", "");
 }
 
 void Preferences::save()
@@ -34,6 +35,7 @@ void Preferences::save()
     profile.setInt(kSection, "Wizard", wizard ? 1 : 0);
     profile.setInt(kSection, "Solution", solution ? 1 : 0);
     profile.setString(kSection, "FillWords", wordList);
+    profile.setString(kSection, "WindowGeometry", geometry);
 }
 
 ProfileStore& Preferences::store()

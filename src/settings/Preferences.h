@@ -23,6 +23,10 @@ public:
     // The word list crossword fills use: a file path, empty for the system's default.
     std::string fillWordList() const { return wordList; }
     void setFillWordList(const std::string& path) { wordList = path; }
+    // The main window's size, position and state as the window system saves
+    // them (opaque text), empty until the window first closed.
+    std::string windowGeometry() const { return geometry; }
+    void setWindowGeometry(const std::string& saved) { geometry = saved; }
 
     void load();
     void save();
@@ -40,6 +44,7 @@ private:
     bool wizard = true;
     bool solution = false;
     std::string wordList;
+    std::string geometry;
 };
 
 } // namespace zentrova

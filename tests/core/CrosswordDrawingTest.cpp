@@ -187,6 +187,13 @@ TEST_F(CrosswordDrawing, WordsPastTheGridAreDrawnOnlyInside)
         }
 }
 
+TEST_F(CrosswordDrawing, ANumberStartingAnAcrossAndADownWordIsDrawnOnce)
+{
+    x->model.words = {{"", "CAT", 0, 0, 3, false, 0}, {"", "COW", 0, 0, 3, true, 0}, {"", "TOE", 2, 0, 3, true, 0}};
+    x->updateClueLists();
+    EXPECT_EQ(sorted(drawn(*x).texts()), (std::vector<std::string>{"1", "2"}));
+}
+
 TEST_F(CrosswordDrawing, ClueListWrapsItsTextInsideTheMargin)
 {
     x->model.words[0].clue = std::string(30, 'w') + " " + std::string(30, 'v');

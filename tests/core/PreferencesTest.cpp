@@ -28,7 +28,7 @@ TEST(Preferences, OddStoredValuesAreReadLeniently)
         bool expectedSolution;
         Values savedBack;
     };
-    const Values blankList{{"Prefs/FillWords", ""}};
+    const Values blanks{{"Prefs/FillWords", ""}, {"Prefs/WindowGeometry", ""}};
     const Case cases[] = {
         {"Inches", "5", 0, true, {{"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
         {"inches", "0", 1, false, {{"Prefs/Units", "inches"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "0"}}},
@@ -43,12 +43,12 @@ TEST(Preferences, OddStoredValuesAreReadLeniently)
         EXPECT_EQ(prefs.showSolution(), c.expectedSolution) << c.solution;
         prefs.save();
         Values expected = c.savedBack;
-        expected.insert(blankList.begin(), blankList.end());
+        expected.insert(blanks.begin(), blanks.end());
         EXPECT_EQ(store.values(), expected) << c.units;
     }
 }
 
-TEST(Preferences, ChangingOneValueWritesAllThree)
+TEST(Preferences, ChangingOneValueWritesThemAll)
 {
     MemoryProfileStore store;
     Preferences prefs(store);
@@ -57,7 +57,8 @@ TEST(Preferences, ChangingOneValueWritesAllThree)
     EXPECT_EQ(store.values(), (Values{{"Prefs/Units", "mm"},
                                       {"Prefs/Wizard", "0"},
                                       {"Prefs/Solution", "0"},
-                                      {"Prefs/FillWords", ""}}));
+                                      {"Prefs/FillWords", ""},
+                                      {"Prefs/WindowGeometry", ""}}));
 
     prefs.setUnits(1);
     prefs.save();
@@ -77,12 +78,15 @@ TEST(Preferences, TheInstanceLoadsFromTheInstalledStore)
     EXPECT_TRUE(Preferences::instance().showWizard());
 }
 
-TEST(Preferences, TheFillWordListIsRemembered)
+TEST(Preferences, TheFillWordListAndTheWindowGeometryAreRemembered)
 {
     MemoryProfileStore store;
     Preferences prefs(store);
     EXPECT_EQ(prefs.fillWordList(), "") << "the system's default";
+    EXPECT_EQ(prefs.windowGeometry(), "") << "the window's own default";
     prefs.setFillWordList("/home/me/wörter.txt");
+    prefs.setWindowGeometry("AdnQywADAAA=");
     prefs.save();
     EXPECT_EQ(Preferences(store).fillWordList(), "/home/me/wörter.txt");
+    EXPECT_EQ(Preferences(store).windowGeometry(), "AdnQywADAAA=");
 }

@@ -1,7 +1,13 @@
 #include "MainWindowFixture.h"
+#include "WhenModal.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStatusBar>
 
 #include "output/qt/PageExporter.h"
@@ -132,4 +138,43 @@ TEST_F(Habits, TheSelectedItemShowsItsFrameOutsideItsBorderWithHandlesOnScreenOn
     const double k = 96.0 / 25.4;
     EXPECT_NE(page.pixelColor(int(20 * k) - 3, int(20 * k) - 3), QColor(30, 70, 130));
     EXPECT_EQ(page.pixelColor(int(20 * k) - 3, int(20 * k) - 3), QColor(Qt::white));
+}
+
+TEST_F(Habits, TheWindowReopensWithTheSizeAndPlaceItClosedWith)
+{
+    frame->setGeometry(140, 90, 720, 530);
+    const QRect left = frame->geometry();
+    ASSERT_TRUE(frame->close());
+    frame.reset();
+    frame = std::make_unique<CMainFrame>(doc, ui, recent);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    EXPECT_EQ(frame->geometry(), left);
+}
+
+TEST_F(Habits, ExportSuggestsTheDocumentsNameWithTheChosenTypesExtension)
+{
+    insert(ID_INSERT_TEXTBOX, 20, 20, 80, 50);
+    files.answers = {dir.filePath("Worksheet.zvd")};
+    ASSERT_TRUE(frame->saveDocument());
+    QString offered, folder, afterChoosingPdf;
+    whenModal<QFileDialog>([&](QFileDialog* dialog) {
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_TRUE(types && name);
+        offered = name->text();
+        folder = dialog->directory().absolutePath();
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        QTest::keyClick(types, Qt::Key_Down); // PDF Files
+        afterChoosingPdf = name->text();
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    frame->executeCommand(ID_FILE_EXPORT);
+    EXPECT_EQ(offered, "Worksheet.bmp");
+    EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(afterChoosingPdf, "Worksheet.pdf");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("Worksheet.pdf")));
+    EXPECT_TRUE(ui.messages.empty());
 }

@@ -52,9 +52,12 @@ TEST(HeadlessExport, SolutionFollowsThePreferenceUnlessTheCommandLineSaysOtherwi
         conf.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", config);
+        // As a cron job or a bare container runs it: the platform's notes stay off standard error.
+        env.remove("XDG_RUNTIME_DIR");
         const QString out = dir.filePath(QStringLiteral("page-%1-%2.png").arg(preference).arg(flags.join("")));
         const ZentrovaRun run = runZentrova(QStringList{"--export"} + flags + QStringList{out, doc}, env);
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_EQ(run.errors, QString());
         // The preference is read, never written, by an export.
         conf.open(QIODevice::ReadOnly);
         EXPECT_EQ(conf.readAll(), QByteArray("[Prefs]\nSolution=") + preference + "\n");

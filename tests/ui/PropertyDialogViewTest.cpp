@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -169,6 +170,14 @@ TEST_F(DialogFixture, ColourChooserCancelKeepsTheColourAndTheFontChooserReplaces
     EXPECT_EQ(style.font.lfWeight, FW_BOLD);
     EXPECT_EQ(style.font.lfItalic, 1);
     EXPECT_EQ(style.font.lfUnderline, 0);
+    // The sample shows the chosen font at its size.
+    auto* sample = view.pageView(1)->findChild<QLabel*>("fontSample");
+    ASSERT_TRUE(sample);
+    const QFontInfo shown(sample->font());
+    EXPECT_EQ(shown.family(), "Liberation Serif");
+    EXPECT_NEAR(shown.pointSizeF(), 18.0, 0.5);
+    EXPECT_TRUE(shown.bold());
+    EXPECT_TRUE(shown.italic());
 }
 
 // Runs the text box's real Properties dialog through QtUi, visits every page

@@ -12,10 +12,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "dialogs/TreePropertyDialog.h"
 #include "dialogs/qt/PageView.h"
 #include "dialogs/qt/TreePropertyDialogView.h"
 #include "platform/QtUi.h"
@@ -329,3 +331,46 @@ TEST_F(WordSearchDialogsWindow, DesignTogglesTheReleasedCellAndCommitsAnUndoStep
 }
 
 } // namespace
+
+// Rows of the word list hold accents above capitals whole: each row shows as
+// many lines of ink as the word drawn on its own.
+TEST(WordsPageView, RowsShowAccentsAboveCapitalsWhole)
+{
+    TreePropertyDialog dialog;
+    WordsPage words;
+    words.words = {{"ÉCLIPSE"}, {"ÅNGSTRÖM"}, {"ÊTRE"}};
+    dialog.setTitle("Edit Wordsearch");
+    dialog.addPage(words, "Words");
+    TreePropertyDialogView view(dialog);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* list = qobject_cast<QListWidget*>(view.pageView(0)->control(WordsPage::kList));
+    ASSERT_TRUE(list);
+    list->clearSelection();
+    QDir().mkpath("screenshots");
+    view.grab().save("screenshots/WordSearchEdit-Accents.png");
+
+    const auto inkRows = [](const QImage& image, const QRect& area) {
+        int rows = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            bool ink = false;
+            for (int x = area.left(); x <= area.right() && !ink; ++x)
+                ink = qGray(image.pixel(x, y)) < 160;
+            rows += ink ? 1 : 0;
+        }
+        return rows;
+    };
+    const QImage shown = list->viewport()->grab().toImage();
+    for (int i = 0; i < list->count(); ++i) {
+        const QString word = list->item(i)->text();
+        QImage alone(shown.width(), 200, QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        QPainter painter(&alone);
+        painter.setFont(list->font());
+        painter.setPen(Qt::black);
+        painter.drawText(10, 100, word);
+        painter.end();
+        EXPECT_EQ(inkRows(shown, list->visualItemRect(list->item(i))), inkRows(alone, alone.rect()))
+            << word.toStdString();
+    }
+}

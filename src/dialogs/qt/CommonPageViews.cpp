@@ -172,7 +172,9 @@ public:
 private:
     void showSample(const TextStylePage& page)
     {
-        QFont font = chooserFont(page.font, screenPixelsPerInch());
+        // The page keeps points; the chooser's font is sized in screen pixels.
+        const int ppi = screenPixelsPerInch();
+        QFont font = chooserFont(page.fontForChooser(ppi), ppi);
         // A sample larger than the box only shows its middle.
         if (font.pointSizeF() > 36)
             font.setPointSizeF(36);

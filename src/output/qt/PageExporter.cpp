@@ -81,7 +81,7 @@ double PageExporter::screenDpi()
     return 96.0;
 }
 
-void PageExporter::exportWithDialog(DocumentModel& model)
+void PageExporter::exportWithDialog(DocumentModel& model, const QString& documentPath)
 {
     QStringList filters;
     for (const ExportFilter& f : kExportFilters)
@@ -90,6 +90,22 @@ void PageExporter::exportWithDialog(DocumentModel& model)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
+    if (!documentPath.isEmpty()) {
+        const QFileInfo document(documentPath);
+        dialog.setDirectory(document.absolutePath());
+        const QString base = document.completeBaseName();
+        const auto suggest = [&dialog, base](const QString& filter) {
+            dialog.selectFile(base + QLatin1Char('.') + QString::fromStdString(filterExtension(filter.toStdString())));
+        };
+        suggest(filters.first());
+        // The suggestion follows the chosen type; a name the user typed stays.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, base, suggest](const QString& filter) {
+                             const QStringList current = dialog.selectedFiles();
+                             if (current.isEmpty() || QFileInfo(current.first()).completeBaseName() == base)
+                                 suggest(filter);
+                         });
+    }
     // Pupils' copies and the key come from the same document; the box needs Qt's own dialog.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     auto* answers = makeChild<QCheckBox>(QStringLiteral("Include &answers"), &dialog);
@@ -115,7 +131,7 @@ void PageExporter::exportWithDialog(DocumentModel& model)
         return;
     std::string error;
     if (!exportToFile(model, target.path, target.format, error))
-        model.ui().messageBox("The picture could not be written to " + path.toStdString() + ".\n" + error,
+        model.ui().messageBox("The file could not be written to " + path.toStdString() + ".\n" + error,
                               MessageIcon::Warning, MessageButtons::Ok);
 }
 

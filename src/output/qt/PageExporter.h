@@ -24,8 +24,9 @@ public:
 
     // File > Export: asks for a file and a format. A typed extension of an
     // offered format decides it; a name without one gets the chosen filter's
-    // format and extension. A failure is told.
-    virtual void exportWithDialog(DocumentModel& model);
+    // format and extension. A failure is told. A saved document's name is
+    // offered, beside it, with the chosen format's extension.
+    virtual void exportWithDialog(DocumentModel& model, const QString& documentPath = QString());
     virtual ~PageExporter() = default;
     virtual bool writeBitmapFile(DocumentModel& model, const std::string& path, std::string& error);
     virtual bool writeEnhancedMetafile(DocumentModel& model, const std::string& path, std::string& error);

@@ -11,7 +11,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "dialogs/qt/QtMake.h"
 #include "dialogs/qt/PlainMessageBox.h"
@@ -33,6 +36,23 @@ QPushButton* pageButton(QWidget* parent, const char* caption)
     return button;
 }
 
+// Accents above capitals (É, Å) reach past the font's ascent, and rows as
+// tall as the ascent and descent clip them: each row gets the whole height of
+// the font's tallest letters, with a little air.
+class WholeLetterRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics metrics(option.font);
+        const int above = std::max(metrics.ascent(), -metrics.boundingRect(QStringLiteral("ÅÉÊ")).top());
+        size.setHeight(std::max(size.height(), std::max(metrics.height(), above + metrics.descent()) + 4));
+        return size;
+    }
+};
+
 class WordsPageView : public PageView {
 public:
     explicit WordsPageView(WordsPage& p) : page(p)
@@ -45,6 +65,7 @@ public:
         add = pageButton(this, WordsPage::kAddText);
         list = makeChild<QListWidget>(this);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setItemDelegate(makeChild<WholeLetterRows>(list));
         remove = pageButton(this, WordsPage::kRemoveText);
 
         auto* help = makeChild<QLabel>(text(WordsPage::kHelp), this);
