@@ -103,7 +103,12 @@ bool CZentrovaDoc::write(const std::string& path)
     // other name gets the compound file.
     std::string error;
     const bool written = isPlainTextName(path) ? writeFileAtomically(path, contents(), error)
-                                               : compound_file::writeContents(path, contents(), error);
+                                               : compound_file::writeContents(
+                                                     path,
+                                                     [this](const std::function<bool(std::string_view)>& piece) {
+                                                         return writeDocumentText(content, piece);
+                                                     },
+                                                     error);
     if (!written)
         reportSaveFailure(path, error);
     return written;

@@ -1,6 +1,7 @@
 #include "foundation/XmlOut.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace zentrova {
 
@@ -97,10 +98,22 @@ void XmlTreeOut::text(std::string_view value)
 
 void XmlTreeOut::close() { current = current->parent; }
 
-XmlTextWriter::XmlTextWriter(std::string& out, const char* rootName) : out(out)
+XmlTextWriter::XmlTextWriter(std::string& out, const char* rootName) : XmlTextWriter(out, rootName, Drain()) {}
+
+XmlTextWriter::XmlTextWriter(std::string& out, const char* rootName, Drain drain) : out(out), drain(std::move(drain))
 {
     out += "<?xml version=\"1.0\"?>\n";
     open(rootName);
+}
+
+void XmlTextWriter::drainFull()
+{
+    // Pieces big enough that each hand-over is cheap, small enough to stay in cache.
+    constexpr std::size_t kPiece = 64 * 1024;
+    if (!drain || out.size() < kPiece)
+        return;
+    drained = drained && drain(out);
+    out.clear();
 }
 
 void XmlTextWriter::endStartTag()
@@ -147,13 +160,19 @@ void XmlTextWriter::close()
     }
     names.pop_back();
     startTagOpen = false;
+    drainFull();
 }
 
-void XmlTextWriter::finish()
+bool XmlTextWriter::finish()
 {
     while (!names.empty())
         close();
     out.push_back('\n');
+    if (drain) {
+        drained = drained && drain(out);
+        out.clear();
+    }
+    return drained;
 }
 
 void writeTree(XmlOut& out, xmlNodePtr element)

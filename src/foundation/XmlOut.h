@@ -2,6 +2,7 @@
 
 #include <libxml/tree.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,19 +45,28 @@ private:
 // (declaration, no indentation, characters beyond ASCII as references).
 class XmlTextWriter final : public XmlOut {
 public:
+    // Takes each finished piece of the text; false stops the writing.
+    using Drain = std::function<bool(std::string_view)>;
+
     // Starts the document with its root element open.
     XmlTextWriter(std::string& out, const char* rootName);
+    // Hands the text to drain in pieces as it grows, so a large document
+    // never sits whole in memory; out holds what is not drained yet.
+    XmlTextWriter(std::string& out, const char* rootName, Drain drain);
     void open(const char* name) override;
     void attribute(const char* name, std::string_view value) override;
     void text(std::string_view value) override;
     void close() override;
-    // Closes the root; the text is complete.
-    void finish();
+    // Closes the root; the text is complete. False when the drain refused a piece.
+    bool finish();
 
 private:
     void endStartTag();
+    void drainFull();
 
     std::string& out;
+    Drain drain;
+    bool drained = true;
     std::vector<const char*> names; // the open elements, root first
     bool startTagOpen = false;
 };

@@ -166,6 +166,12 @@ std::optional<std::string> readContents(std::string_view bytes)
 
 bool writeContents(const std::string& path, std::string_view contents, std::string& error)
 {
+    return writeContents(path, [contents](const std::function<bool(std::string_view)>& piece) { return piece(contents); },
+                         error);
+}
+
+bool writeContents(const std::string& path, const ContentsWriter& write, std::string& error)
+{
     GsfRef<GsfOutput> sink = openSink(path, error);
     if (!sink)
         return false;
@@ -173,7 +179,9 @@ bool writeContents(const std::string& path, std::string_view contents, std::stri
         GsfRef<GsfOutfile> root(gsf_outfile_msole_new(sink.get()));
         bool ok = root && gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(root.get()), kClassId);
         GsfRef<GsfOutput> stream(ok ? gsf_outfile_new_child(root.get(), kStreamName, FALSE) : nullptr);
-        ok = stream && gsf_output_write(stream.get(), contents.size(), reinterpret_cast<const guint8*>(contents.data()));
+        ok = stream && write([&stream](std::string_view piece) {
+                 return gsf_output_write(stream.get(), piece.size(), reinterpret_cast<const guint8*>(piece.data()));
+             });
         ok = stream && gsf_output_close(stream.get()) && ok;
         if (!ok)
             abandon(sink.get(), "The document could not be written.");

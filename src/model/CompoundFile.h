@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ std::optional<std::string> readContents(std::string_view fileBytes);
 // beside the target is renamed over it only once everything was written.
 // On failure the target is untouched and error says why.
 bool writeContents(const std::string& path, std::string_view contents, std::string& error);
+
+// Gives each piece of the contents to its argument in order; false when a
+// piece was refused or the contents could not be made.
+using ContentsWriter = std::function<bool(const std::function<bool(std::string_view)>& piece)>;
+// The same, the contents handed over in pieces: a large document is never
+// held whole.
+bool writeContents(const std::string& path, const ContentsWriter& write, std::string& error);
 
 } // namespace compound_file
 } // namespace zentrova

@@ -17,6 +17,14 @@ std::string documentText(const DocumentModel& model)
     return text;
 }
 
+bool writeDocumentText(const DocumentModel& model, const std::function<bool(std::string_view)>& piece)
+{
+    std::string pending;
+    XmlTextWriter out(pending, "zentrova", piece);
+    model.writeTo(out);
+    return out.finish();
+}
+
 XmlDocPtr parseDocumentText(std::string_view bytes)
 {
     XmlDocPtr doc = parseXml(bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ class DocumentModel;
 // The text of a document as files, snapshots and embedding hold it: the XML
 // declaration, then "zentrova" holding the model's "document" element.
 std::string documentText(const DocumentModel& model);
+// The same text given to piece in order, a piece at a time; false when a piece was refused.
+bool writeDocumentText(const DocumentModel& model, const std::function<bool(std::string_view)>& piece);
 
 // The parsed text when it is XML whose root element is exactly "zentrova"; null otherwise.
 XmlDocPtr parseDocumentText(std::string_view bytes);

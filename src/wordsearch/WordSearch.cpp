@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/BlockPool.h"
 #include "foundation/XmlAttributes.h"
 #include "model/DocumentModel.h"
 #include "settings/Preferences.h"
@@ -13,7 +14,18 @@ namespace zentrova {
 
 namespace {
 int clampSize(int n) { return std::clamp(n, 1, kMaxGridCells); }
+
+BlockPool& wordSearchBlocks()
+{
+    // Never destroyed: a puzzle may outlive other statics.
+    static BlockPool* const pool = new BlockPool(sizeof(WordSearch));
+    return *pool;
+}
 } // namespace
+
+void* WordSearch::operator new(std::size_t size) { return wordSearchBlocks().allocate(size); }
+
+void WordSearch::operator delete(void* block, std::size_t size) noexcept { wordSearchBlocks().release(block, size); }
 
 WordSearch::WordSearch(DocumentModel* owner, int id) : PageItem(owner, id) { WordSearch::setDefaults(); }
 

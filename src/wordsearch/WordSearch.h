@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     bool supportsCommand(int command) const override;
     std::string typeName() const override { return "WordSearch"; }
 
+    // A batch makes them by the thousand; most of each is its grids.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     // Lays the words out afresh and fills the rest with random letters; true
     // when every word found a place. Tells the user when it cannot.
     bool generate();
@@ -63,8 +68,9 @@ public:
     bool inGrid(int x, int y) const { return x >= 0 && x < charwidth && y >= 0 && y < charheight; }
 
     GridStyle style;
-    CellStore<char32_t> letters{};
-    CellStore<bool> inPuzzle{};
+    // Filled by setDefaults, so not zeroed first.
+    CellStore<char32_t> letters;
+    CellStore<bool> inPuzzle;
     std::vector<PlacedWord> words;
     int difficulty = Medium;
     bool forcelowercase = false;

@@ -94,3 +94,25 @@ TEST(XmlOut, DocumentTextIsTheDumpOfTheDocumentTree)
     model.writeXml(doc.get(), xmlDocGetRootElement(doc.get()));
     EXPECT_EQ(documentText(model), dumpXml(doc.get()));
 }
+
+// A saved file is written in pieces: together they are the whole text, and a
+// refused piece fails the writing.
+TEST(XmlOut, DocumentTextInPiecesIsTheWholeText)
+{
+    DocumentModel model;
+    WordSearchBatchOptions options;
+    options.count = 40;
+    buildWordSearchSheets(model, {"APPLE", "PEAR", "PLUM", "QUINCE"}, options);
+    std::string joined;
+    int pieces = 0;
+    EXPECT_TRUE(writeDocumentText(model, [&](std::string_view piece) {
+        joined += piece;
+        ++pieces;
+        return true;
+    }));
+    EXPECT_GT(pieces, 1);
+    EXPECT_EQ(joined, documentText(model));
+
+    int offered = 0;
+    EXPECT_FALSE(writeDocumentText(model, [&](std::string_view) { return ++offered > 1; }));
+}
