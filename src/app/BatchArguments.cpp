@@ -1,7 +1,12 @@
 #include "app/BatchArguments.h"
 
+#include <chrono>
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <QGuiApplication>
 
 namespace zentrova {
 
@@ -35,6 +40,32 @@ void chooseOffscreenWithoutDisplay()
 {
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+std::unique_ptr<QGuiApplication> makeHeadlessGuiApplication()
+{
+    chooseOffscreenWithoutDisplay();
+    // Qt keeps these for the application's life.
+    static int argc = 1;
+    static char name[] = "zentrova";
+    static char* argv[] = {name, nullptr};
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    return app;
+}
+
+int failBatch(const std::string& message)
+{
+    std::fprintf(stderr, "zentrova: %s\n", message.c_str());
+    return 1;
+}
+
+std::uint32_t seedFromClock()
+{
+    const auto seed =
+        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1));
+    std::fprintf(stderr, "zentrova: seed %u\n", seed);
+    return seed;
 }
 
 } // namespace zentrova

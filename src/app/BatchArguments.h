@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+
+class QGuiApplication;
 
 namespace zentrova {
 
@@ -15,5 +19,12 @@ bool parseNumber(const std::string& text, long long lo, long long hi, long long&
 // Qt's fonts need a platform, not a window: without a display, an offscreen
 // one. Call before making the application object.
 void chooseOffscreenWithoutDisplay();
+// The application object a headless command needs for fonts, on the platform
+// chosen above; numbers stay in the C locale the files are written in.
+std::unique_ptr<QGuiApplication> makeHeadlessGuiApplication();
+// Prints "zentrova: MESSAGE" on standard error; 1, a failed command's exit status.
+int failBatch(const std::string& message);
+// A seed from the clock, printed so that the same run can be asked for again.
+std::uint32_t seedFromClock();
 
 } // namespace zentrova

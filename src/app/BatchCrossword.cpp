@@ -2,8 +2,6 @@
 
 #include <QGuiApplication>
 
-#include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -34,12 +32,6 @@ const char* const kCrosswordBatchUsage =
     "                     when an answer found no place (named), 1 on a bad list.\n";
 
 namespace {
-
-int fail(const std::string& message)
-{
-    std::fprintf(stderr, "zentrova: %s\n", message.c_str());
-    return 1;
-}
 
 int usage(const std::string& message)
 {
@@ -106,7 +98,7 @@ std::optional<std::vector<AnswerEntry>> readList(const std::string& path)
 {
     std::string bytes, error;
     if (!readWholeFile(path, bytes, error, kMaxDocumentBytes)) {
-        fail("the word list " + path + " could not be read: " + error);
+        failBatch("the word list " + path + " could not be read: " + error);
         return std::nullopt;
     }
     AnswerListError listError;
@@ -115,7 +107,7 @@ std::optional<std::vector<AnswerEntry>> readList(const std::string& path)
     if (text)
         entries = parseAnswerList(*text, listError);
     if (!entries)
-        fail("the word list " + path + ": " + listError.message);
+        failBatch("the word list " + path + ": " + listError.message);
     return entries;
 }
 
@@ -136,19 +128,11 @@ int runCrosswordBatch(int argc, char** argv)
     const std::optional<std::vector<AnswerEntry>> entries = readList(request->words);
     if (!entries)
         return 1;
-    if (!request->seedGiven) {
-        request->options.seed = std::uint32_t(std::chrono::system_clock::now().time_since_epoch() /
-                                               std::chrono::microseconds(1));
-        std::fprintf(stderr, "zentrova: seed %u\n", request->options.seed);
-    }
+    if (!request->seedGiven)
+        request->options.seed = seedFromClock();
 
     // The clue lists are sized to their text, which needs fonts.
-    chooseOffscreenWithoutDisplay();
-    static int qtArgc = 1;
-    static char name[] = "zentrova";
-    static char* qtArgv[] = {name, nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
-    std::setlocale(LC_NUMERIC, "C");
+    const std::unique_ptr<QGuiApplication> app = makeHeadlessGuiApplication();
 
     StderrUi ui;
     MemoryClipboard clipboard;
@@ -165,7 +149,7 @@ int runCrosswordBatch(int argc, char** argv)
     if (pdf) {
         PageExporter exporter;
         if (!exporter.exportToFile(doc.model(), request->out, ExportFormat::Pdf, error))
-            return fail("the PDF could not be written to " + request->out + ".\n" + error);
+            return failBatch("the PDF could not be written to " + request->out + ".\n" + error);
     } else if (ipuz) {
         if (const int status = writeNthPuzzle(doc.model(), request->out, 1); status != 0)
             return status;

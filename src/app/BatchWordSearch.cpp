@@ -2,8 +2,6 @@
 
 #include <QGuiApplication>
 
-#include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,12 +30,6 @@ const char* const kWordSearchBatchUsage =
     "                     gives the same puzzles). Exits 3 when a word found no place.\n";
 
 namespace {
-
-int fail(const std::string& message)
-{
-    std::fprintf(stderr, "zentrova: %s\n", message.c_str());
-    return 1;
-}
 
 int usage(const std::string& message)
 {
@@ -133,29 +125,20 @@ int runWordSearchBatch(int argc, char** argv)
 
     std::string bytes;
     if (!readWholeFile(request->words, bytes, error, kMaxDocumentBytes))
-        return fail("the word list " + request->words + " could not be read: " + error);
+        return failBatch("the word list " + request->words + " could not be read: " + error);
     const std::optional<std::vector<std::string>> words = parseWordList(bytes, error);
     if (!words)
-        return fail("the word list " + request->words + ": " + error);
+        return failBatch("the word list " + request->words + ": " + error);
     if (const auto problem = checkWordSearchBatch(*words, request->options))
-        return fail("the word list " + request->words + ": " + *problem);
+        return failBatch("the word list " + request->words + ": " + *problem);
 
-    if (!request->seedGiven) {
-        request->options.seed = static_cast<std::uint32_t>(
-            std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1));
-        std::fprintf(stderr, "zentrova: seed %u\n", request->options.seed);
-    }
+    if (!request->seedGiven)
+        request->options.seed = seedFromClock();
 
     // Fonts need a platform, not a window: without a display, draw offscreen.
-    std::optional<QGuiApplication> app;
-    if (pdf) {
-        chooseOffscreenWithoutDisplay();
-        static int qtArgc = 1;
-        static char name[] = "zentrova";
-        static char* qtArgv[] = {name, nullptr};
-        app.emplace(qtArgc, qtArgv);
-        std::setlocale(LC_NUMERIC, "C");
-    }
+    std::unique_ptr<QGuiApplication> app;
+    if (pdf)
+        app = makeHeadlessGuiApplication();
 
     StderrUi ui;
     MemoryClipboard clipboard;
@@ -171,7 +154,7 @@ int runWordSearchBatch(int argc, char** argv)
     if (pdf) {
         PageExporter exporter;
         if (!exporter.exportToFile(doc.model(), request->out, ExportFormat::Pdf, error))
-            return fail("the PDF could not be written to " + request->out + ".\n" + error);
+            return failBatch("the PDF could not be written to " + request->out + ".\n" + error);
     } else if (!doc.save(request->out)) {
         return 1;
     }

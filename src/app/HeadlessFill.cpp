@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BatchArguments.h"
 #include "app/HeadlessExport.h"
 #include "app/HeadlessOptions.h"
 #include "app/StderrUi.h"
@@ -33,12 +34,6 @@ const char* const kFillUsage =
     "                     (default 10). Exits 3, writing nothing, when no fill is found.\n";
 
 namespace {
-
-int fail(const std::string& message)
-{
-    std::fprintf(stderr, "zentrova: %s\n", message.c_str());
-    return 1;
-}
 
 int malformed(const std::string& message)
 {
@@ -75,7 +70,7 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     const std::optional<ExportFormat> format = formatForPath(out);
     const bool document = isDocumentPath(out);
     if (!document && format != ExportFormat::Pdf && format != ExportFormat::Ipuz && format != ExportFormat::Puz)
-        return fail(out + ": the file's name must end in .zvd, .pdf, .ipuz or .puz");
+        return failBatch(out + ": the file's name must end in .zvd, .pdf, .ipuz or .puz");
     const std::optional<int> seed = intSwitch(line, "--seed", 1, 0, 2147483647);
     if (!seed)
         return malformed("--seed needs a whole number from 0");
@@ -88,10 +83,10 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     const auto words = line.values.find("--words");
     const std::string listPath = words != line.values.end() ? words->second : defaultWordListPath();
     if (listPath.empty())
-        return fail("no word list is installed: give one with --words LIST");
+        return failBatch("no word list is installed: give one with --words LIST");
     const LoadedWordList list = loadWordList(listPath);
     if (!list.list)
-        return fail(list.error);
+        return failBatch(list.error);
 
     // Pages need fonts; documents and puzzle files do not.
     std::optional<HeadlessPlatform> platform;
@@ -107,7 +102,7 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     if (onePuzzle) {
         auto* crossword = dynamic_cast<XWord*>(puzzleAt(doc.model(), puzzle));
         if (!crossword)
-            return fail("puzzle " + std::to_string(puzzle) + " of " + in + " is no crossword");
+            return failBatch("puzzle " + std::to_string(puzzle) + " of " + in + " is no crossword");
         crosswords.push_back(crossword);
     } else {
         for (int i = 0; i < doc.model().itemCount(); ++i)
@@ -130,7 +125,7 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     std::string error;
     if (!writePuzzleFile(crosswords.front(), *format == ExportFormat::Ipuz ? PuzzleFormat::Ipuz : PuzzleFormat::Puz,
                          out, error))
-        return fail("the puzzle could not be written to " + out + ".\n" + error);
+        return failBatch("the puzzle could not be written to " + out + ".\n" + error);
     return 0;
 }
 
