@@ -148,14 +148,14 @@ int runWordSearchBatch(int argc, char** argv)
         if (total >= 10 && (done % 10 == 0 || done == total))
             std::fprintf(stderr, "zentrova: %d of %d puzzles laid out\n", done, total);
     };
-    const std::vector<WordSearchBatchMiss> misses =
-        buildWordSearchSheets(doc.model(), *words, request->options, progress);
-
+    std::vector<WordSearchBatchMiss> misses;
     if (pdf) {
+        misses = buildWordSearchSheets(doc.model(), *words, request->options, progress);
         PageExporter exporter;
         if (!exporter.exportToFile(doc.model(), request->out, ExportFormat::Pdf, error))
             return failBatch("the PDF could not be written to " + request->out + ".\n" + error);
-    } else if (!doc.save(request->out)) {
+    } else if (!writeWordSearchSheets(request->out, doc.model(), *words, request->options, progress, misses, error)) {
+        doc.reportSaveFailure(request->out, error);
         return 1;
     }
 

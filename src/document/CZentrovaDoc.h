@@ -95,6 +95,8 @@ public:
     // puzzle's clue lists): the installed context, else an estimate.
     DrawingContext& textMeasure() const { return measure ? *measure : estimatedMeasure; }
     void setTextMeasure(DrawingContext* context) { measure = context; }
+    // Tells the user the document could not be saved as path, and why.
+    void reportSaveFailure(const std::string& path, const std::string& reason);
 
     // What the next placement creates: 0 paste, 1 a new item of pendingType,
     // 2 a crossword group holding pendingCrossword.
@@ -105,7 +107,6 @@ public:
 private:
     void reportInvalidFile();
     bool write(const std::string& path);
-    void reportSaveFailure(const std::string& path, const std::string& reason);
 
     Ui& userInterface;
     Clipboard& clipboardSeam;

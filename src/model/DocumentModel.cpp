@@ -221,13 +221,16 @@ int DocumentModel::nextId()
     // searched instead, and a full one yields 0 rather than looping forever.
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const int id = rng.rand15();
-        if (id != 0 && !findItemById(id))
+        if (id != 0 && !findItemById(id) && !retiredIds.contains(id))
             return id;
     }
     std::vector<bool> used(kMaxId + 1);
     for (const auto& item : items)
         if (item->getId() >= 1 && item->getId() <= kMaxId)
             used[static_cast<std::size_t>(item->getId())] = true;
+    for (const int id : retiredIds)
+        if (id >= 1 && id <= kMaxId)
+            used[static_cast<std::size_t>(id)] = true;
     for (int id = 1; id <= kMaxId; ++id)
         if (!used[static_cast<std::size_t>(id)])
             return id;
@@ -244,6 +247,17 @@ void DocumentModel::reset()
 void DocumentModel::clearItems()
 {
     items.clear();
+    retiredIds.clear();
+    forgetIds();
+    selectionChanged();
+}
+
+void DocumentModel::retireItemsFrom(int first)
+{
+    const auto from = items.begin() + std::clamp(first, 0, itemCount());
+    for (auto it = from; it != items.end(); ++it)
+        retiredIds.insert((*it)->getId());
+    items.erase(from, items.end());
     forgetIds();
     selectionChanged();
 }
@@ -315,16 +329,26 @@ void DocumentModel::writeXml(xmlDocPtr, xmlNodePtr parent) const
 
 void DocumentModel::writeTo(XmlOut& out) const
 {
+    writeOpening(out);
+    for (const auto& item : items)
+        item->writeTo(out);
+    writeClosing(out);
+}
+
+void DocumentModel::writeOpening(XmlOut& out) const
+{
     out.open("document");
     out.open("grid");
     setLengthAttr(out, "size", grid);
     out.close();
     layout.writeTo(out);
     out.open("items");
-    for (const auto& item : items)
-        item->writeTo(out);
-    out.close();
-    out.close();
+}
+
+void DocumentModel::writeClosing(XmlOut& out)
+{
+    out.close(); // items
+    out.close(); // document
 }
 
 void DocumentModel::readXml(xmlDocPtr doc, xmlNodePtr documentElement)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "drawing/DrawingContext.h"
@@ -53,12 +54,20 @@ public:
     virtual void writeXml(xmlDocPtr doc, xmlNodePtr parent) const;
     // The same "document" element, into a writer.
     void writeTo(XmlOut& out) const;
+    // writeTo in three steps for a writer given items as they are made: the
+    // element up to its open "items", then any items, then the closing.
+    void writeOpening(XmlOut& out) const;
+    static void writeClosing(XmlOut& out);
     virtual void readXml(xmlDocPtr doc, xmlNodePtr documentElement);
     virtual void copySelection();
     virtual void deleteSelection();
     virtual PageItem* createItem(const std::string& elementName, const LengthRect& rect, int id);
     virtual PageItem* createPuzzle(const std::string& elementName, const LengthRect& rect);
     virtual void clearItems();
+    // Takes the items from index `first` on out of the list while their ids
+    // stay taken, so ids drawn later differ from theirs: a batch writes each
+    // puzzle and lets it go, and its memory stays flat however many it makes.
+    void retireItemsFrom(int first);
 
     int selectedIndex() const;
     PageItem* selectedItem() const;
@@ -115,6 +124,8 @@ private:
     // Each id to the first item holding it, in list order; built when first
     // needed after ids changed or items left, kept up to date as items arrive.
     mutable std::unordered_map<int, PageItem*> itemsById;
+    // Ids of items written and let go by retireItemsFrom.
+    std::unordered_set<int> retiredIds;
     mutable bool idsKnown = false;
     // Two items share an id: which one is first depends on the list order.
     mutable bool idsShared = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/Utf8.h"
+#include "foundation/XmlOut.h"
+#include "model/CompoundFile.h"
 #include "model/DocumentModel.h"
 #include "model/TextBox.h"
 #include "dialogs/Ui.h"
@@ -88,7 +90,8 @@ std::optional<std::string> checkWordSearchBatch(const std::vector<std::string>& 
 
 std::vector<WordSearchBatchMiss> buildWordSearchSheets(DocumentModel& model, const std::vector<std::string>& words,
                                                        const WordSearchBatchOptions& options,
-                                                       const std::function<void(int, int)>& progress)
+                                                       const std::function<void(int, int)>& progress,
+                                                       const std::function<void(int first)>& laidOut)
 {
     const int count = std::max(options.count, 1);
     const int solutionPages = (count + kSolutionsPerPage - 1) / kSolutionsPerPage;
@@ -103,6 +106,7 @@ std::vector<WordSearchBatchMiss> buildWordSearchSheets(DocumentModel& model, con
 
     std::vector<WordSearchBatchMiss> misses;
     for (int k = 0; k < count; ++k) {
+        const int first = model.itemCount();
         const float top = static_cast<float>(k) * kPageHeight + kMargin;
         addHeading(model, LengthRect::mm(top, top + kHeading, kMargin, kPageWidth - kMargin),
                    "Word search " + std::to_string(k + 1));
@@ -144,9 +148,38 @@ std::vector<WordSearchBatchMiss> buildWordSearchSheets(DocumentModel& model, con
         }
         if (progress)
             progress(k + 1, count);
+        if (laidOut)
+            laidOut(first);
     }
     model.setUi(previous);
     return misses;
+}
+
+bool writeWordSearchSheets(const std::string& path, DocumentModel& model, const std::vector<std::string>& words,
+                           const WordSearchBatchOptions& options, const std::function<void(int, int)>& progress,
+                           std::vector<WordSearchBatchMiss>& misses, std::string& error)
+{
+    const auto write = [&](const std::function<bool(std::string_view)>& piece) {
+        std::string pending;
+        XmlTextWriter out(pending, "zentrova", piece);
+        // The page count is known once the sheets are begun: the opening is
+        // written with the first puzzle.
+        bool opened = false;
+        const auto writeAndRetire = [&](int first) {
+            if (!opened)
+                model.writeOpening(out);
+            opened = true;
+            for (int i = first; i < model.itemCount(); ++i)
+                model.itemAt(i)->writeTo(out);
+            model.retireItemsFrom(first);
+        };
+        misses = buildWordSearchSheets(model, words, options, progress, writeAndRetire);
+        if (!opened)
+            model.writeOpening(out);
+        DocumentModel::writeClosing(out);
+        return out.finish();
+    };
+    return compound_file::writeContents(path, write, error);
 }
 
 } // namespace zentrova

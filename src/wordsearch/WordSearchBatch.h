@@ -38,10 +38,21 @@ struct WordSearchBatchMiss {
 // Fills an empty model: A4 pages, puzzle k (with its heading and word list)
 // on page k, then the solutions four to a page. The model's generator is
 // seeded with options.seed, so a seed always gives the same document.
-// progress(done, total) is called after each puzzle. Returns the puzzles
-// whose layout left words without a place.
+// progress(done, total) is called after each puzzle; laidOut(first) too,
+// with the index of the puzzle's first item (its items are the model's last).
+// Returns the puzzles whose layout left words without a place.
 std::vector<WordSearchBatchMiss> buildWordSearchSheets(DocumentModel& model, const std::vector<std::string>& words,
                                                        const WordSearchBatchOptions& options,
-                                                       const std::function<void(int, int)>& progress = {});
+                                                       const std::function<void(int, int)>& progress = {},
+                                                       const std::function<void(int first)>& laidOut = {});
+
+// Makes the same document as buildWordSearchSheets and saving it to path,
+// byte for byte, but writes each puzzle as soon as it is laid out and lets it
+// go: memory stays flat and stays warm whatever the count. The model is left
+// without the puzzles. False with error set when the file could not be
+// written; the target is then untouched.
+bool writeWordSearchSheets(const std::string& path, DocumentModel& model, const std::vector<std::string>& words,
+                           const WordSearchBatchOptions& options, const std::function<void(int, int)>& progress,
+                           std::vector<WordSearchBatchMiss>& misses, std::string& error);
 
 } // namespace zentrova

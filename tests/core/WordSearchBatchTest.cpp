@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <libxml/tree.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "model/CompoundFile.h"
 #include "model/DocumentModel.h"
+#include "model/DocumentText.h"
 #include "model/TextBox.h"
 #include "wordsearch/WordSearch.h"
 #include "wordsearch/WordSearchBatch.h"
@@ -11,7 +18,7 @@ using namespace zentrova;
 
 namespace {
 
-std::string documentText(const DocumentModel& model)
+std::string treeText(const DocumentModel& model)
 {
     xmlDocPtr doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
     xmlNodePtr root = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("zentrova"));
@@ -107,7 +114,7 @@ TEST(WordSearchBatch, EachPuzzleOnItsPageAndTheSolutionsAfterThem)
     // The same seed gives the same document.
     DocumentModel again;
     buildWordSearchSheets(again, words, options);
-    EXPECT_EQ(documentText(again), documentText(model));
+    EXPECT_EQ(treeText(again), treeText(model));
 }
 
 TEST(WordSearchBatch, NamesThePuzzlesAndWordsWithoutAPlace)
@@ -124,4 +131,59 @@ TEST(WordSearchBatch, NamesThePuzzlesAndWordsWithoutAPlace)
     EXPECT_EQ(misses[1].puzzle, 2);
     EXPECT_EQ(misses[0].words.size(), 1u);
     EXPECT_EQ(puzzlesOf(model).size(), 2u);
+}
+
+namespace {
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+} // namespace
+
+// Written puzzle by puzzle, the file is the one a save of the whole model
+// writes. Two hundred puzzles draw a thousand ids from 32,767, so ids of
+// puzzles already let go are drawn again and must be passed over as before.
+TEST(WordSearchBatch, SheetsWrittenAsMadeAreTheSavedDocument)
+{
+    char pattern[] = "/tmp/zentrova-batch-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    struct Cases {
+        int count, size;
+        std::vector<std::string> words;
+        std::size_t misses;
+    };
+    for (const Cases& c : {Cases{200, 8, {"apple", "pear", "plum", "kiwi", "lime"}, 0},
+                           Cases{3, 5, {"ABCDE", "FGHIJ", "KLMNO", "PQRST", "UVWXY", "01234"}, 3}}) {
+        SCOPED_TRACE(c.count);
+        WordSearchBatchOptions options;
+        options.size = c.size;
+        options.count = c.count;
+        options.seed = 7;
+
+        DocumentModel whole;
+        buildWordSearchSheets(whole, c.words, options);
+        std::string error;
+        ASSERT_TRUE(compound_file::writeContents(dir + "/saved.zvd", zentrova::documentText(whole), error)) << error;
+
+        DocumentModel streamed;
+        std::vector<WordSearchBatchMiss> misses;
+        int reported = 0;
+        ASSERT_TRUE(writeWordSearchSheets(dir + "/streamed.zvd", streamed, c.words, options,
+                                          [&](int done, int) { reported = done; }, misses, error))
+            << error;
+        EXPECT_EQ(reported, c.count);
+        EXPECT_EQ(misses.size(), c.misses);
+        EXPECT_EQ(streamed.itemCount(), 0);
+        EXPECT_EQ(fileBytes(dir + "/streamed.zvd"), fileBytes(dir + "/saved.zvd"));
+    }
+
+    // A file that cannot be made says why and leaves nothing behind.
+    DocumentModel model;
+    std::vector<WordSearchBatchMiss> misses;
+    std::string error;
+    EXPECT_FALSE(writeWordSearchSheets(dir + "/missing/out.zvd", model, {"apple"}, {}, {}, misses, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir + "/missing"));
+    std::filesystem::remove_all(dir);
 }
