@@ -69,6 +69,25 @@ void BM_BuildAndSaveSheets(benchmark::State& state)
 }
 BENCHMARK(BM_BuildAndSaveSheets)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// What the batch command does now: each puzzle written as it is laid out.
+void BM_WriteSheetsAsMade(benchmark::State& state)
+{
+    const std::vector<std::string> words = fruitAndVegetables();
+    Scratch scratch;
+    for (auto _ : state) {
+        Document d;
+        std::vector<WordSearchBatchMiss> misses;
+        std::string error;
+        if (!writeWordSearchSheets(scratch.path, d.doc.model(), words, options(int(state.range(0))), {}, misses, error))
+            state.SkipWithError(error.c_str());
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["per_puzzle"] =
+        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WriteSheetsAsMade)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
 void BM_SaveThousandPuzzles(benchmark::State& state)
 {
     Document d;

@@ -3,8 +3,10 @@
 # generators, on the same words and grid: time per puzzle, share of puzzles
 # with every word placed, and how many times faster we are than the faster of
 # them. Times are processor time (user + system), so a busy machine skews
-# them less than it would wall-clock time. Needs node and npm; the packages go into a scratch folder that is
-# removed afterwards. Nothing in the build or the tests uses this.
+# them less than it would wall-clock time; each side is run five times and
+# the median taken. Needs node, npm and python3; the packages go into a
+# scratch folder that is removed afterwards. Nothing in the build or the
+# tests uses this.
 #
 # Usage: bench/side_by_side.sh [ZENTROVA_EXE] [WORDS] [SIZE] [PUZZLES]
 #   defaults: build/app/src/zentrova, tests/data/wordsearch/fruit-and-vegetables.txt, 20, 200
@@ -44,21 +46,37 @@ const results = {
 };
 console.log(JSON.stringify(results));
 JS
-npm_json=$(node compare.js "$words" "$size" "$puzzles")
+# Five runs each side, the median taken: the machine's noise is of the order
+# of a whole run of ours.
+npm_json=$(for _ in 1 2 3 4 5; do node compare.js "$words" "$size" "$puzzles"; done | node -e '
+const runs = require("fs").readFileSync(0, "utf8").trim().split("\n").map((l) => JSON.parse(l));
+const median = (xs) => xs.sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const out = {};
+for (const name of Object.keys(runs[0]))
+  out[name] = { us: median(runs.map((r) => r[name].us)), complete: median(runs.map((r) => r[name].complete)) };
+console.log(JSON.stringify(out));')
 
-# Ours: the whole batch command, documents written, less the cost of starting it.
-TIMEFORMAT='%3U %3S'
-micros() { # processor time of one batch run in microseconds, then its exit status
-    local rc=0 t
-    t=$( { time "$exe" --wordsearch "$words" "$scratch/out.zvd" --size "$size" --difficulty hard --seed 1 \
-        --count "$1" 2>/dev/null; } 2>&1 ) || rc=$?
-    t=$(tail -n1 <<<"$t")
-    echo "$(awk '{printf "%d", ($1 + $2) * 1000000}' <<<"$t") $rc"
-}
-read -r one _ < <(micros 1)
-read -r many rc < <(micros "$puzzles")
-ours_us=$(( (many - one) / (puzzles - 1) ))
-ours_complete=$([ "$rc" = 0 ] && echo 1 || echo "<1")
+# Ours: the whole batch command, documents written, less the cost of starting
+# it; processor time (user + system) of the child to the microsecond.
+read -r ours_us ours_complete < <(python3 - "$exe" "$words" "$scratch/out.zvd" "$size" "$puzzles" <<'PY'
+import os, statistics, subprocess, sys
+exe, words, out, size, puzzles = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
+def run(count):
+    child = subprocess.Popen([exe, "--wordsearch", words, out, "--size", size, "--difficulty", "hard",
+                              "--seed", "1", "--count", str(count)],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    return (usage.ru_utime + usage.ru_stime) * 1e6, os.waitstatus_to_exitcode(status)
+ones, manys, codes = [], [], []
+for _ in range(5):
+    ones.append(run(1)[0])
+    us, code = run(puzzles)
+    manys.append(us)
+    codes.append(code)
+per = (statistics.median(manys) - statistics.median(ones)) / (puzzles - 1)
+print(f"{per:.1f}", "1" if all(c == 0 for c in codes) else "<1")
+PY
+)
 
 node -e '
 const npm = JSON.parse(process.argv[1]);

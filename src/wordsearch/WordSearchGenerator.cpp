@@ -1,6 +1,8 @@
 // The layout of the hidden words. The order and number of random draws is
 // fixed, so a given seed always yields the same puzzle.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,6 +21,38 @@ constexpr int kLayoutAttempts = 1000;
 constexpr int kTriesPerWord = 100;
 // Slightly below 1/32767, so a draw of 32767 still lands inside the range.
 constexpr float kRandScale = 3.0518509e-05f;
+
+// kRandScale as an integer over a power of two: for a range of up to 2^14
+// the double product below is exact (15 + 24 + 14 bits), so the same floor
+// comes from integers, without the float latency every try of a layout waits on.
+constexpr std::uint32_t kScaleBits = std::bit_cast<std::uint32_t>(kRandScale);
+constexpr std::uint64_t kScaleMantissa = (kScaleBits & 0x7FFFFFu) | 0x800000u;
+constexpr int kScaleShift = 150 - static_cast<int>((kScaleBits >> 23) & 0xFFu);
+static_assert((kScaleBits >> 31) == 0 && ((kScaleBits >> 23) & 0xFFu) != 0, "a positive normal scale");
+constexpr int kExactRange = 1 << 14;
+
+// lo..hi inclusive from the generator; draws nothing when lo == hi. Given
+// the generator itself, so a layout can hold it in a register.
+int drawBetween(Random& rng, int lo, int hi)
+{
+    if (lo == hi)
+        return hi;
+    const int r = rng.rand15();
+    if (lo < hi && hi - lo < kExactRange) {
+        const auto n = static_cast<std::uint64_t>(hi - lo + 1);
+        return lo + static_cast<int>((static_cast<std::uint64_t>(r) * n * kScaleMantissa) >> kScaleShift);
+    }
+    const double scaled = static_cast<double>(r) * static_cast<double>(kRandScale) * (static_cast<double>(hi) - lo + 1);
+    const int v = lo + static_cast<int>(std::floor(scaled));
+    if (v > hi)
+        return hi;
+    if (v < lo)
+        return lo;
+    return v;
+}
+
+// The highest direction index a difficulty draws from.
+int lastDirection(int difficulty) { return difficulty == Hard ? 7 : difficulty == Medium ? 3 : 1; }
 
 // The word's characters up to any NUL.
 std::u32string wordCharacters(const std::string& text)
@@ -54,36 +88,13 @@ std::string joined(const std::vector<std::string>& names)
 
 Random& WordSearch::random() { return owner->random(); }
 
-int WordSearch::randomInt(int lo, int hi)
-{
-    if (lo == hi)
-        return hi;
-    const int r = random().rand15();
-    const double scaled = static_cast<double>(r) * static_cast<double>(kRandScale) * (static_cast<double>(hi) - lo + 1);
-    // Truncation is the floor for the usual lo <= hi, and far cheaper.
-    const int v = lo + static_cast<int>(scaled >= 0 ? scaled : std::floor(scaled));
-    if (v > hi)
-        return hi;
-    if (v < lo)
-        return lo;
-    return v;
-}
+int WordSearch::randomInt(int lo, int hi) { return drawBetween(random(), lo, hi); }
 
-Direction WordSearch::chooseDirection()
-{
-    int d = 0;
-    if (difficulty == Medium)
-        d = randomInt(0, 3);
-    else if (difficulty == Hard)
-        d = randomInt(0, 7);
-    else
-        d = randomInt(0, 1);
-    return kDirections[d];
-}
+Direction WordSearch::chooseDirection() { return kDirections[randomInt(0, lastDirection(difficulty))]; }
 
 bool WordSearch::tooLongForGrid(const PlacedWord& word) const
 {
-    const int n = static_cast<int>(wordCharacters(word.text).size());
+    const int n = characterCount(word.text.c_str());
     return n > charwidth || n > charheight;
 }
 
@@ -92,7 +103,7 @@ bool WordSearch::anyWordOffTheShape() const
     for (const PlacedWord& word : words) {
         if (word.xdir == 0 && word.ydir == 0)
             continue; // not placed
-        const int n = static_cast<int>(wordCharacters(word.text).size());
+        const int n = characterCount(word.text.c_str());
         for (int k = 0; k < n; ++k) {
             const int x = word.x + k * word.xdir, y = word.y + k * word.ydir;
             if (!inGrid(x, y) || !inPuzzle[x][y])
@@ -112,7 +123,7 @@ bool WordSearch::generate()
         if (!tooLongForGrid(word))
             continue;
         tooLong.push_back(word.text.c_str());
-        longest = std::max(longest, static_cast<int>(wordCharacters(word.text).size()));
+        longest = std::max(longest, characterCount(word.text.c_str()));
     }
     const std::vector<std::u32string> upper = upperWords(words);
     bool laidOut = false;
@@ -146,6 +157,10 @@ bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
         for (int y = 0; y < charheight; ++y)
             letters[x][y] = U' ';
 
+    // Most of a layout is drawing numbers: a copy of the generator stays in a
+    // register and goes back when done, the same draws in the same order.
+    Random rng = random();
+    const int directions = lastDirection(difficulty);
     bool failed = false;
     for (std::size_t w = 0; w < words.size() && !failed; ++w) {
         PlacedWord& word = words[w];
@@ -158,9 +173,9 @@ bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
 
         bool placed = false;
         for (int t = 0; t < kTriesPerWord && !placed; ++t) {
-            const Direction dir = chooseDirection();
-            const int x = randomInt(lowestStart(dir.xdir, n), highestStart(dir.xdir, n, charwidth));
-            const int y = randomInt(lowestStart(dir.ydir, n), highestStart(dir.ydir, n, charheight));
+            const Direction dir = kDirections[drawBetween(rng, 0, directions)];
+            const int x = drawBetween(rng, lowestStart(dir.xdir, n), highestStart(dir.xdir, n, charwidth));
+            const int y = drawBetween(rng, lowestStart(dir.ydir, n), highestStart(dir.ydir, n, charheight));
 
             bool fits = true;
             for (int k = 0; k < n && fits; ++k) {
@@ -185,7 +200,8 @@ bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
     for (int x = 0; x < charwidth; ++x)
         for (int y = 0; y < charheight; ++y)
             if (letters[x][y] == U' ')
-                letters[x][y] = static_cast<char32_t>(randomInt('A', 'Z'));
+                letters[x][y] = static_cast<char32_t>(drawBetween(rng, 'A', 'Z'));
+    random() = rng;
 
     if (failed)
         for (PlacedWord& word : words)

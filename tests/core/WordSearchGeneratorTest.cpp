@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -57,6 +59,31 @@ TEST(WordSearchGenerator, RandomIntSplitsTheDrawIntoEqualBuckets)
         Random probe(seedForFirstDraw(c.r));
         ASSERT_EQ(probe.rand15(), c.r);
         EXPECT_EQ(f.ws->randomInt(c.lo, c.hi), c.expected);
+    }
+}
+
+// The draw is computed in integers where that is exact; it must stay the
+// scaled floor for every number the generator can give, or a seed would lay
+// out other puzzles than it did.
+TEST(WordSearchGenerator, RandomIntIsTheScaledFloorOfEveryDraw)
+{
+    std::vector<std::pair<int, int>> ranges;
+    for (int width = 2; width <= 64; ++width)
+        ranges.push_back({0, width - 1});
+    ranges.insert(ranges.end(), {{'A', 'Z'}, {-7, 3}, {0, 16383}, {1, 16384}, {0, 16384}, {-40000, 40000}});
+    Fixture f;
+    for (const auto& [lo, hi] : ranges) {
+        SCOPED_TRACE(testing::Message() << lo << ".." << hi);
+        for (int r = 0; r <= 32767; ++r) {
+            f.model.random().seed(seedForFirstDraw(r));
+            const double scaled = r * static_cast<double>(3.0518509e-05f) * (static_cast<double>(hi) - lo + 1);
+            const int expected = std::min(hi, lo + static_cast<int>(std::floor(scaled)));
+            const int got = f.ws->randomInt(lo, hi);
+            if (got != expected) {
+                ADD_FAILURE() << "draw " << r << " gave " << got << ", not " << expected;
+                break;
+            }
+        }
     }
 }
 
