@@ -1,6 +1,8 @@
 #include "foundation/XmlOut.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace zentrova {
@@ -34,6 +36,31 @@ std::uint32_t nextCodePoint(std::string_view text, std::size_t& i)
     return c;
 }
 
+// Bytes copied as they are, for attribute values and for texts: printable
+// ASCII other than markup, and in texts also newline and tab.
+template <bool Attribute>
+constexpr std::array<bool, 256> plainBytes()
+{
+    std::array<bool, 256> plain{};
+    for (int b = 0x20; b < 0x80; ++b)
+        plain[std::size_t(b)] = b != '<' && b != '>' && b != '&' && !(Attribute && b == '"');
+    if (!Attribute)
+        plain['\n'] = plain['\t'] = true;
+    return plain;
+}
+template <bool Attribute>
+constexpr std::array<bool, 256> kPlain = plainBytes<Attribute>();
+
+// The length of the run of plain bytes text starts with.
+template <bool Attribute>
+std::size_t plainRun(std::string_view text, std::size_t from)
+{
+    std::size_t run = from;
+    while (run < text.size() && kPlain<Attribute>[static_cast<unsigned char>(text[run])])
+        ++run;
+    return run - from;
+}
+
 // Escapes as libxml2 does when no output encoding is named: in attribute
 // values white space other than the blank becomes a decimal reference and
 // quotes are escaped; in text only markup and carriage returns are.
@@ -43,17 +70,9 @@ void appendEscaped(std::string& out, std::string_view text)
     std::size_t i = 0;
     while (i < text.size()) {
         // Plain runs are copied whole.
-        std::size_t run = i;
-        while (run < text.size()) {
-            const auto b = static_cast<unsigned char>(text[run]);
-            const bool plain = b >= 0x20 ? b < 0x80 && b != '<' && b != '>' && b != '&' && !(Attribute && b == '"')
-                                         : !Attribute && (b == '\n' || b == '\t');
-            if (!plain)
-                break;
-            ++run;
-        }
-        out.append(text.data() + i, run - i);
-        i = run;
+        const std::size_t run = plainRun<Attribute>(text, i);
+        out.append(text.data() + i, run);
+        i += run;
         if (i == text.size())
             break;
         const char c = text[i];
@@ -134,8 +153,23 @@ void XmlTextWriter::open(const char* name)
 
 void XmlTextWriter::attribute(const char* name, std::string_view value)
 {
+    const std::size_t nameLength = std::strlen(name);
+    const std::size_t at = out.size();
+    // Most values need no escaping: one growth of the text, then plain copies.
+    if (plainRun<true>(value, 0) == value.size()) {
+        out.resize(at + nameLength + value.size() + 4);
+        char* p = out.data() + at;
+        *p++ = ' ';
+        std::memcpy(p, name, nameLength);
+        p += nameLength;
+        *p++ = '=';
+        *p++ = '"';
+        std::memcpy(p, value.data(), value.size());
+        p[value.size()] = '"';
+        return;
+    }
     out.push_back(' ');
-    out += name;
+    out.append(name, nameLength);
     out += "=\"";
     appendEscaped<true>(out, value);
     out.push_back('"');

@@ -96,7 +96,11 @@ void WordSearch::writeTo(XmlOut& out)
     content.reserve(static_cast<std::size_t>(2 * charwidth * charheight));
     for (int x = 0; x < charwidth; ++x)
         for (int y = 0; y < charheight; ++y) {
-            appendUtf8(content, letters[x][y]);
+            const char32_t letter = letters[x][y];
+            if (letter > 0 && letter < 0x80) // NUL goes through appendUtf8, which replaces it
+                content.push_back(static_cast<char>(letter));
+            else
+                appendUtf8(content, letter);
             content.push_back(inPuzzle[x][y] ? '1' : '0');
         }
     writeTextChild(out, "content", content);

@@ -177,11 +177,13 @@ bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
             const int x = drawBetween(rng, lowestStart(dir.xdir, n), highestStart(dir.xdir, n, charwidth));
             const int y = drawBetween(rng, lowestStart(dir.ydir, n), highestStart(dir.ydir, n, charheight));
 
+            // Every letter checked, without stopping at the first clash: a
+            // branch on each would be mispredicted about as often as taken.
             bool fits = true;
-            for (int k = 0; k < n && fits; ++k) {
+            for (int k = 0; k < n; ++k) {
                 const int cx = x + k * dir.xdir, cy = y + k * dir.ydir;
                 const char32_t have = letters[cx][cy];
-                fits = inPuzzle[cx][cy] && (have == U' ' || have == chars[k]);
+                fits &= inPuzzle[cx][cy] & ((have == U' ') | (have == chars[k]));
             }
             if (!fits)
                 continue;
