@@ -1,6 +1,7 @@
 // The layout of the hidden words. The order and number of random draws is
 // fixed, so a given seed always yields the same puzzle.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cmath>
@@ -171,11 +172,21 @@ bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
             continue;
         }
 
+        // The start ranges of each direction, looked up rather than branched
+        // on: the direction is random, so such branches go wrong half the time.
+        std::array<int, 8> xFrom{}, xTo{}, yFrom{}, yTo{};
+        for (int d = 0; d <= directions; ++d) {
+            xFrom[d] = lowestStart(kDirections[d].xdir, n);
+            xTo[d] = highestStart(kDirections[d].xdir, n, charwidth);
+            yFrom[d] = lowestStart(kDirections[d].ydir, n);
+            yTo[d] = highestStart(kDirections[d].ydir, n, charheight);
+        }
         bool placed = false;
         for (int t = 0; t < kTriesPerWord && !placed; ++t) {
-            const Direction dir = kDirections[drawBetween(rng, 0, directions)];
-            const int x = drawBetween(rng, lowestStart(dir.xdir, n), highestStart(dir.xdir, n, charwidth));
-            const int y = drawBetween(rng, lowestStart(dir.ydir, n), highestStart(dir.ydir, n, charheight));
+            const int d = drawBetween(rng, 0, directions);
+            const Direction dir = kDirections[d];
+            const int x = drawBetween(rng, xFrom[d], xTo[d]);
+            const int y = drawBetween(rng, yFrom[d], yTo[d]);
 
             // Every letter checked, without stopping at the first clash: a
             // branch on each would be mispredicted about as often as taken.
@@ -199,10 +210,15 @@ bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
             failed = true;
     }
 
+    // A letter is drawn for each free cell only; selected, not branched on.
     for (int x = 0; x < charwidth; ++x)
-        for (int y = 0; y < charheight; ++y)
-            if (letters[x][y] == U' ')
-                letters[x][y] = static_cast<char32_t>(drawBetween(rng, 'A', 'Z'));
+        for (int y = 0; y < charheight; ++y) {
+            const bool free = letters[x][y] == U' ';
+            Random next = rng;
+            const auto drawn = static_cast<char32_t>(drawBetween(next, 'A', 'Z'));
+            rng = free ? next : rng;
+            letters[x][y] = free ? drawn : letters[x][y];
+        }
     random() = rng;
 
     if (failed)
