@@ -62,6 +62,9 @@ read -r ours_us ours_complete < <(python3 - "$exe" "$words" "$scratch/out.zvd" "
 import os, statistics, subprocess, sys
 exe, words, out, size, puzzles = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
 def run(count):
+    # Freeing the last run's file is not this run's cost.
+    if os.path.exists(out):
+        os.remove(out)
     child = subprocess.Popen([exe, "--wordsearch", words, out, "--size", size, "--difficulty", "hard",
                               "--seed", "1", "--count", str(count)],
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

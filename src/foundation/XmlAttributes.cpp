@@ -24,12 +24,15 @@ bool attributeText(xmlNodePtr node, const char* name, std::string& out)
 // numbers are, and need no copy.
 bool isPlainXmlText(std::string_view text)
 {
+    // No early exit: the texts are short or plain, and a loop without
+    // branches runs several bytes a step.
+    unsigned high = 0, control = 0;
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 || (b < 0x20 && b != '\t' && b != '\n' && b != '\r'))
-            return false;
+        high |= b & 0x80u;
+        control |= unsigned(b < 0x20) & unsigned(b != '\t') & unsigned(b != '\n') & unsigned(b != '\r');
     }
-    return true;
+    return (high | control) == 0;
 }
 } // namespace
 

@@ -92,19 +92,34 @@ void WordSearch::writeTo(XmlOut& out)
     }
 
     // Column by column, each cell as its letter then '1' or '0' for the shape.
+    writeTextChild(out, "content", gridContent());
+    out.close();
+}
+
+std::string WordSearch::gridContent() const
+{
+    bool ascii = true; // and no NUL, which appendUtf8 replaces
+    for (int x = 0; x < charwidth; ++x)
+        for (int y = 0; y < charheight; ++y)
+            ascii &= letters[x][y] > 0 && letters[x][y] < 0x80;
     std::string content;
-    content.reserve(static_cast<std::size_t>(2 * charwidth * charheight));
+    if (ascii) {
+        // Most grids: two bytes a cell, written in place.
+        content.resize(static_cast<std::size_t>(2 * charwidth * charheight));
+        std::size_t i = 0;
+        for (int x = 0; x < charwidth; ++x)
+            for (int y = 0; y < charheight; ++y) {
+                content[i++] = static_cast<char>(letters[x][y]);
+                content[i++] = inPuzzle[x][y] ? '1' : '0';
+            }
+        return content;
+    }
     for (int x = 0; x < charwidth; ++x)
         for (int y = 0; y < charheight; ++y) {
-            const char32_t letter = letters[x][y];
-            if (letter > 0 && letter < 0x80) // NUL goes through appendUtf8, which replaces it
-                content.push_back(static_cast<char>(letter));
-            else
-                appendUtf8(content, letter);
+            appendUtf8(content, letters[x][y]);
             content.push_back(inPuzzle[x][y] ? '1' : '0');
         }
-    writeTextChild(out, "content", content);
-    out.close();
+    return content;
 }
 
 void WordSearch::readXml(xmlDocPtr doc, xmlNodePtr e)

@@ -78,6 +78,8 @@ public:
 
 private:
     Random& random();
+    // Column by column, each cell as its letter then '1' or '0' for the shape.
+    std::string gridContent() const;
     // One attempt with each word's letters, upper-cased, given once for all attempts.
     bool tryLayout(const std::vector<std::u32string>& upperWords);
 
