@@ -190,11 +190,11 @@ bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
 
             // Every letter checked, without stopping at the first clash: a
             // branch on each would be mispredicted about as often as taken.
-            bool fits = true;
+            unsigned fits = 1;
             for (int k = 0; k < n; ++k) {
                 const int cx = x + k * dir.xdir, cy = y + k * dir.ydir;
                 const char32_t have = letters[cx][cy];
-                fits &= inPuzzle[cx][cy] & ((have == U' ') | (have == chars[k]));
+                fits &= unsigned(inPuzzle[cx][cy]) & (unsigned(have == U' ') | unsigned(have == chars[k]));
             }
             if (!fits)
                 continue;
