@@ -51,6 +51,15 @@ WordSearchBatchOptions options(int count)
     return o;
 }
 
+// Time per puzzle, and the growth with the count fitted.
+void reportPerPuzzle(benchmark::State& state)
+{
+    state.SetComplexityN(state.range(0));
+    state.counters["per_puzzle"] =
+        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+}
+
 // The batch command's work for a .zvd: lay the puzzles out, write the file.
 void BM_BuildAndSaveSheets(benchmark::State& state)
 {
@@ -62,10 +71,7 @@ void BM_BuildAndSaveSheets(benchmark::State& state)
         if (!d.doc.save(scratch.path))
             state.SkipWithError("save failed");
     }
-    state.SetComplexityN(state.range(0));
-    state.counters["per_puzzle"] =
-        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+    reportPerPuzzle(state);
 }
 BENCHMARK(BM_BuildAndSaveSheets)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
@@ -81,10 +87,7 @@ void BM_WriteSheetsAsMade(benchmark::State& state)
         if (!writeWordSearchSheets(scratch.path, d.doc.model(), words, options(int(state.range(0))), {}, misses, error))
             state.SkipWithError(error.c_str());
     }
-    state.SetComplexityN(state.range(0));
-    state.counters["per_puzzle"] =
-        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+    reportPerPuzzle(state);
 }
 BENCHMARK(BM_WriteSheetsAsMade)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 

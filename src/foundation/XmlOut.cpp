@@ -154,9 +154,9 @@ void XmlTextWriter::open(const char* name)
 void XmlTextWriter::attribute(const char* name, std::string_view value)
 {
     const std::size_t nameLength = std::strlen(name);
-    const std::size_t at = out.size();
     // Most values need no escaping: one growth of the text, then plain copies.
     if (plainRun<true>(value, 0) == value.size()) {
+        const std::size_t at = out.size();
         out.resize(at + nameLength + value.size() + 4);
         char* p = out.data() + at;
         *p++ = ' ';

@@ -91,7 +91,6 @@ void WordSearch::writeTo(XmlOut& out)
         out.close();
     }
 
-    // Column by column, each cell as its letter then '1' or '0' for the shape.
     writeTextChild(out, "content", gridContent());
     out.close();
 }

@@ -56,7 +56,6 @@ public:
     bool tooLongForGrid(const PlacedWord& word) const;
     // Whether a placed word runs through a square outside the shape.
     bool anyWordOffTheShape() const;
-    Direction chooseDirection();
     // lo..hi inclusive; draws nothing when lo == hi.
     int randomInt(int lo, int hi);
 

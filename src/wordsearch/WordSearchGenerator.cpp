@@ -12,6 +12,7 @@
 #include "model/DocumentModel.h"
 #include "dialogs/Ui.h"
 #include "foundation/Utf8.h"
+#include "wordsearch/Directions.h"
 #include "wordsearch/SearchLayout.h"
 #include "wordsearch/WordSearch.h"
 
@@ -52,9 +53,6 @@ int drawBetween(Random& rng, int lo, int hi)
     return v;
 }
 
-// The highest direction index a difficulty draws from.
-int lastDirection(int difficulty) { return difficulty == Hard ? 7 : difficulty == Medium ? 3 : 1; }
-
 // The word's characters up to any NUL.
 std::u32string wordCharacters(const std::string& text)
 {
@@ -90,8 +88,6 @@ std::string joined(const std::vector<std::string>& names)
 Random& WordSearch::random() { return owner->random(); }
 
 int WordSearch::randomInt(int lo, int hi) { return drawBetween(random(), lo, hi); }
-
-Direction WordSearch::chooseDirection() { return kDirections[randomInt(0, lastDirection(difficulty))]; }
 
 bool WordSearch::tooLongForGrid(const PlacedWord& word) const
 {
@@ -161,7 +157,7 @@ bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
     // Most of a layout is drawing numbers: a copy of the generator stays in a
     // register and goes back when done, the same draws in the same order.
     Random rng = random();
-    const int directions = lastDirection(difficulty);
+    const int lastDirection = directionCount(difficulty) - 1;
     bool failed = false;
     for (std::size_t w = 0; w < words.size() && !failed; ++w) {
         PlacedWord& word = words[w];
@@ -175,7 +171,7 @@ bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
         // The start ranges of each direction, looked up rather than branched
         // on: the direction is random, so such branches go wrong half the time.
         std::array<int, 8> xFrom{}, xTo{}, yFrom{}, yTo{};
-        for (int d = 0; d <= directions; ++d) {
+        for (int d = 0; d <= lastDirection; ++d) {
             xFrom[d] = lowestStart(kDirections[d].xdir, n);
             xTo[d] = highestStart(kDirections[d].xdir, n, charwidth);
             yFrom[d] = lowestStart(kDirections[d].ydir, n);
@@ -183,7 +179,7 @@ bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
         }
         bool placed = false;
         for (int t = 0; t < kTriesPerWord && !placed; ++t) {
-            const int d = drawBetween(rng, 0, directions);
+            const int d = drawBetween(rng, 0, lastDirection);
             const Direction dir = kDirections[d];
             const int x = drawBetween(rng, xFrom[d], xTo[d]);
             const int y = drawBetween(rng, yFrom[d], yTo[d]);
