@@ -28,6 +28,7 @@ public:
     bool properties() override;
     bool design() override;
     std::string typeName() const override { return "XWord"; }
+    bool isPuzzle() const override { return true; }
 
     // Recomputes the grid and hands both clue lists their words, by number.
     virtual void updateClueLists();

@@ -57,6 +57,8 @@ public:
     virtual bool recalc() { return false; }
     virtual bool supportsCommand(int command) const = 0;
     virtual std::string typeName() const = 0;
+    // A puzzle (not a companion or a text box): what puzzle files and groups are made of.
+    virtual bool isPuzzle() const { return false; }
 
     DocumentModel* getOwner() const { return owner; }
 

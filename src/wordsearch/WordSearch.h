@@ -43,6 +43,7 @@ public:
     bool recalc() override;
     bool supportsCommand(int command) const override;
     std::string typeName() const override { return "WordSearch"; }
+    bool isPuzzle() const override { return true; }
 
     // A batch makes them by the thousand; most of each is its grids.
     static void* operator new(std::size_t size);
