@@ -337,7 +337,7 @@ void CMainFrame::refreshCommandStates()
     if (QAction* paste = action(ID_EDIT_PASTE); paste && !paste->isEnabled() && clipboardHoldsIpuz(doc.clipboard()))
         paste->setEnabled(true);
     // A paste waits for a click on the page; say so rather than wait silently.
-    const bool pasteArmed = doc.tracker().isPlacementArmed() && doc.pendingKind == 0;
+    const bool pasteArmed = doc.tracker().isPlacementArmed() && doc.pending.isPaste();
     readyLabel->setText(pasteArmed ? QStringLiteral("Click on the page where the pasted items should go")
                                    : QStringLiteral("Ready"));
     // What prints follows View > Show Solution unless the print dialog says otherwise.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/CommandIds.h"
+#include "model/ItemKinds.h"
 
 namespace zentrova {
 
@@ -55,12 +56,6 @@ constexpr CommandEntry kCommands[] = {
     {ID_LAYOUT_PAGESETUP, "&Page Setup...", "", "Page Setup", "Page Setup", nullptr, false},
     {ID_LAYOUT_GRID, "&Grid Settings...", "", "Grid settings", "Grid Settings", nullptr, false},
     {ID_LAYOUT_UNITS, "&Units of measure...", "", "Set units of measure", "Units of Measure", nullptr, false},
-    {ID_INSERT_TEXTBOX, "New &Text Box", "", "Add New Text Box", "New Text Box", ":/icons/textbox.svg", true},
-    {ID_INSERT_WORDSEARCH, "New &WordSearch", "", "Add New WordSearch", "New WordSearch", ":/icons/wordsearch.svg",
-     true},
-    {ID_INSERT_CROSSWORD, "New &Crossword", "", "Add New Crossword", "New Crossword", ":/icons/crossword.svg", true},
-    {ID_INSERT_CROSSWORD_LIST, "Crossword from Word &List...", "",
-     "Lay out a crossword from a list of answers and clues", "Crossword from Word List", nullptr, true},
     {ID_INSERT_FROMFILE, "From &File...", "", "Add a puzzle from an ipuz or .puz file", "Insert From File", nullptr,
      false},
     {ID_SELECT_OBJECTS, "Select Objects", "", kSelectPrompt, "Select Objects", ":/icons/select.svg", true},
@@ -73,14 +68,48 @@ constexpr CommandEntry kCommands[] = {
      "Save Copy As", nullptr, false},
 };
 
+CommandEntry entryFor(const InsertCommand& c) { return {c.id, c.text, "", c.prompt, c.tip, c.icon, true}; }
+
+// Every registered kind's insert commands in the kinds' order, each kind's own first.
+std::vector<const InsertCommand*> insertCommands()
+{
+    std::vector<const InsertCommand*> commands;
+    for (const ItemKind* kind : itemKinds()) {
+        if (kind->insert.id != 0)
+            commands.push_back(&kind->insert);
+        for (const PreparedInsert& p : kind->preparedInserts)
+            commands.push_back(&p.command);
+    }
+    return commands;
+}
+
+std::vector<int> insertMenuEntries()
+{
+    std::vector<int> ids;
+    for (const InsertCommand* c : insertCommands())
+        ids.push_back(c->id);
+    return ids;
+}
 } // namespace
 
-std::span<const CommandEntry> commandEntries() { return kCommands; }
+std::span<const CommandEntry> commandEntries()
+{
+    static const std::vector<CommandEntry> entries = [] {
+        std::vector<CommandEntry> all(std::begin(kCommands), std::end(kCommands));
+        // After Units of measure, where the Insert menu's entries always stood.
+        auto at = std::find_if(all.begin(), all.end(), [](const CommandEntry& c) { return c.id == ID_LAYOUT_UNITS; });
+        for (const InsertCommand* c : insertCommands())
+            at = all.insert(at + 1, entryFor(*c));
+        return all;
+    }();
+    return entries;
+}
 
 const CommandEntry* findCommand(int id)
 {
-    auto it = std::find_if(std::begin(kCommands), std::end(kCommands), [id](const CommandEntry& c) { return c.id == id; });
-    return it == std::end(kCommands) ? nullptr : &*it;
+    const std::span<const CommandEntry> all = commandEntries();
+    auto it = std::find_if(all.begin(), all.end(), [id](const CommandEntry& c) { return c.id == id; });
+    return it == all.end() ? nullptr : &*it;
 }
 
 const std::vector<MenuSpec>& mainMenuSpec()
@@ -98,9 +127,11 @@ const std::vector<MenuSpec>& mainMenuSpec()
         {"&Layout",
          {ID_LAYOUT_FORWARD, ID_LAYOUT_BACK, ID_LAYOUT_TOFRONT, ID_LAYOUT_TOBACK, kSeparator, ID_LAYOUT_PAGESETUP,
           kSeparator, ID_LAYOUT_GRID, kSeparator, ID_LAYOUT_UNITS}},
-        {"&Insert",
-         {ID_INSERT_TEXTBOX, ID_INSERT_WORDSEARCH, ID_INSERT_CROSSWORD, ID_INSERT_CROSSWORD_LIST, kSeparator,
-          ID_INSERT_FROMFILE}},
+        {"&Insert", [] {
+             std::vector<int> entries = insertMenuEntries();
+             entries.insert(entries.end(), {kSeparator, ID_INSERT_FROMFILE});
+             return entries;
+         }()},
         {"&Help", {ID_HELP_HELP, kSeparator, ID_APP_ABOUT, kSeparator, ID_HELP_WIZARDS}},
     };
     return menus;
@@ -135,10 +166,17 @@ const MenuSpec& zoomMenuSpec()
 
 const std::vector<int>& toolbarSpec()
 {
-    static const std::vector<int> buttons = {
-        ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator,
-        ID_ITEM_PROPERTIES, ID_ITEM_DESIGN, ID_ITEM_RECALC, kSeparator, ID_SELECT_OBJECTS, ID_INSERT_TEXTBOX,
-        ID_INSERT_WORDSEARCH, ID_INSERT_CROSSWORD, kSeparator, ID_FILE_PRINT, kSeparator, ID_APP_ABOUT};
+    static const std::vector<int> buttons = [] {
+        std::vector<int> ids = {ID_FILE_NEW, ID_FILE_OPEN,          ID_FILE_SAVE,   kSeparator,     ID_EDIT_CUT,
+                                ID_EDIT_COPY, ID_EDIT_PASTE,        kSeparator,     ID_ITEM_PROPERTIES,
+                                ID_ITEM_DESIGN, ID_ITEM_RECALC,     kSeparator,     ID_SELECT_OBJECTS};
+        // The insert commands that have a button: those with an icon.
+        for (const InsertCommand* c : insertCommands())
+            if (c->icon)
+                ids.push_back(c->id);
+        ids.insert(ids.end(), {kSeparator, ID_FILE_PRINT, kSeparator, ID_APP_ABOUT});
+        return ids;
+    }();
     return buttons;
 }
 

@@ -6,14 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "crossword/NewCrosswordGroup.h"
-#include "crossword/XWord.h"
 #include "model/Clipboard.h"
 #include "foundation/AtomicFile.h"
 #include "foundation/WholeFile.h"
 #include "model/CompoundFile.h"
 #include "model/DocumentText.h"
-#include "model/ItemFactory.h"
+#include "model/ItemKinds.h"
 #include "foundation/XmlAttributes.h"
 #include "dialogs/Ui.h"
 #include "settings/Preferences.h"
@@ -51,26 +49,25 @@ void CZentrovaDoc::placeItem(const LengthRect& rect)
 {
     // A paste selects what it pasted, which may be several groups.
     PageItem* item = nullptr;
-    if (pendingKind == 2)
-        item = addCrosswordGroup(content, pendingCrossword, LengthPoint(rect.left, rect.top), textMeasure());
-    else
-        item = pendingKind == 0 ? content.paste(rect) : content.createPuzzle(pendingType, rect);
-    if (item && pendingKind != 0)
+    switch (pending.source) {
+    case PlacementRequest::Source::Paste:
+        item = content.paste(rect);
+        break;
+    case PlacementRequest::Source::NewItem:
+        item = pending.kind->build(content, rect);
+        break;
+    case PlacementRequest::Source::PreparedGroup:
+        item = pending.placeGroup(content, LengthPoint(rect.left, rect.top), textMeasure());
+        break;
+    }
+    if (item && !pending.isPaste())
         for (int i = 0; i < content.itemCount(); ++i)
             if (content.itemAt(i) == item)
                 content.selectOnly(i);
     commit("Add Item");
 }
 
-LengthPoint CZentrovaDoc::clickPlacementSize() const
-{
-    // Readable sizes: a puzzle 80 mm square, a text box one line of 80 mm.
-    if (pendingKind == 2)
-        return LengthPoint(80.0f, 80.0f, Millimetres);
-    if (pendingKind != 1)
-        return {};
-    return pendingType == "textbox" ? LengthPoint(80.0f, 20.0f, Millimetres) : LengthPoint(80.0f, 80.0f, Millimetres);
-}
+LengthPoint CZentrovaDoc::clickPlacementSize() const { return pending.clickSize; }
 
 void CZentrovaDoc::commit(const std::string& action)
 {

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "drawing/TextBoxHeight.h"
-#include "crossword/CrosswordModel.h"
 #include "model/DocumentModel.h"
 #include "document/NewDocumentWizard.h"
+#include "document/PlacementRequest.h"
 #include "model/ObjectPicture.h"
 #include "model/UndoHistory.h"
 #include "tracker/ItemTracker.h"
@@ -98,11 +98,8 @@ public:
     // Tells the user the document could not be saved as path, and why.
     void reportSaveFailure(const std::string& path, const std::string& reason);
 
-    // What the next placement creates: 0 paste, 1 a new item of pendingType,
-    // 2 a crossword group holding pendingCrossword.
-    int pendingKind = 0;
-    std::string pendingType;
-    CrosswordModel pendingCrossword;
+    // What the next placement creates.
+    PlacementRequest pending;
 
 private:
     void reportInvalidFile();

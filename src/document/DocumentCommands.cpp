@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "crossword/CrosswordFromListDialog.h"
 #include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "dialogs/Ui.h"
 #include "model/CommandIds.h"
+#include "model/ItemKinds.h"
 #include "tracker/ItemTracker.h"
 #include "settings/Preferences.h"
 
@@ -25,22 +25,12 @@ int itemCode(int id)
     }
 }
 
-const char* insertType(int id)
-{
-    switch (id) {
-    case ID_INSERT_TEXTBOX: return "textbox";
-    case ID_INSERT_WORDSEARCH: return "wordsearch";
-    case ID_INSERT_CROSSWORD: return "xword";
-    default: return nullptr;
-    }
-}
-
 constexpr int kHandled[] = {
     ID_ITEM_EDIT, ID_ITEM_PROPERTIES, ID_ITEM_DESIGN, ID_ITEM_RECALC, ID_EDIT_UNDO, ID_EDIT_REDO,
-    ID_INSERT_TEXTBOX, ID_INSERT_WORDSEARCH, ID_INSERT_CROSSWORD, ID_EDIT_PASTE, ID_SELECT_OBJECTS,
+    ID_EDIT_PASTE, ID_SELECT_OBJECTS,
     ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_CLEAR, ID_LAYOUT_FORWARD, ID_LAYOUT_BACK, ID_LAYOUT_TOFRONT,
     ID_LAYOUT_TOBACK, ID_LAYOUT_GRID, ID_LAYOUT_PAGESETUP, ID_LAYOUT_UNITS, ID_HELP_HELP, ID_HELP_WIZARDS,
-    ID_VIEW_SOLUTION, ID_FILE_EXPORT, ID_EDIT_COPYIMAGE, ID_EDIT_SELECT_GROUP, ID_INSERT_CROSSWORD_LIST,
+    ID_VIEW_SOLUTION, ID_FILE_EXPORT, ID_EDIT_COPYIMAGE, ID_EDIT_SELECT_GROUP,
 };
 
 const char* const kNoViewerMessage =
@@ -52,28 +42,36 @@ const char* const kHelpFailedMessage =
     "Could not open the help file. Please re-install the program, or contact the vendor";
 } // namespace
 
-bool DocumentCommands::handles(int id) { return std::find(std::begin(kHandled), std::end(kHandled), id) != std::end(kHandled); }
+bool DocumentCommands::handles(int id)
+{
+    return std::find(std::begin(kHandled), std::end(kHandled), id) != std::end(kHandled) || kindInsertedBy(id) ||
+           preparedInsertFor(id);
+}
 
 DocumentCommands::DocumentCommands(CZentrovaDoc& doc, CommandHost& host) : doc(doc), host(host)
 {
     doc.setViewUpdater([&host] { host.updateAllViews(); });
 }
 
-void DocumentCommands::arm(int kind, const std::string& type)
+void DocumentCommands::arm(PlacementRequest request)
 {
-    doc.pendingKind = kind;
-    if (kind == 1)
-        doc.pendingType = type;
+    doc.pending = std::move(request);
     doc.tracker().beginPlacement();
 }
 
-void DocumentCommands::crosswordFromList()
+bool DocumentCommands::insert(int id)
 {
-    CrosswordFromListDialog dialog;
-    if (!doc.model().ui().runCrosswordFromList(dialog) || !dialog.pressOk())
-        return;
-    doc.pendingCrossword = dialog.crossword();
-    arm(2, {});
+    if (const ItemKind* kind = kindInsertedBy(id)) {
+        arm(PlacementRequest::newItem(*kind));
+        return true;
+    }
+    const PreparedInsert* prepared = preparedInsertFor(id);
+    if (!prepared)
+        return false;
+    // On OK the next click places what the dialog made.
+    if (std::optional<GroupPlacer> placer = prepared->prepare(doc.model()))
+        arm(PlacementRequest::preparedGroup(*prepared, std::move(*placer)));
+    return true;
 }
 
 void DocumentCommands::itemCommand(int id)
@@ -124,16 +122,8 @@ bool DocumentCommands::execute(int id)
     case ID_EDIT_REDO:
         doc.redo();
         return true;
-    case ID_INSERT_TEXTBOX:
-    case ID_INSERT_WORDSEARCH:
-    case ID_INSERT_CROSSWORD:
-        arm(1, insertType(id));
-        return true;
-    case ID_INSERT_CROSSWORD_LIST:
-        crosswordFromList();
-        return true;
     case ID_EDIT_PASTE:
-        arm(0, {});
+        arm(PlacementRequest::paste(id));
         return true;
     case ID_SELECT_OBJECTS:
         doc.tracker().cancelPlacement();
@@ -211,7 +201,7 @@ bool DocumentCommands::execute(int id)
         host.copyImage();
         return true;
     default:
-        return false;
+        return insert(id);
     }
 }
 
@@ -236,17 +226,8 @@ CommandState DocumentCommands::state(int id) const
         s.enabled = doc.history().canRedo();
         s.text = doc.history().redoLabel();
         break;
-    case ID_INSERT_TEXTBOX:
-    case ID_INSERT_WORDSEARCH:
-    case ID_INSERT_CROSSWORD:
-        s.checked = armed && doc.pendingKind == 1 && doc.pendingType == insertType(id);
-        break;
-    case ID_INSERT_CROSSWORD_LIST:
-        s.checked = armed && doc.pendingKind == 2;
-        s.enabled = true;
-        break;
     case ID_EDIT_PASTE:
-        s.checked = armed && doc.pendingKind == 0;
+        s.checked = armed && doc.pending.isPaste();
         s.enabled = s.checked || doc.clipboard().has(kItemClipboardFormat);
         break;
     case ID_SELECT_OBJECTS:
@@ -269,6 +250,8 @@ CommandState DocumentCommands::state(int id) const
         s.checked = Preferences::instance().showSolution();
         break;
     default:
+        // An insert command stays pressed until its placement is made or given up.
+        s.checked = armed && !doc.pending.isPaste() && doc.pending.command == id;
         break;
     }
     return s;

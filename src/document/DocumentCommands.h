@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "document/PlacementRequest.h"
 
 namespace zentrova {
 
@@ -55,9 +56,9 @@ public:
 
 private:
     void itemCommand(int id);
-    void arm(int kind, const std::string& type);
-    // Runs Crossword from Word List; on OK the next click places its crossword.
-    void crosswordFromList();
+    void arm(PlacementRequest request);
+    // A registered kind's insert command; false when `id` is none.
+    bool insert(int id);
     void gridSettings();
     void pageSetup();
     void units();

@@ -2,7 +2,8 @@
 
 namespace zentrova {
 
-// Command ids of menus, toolbar, accelerators and the context menu.
+// Command ids of menus, toolbar, accelerators and the context menu. Each kind
+// of item brings its own insert commands (see ItemKinds.h).
 enum CommandId : int {
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
@@ -32,9 +33,7 @@ enum CommandId : int {
     ID_ITEM_EDIT = 32776,
     ID_ITEM_PROPERTIES = 32777,
     ID_ITEM_DESIGN = 32778,
-    ID_INSERT_TEXTBOX = 32781,
     ID_SELECT_OBJECTS = 32782,
-    ID_INSERT_WORDSEARCH = 32783,
     ID_ITEM_RECALC = 32786,
     ID_LAYOUT_FORWARD = 32791,
     ID_LAYOUT_BACK = 32792,
@@ -45,14 +44,12 @@ enum CommandId : int {
     ID_VIEW_ZOOMOUT = 32798,
     ID_VIEW_FITPAGE = 32799,
     ID_VIEW_FITWIDTH = 32800,
-    ID_INSERT_CROSSWORD = 32802,
     ID_EDIT_COPYIMAGE = 32803,
     ID_HELP_HELP = 32804,
     ID_HELP_WIZARDS = 32805,
     ID_VIEW_SOLUTION = 32806,
     ID_EDIT_SELECT_GROUP = 32807,
     ID_INSERT_FROMFILE = 32900,
-    ID_INSERT_CROSSWORD_LIST = 32901,
     // The window of an object picture: rewrite the picture, save an ordinary copy.
     ID_OBJECT_UPDATE = 32910,
     ID_OBJECT_SAVE_COPY_AS = 32911,

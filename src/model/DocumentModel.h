@@ -62,6 +62,8 @@ public:
     virtual void copySelection();
     virtual void deleteSelection();
     virtual PageItem* createItem(const std::string& elementName, const LengthRect& rect, int id);
+    // An item of the registered kind with this key, with its companions; null
+    // for no such kind or no room.
     virtual PageItem* createPuzzle(const std::string& elementName, const LengthRect& rect);
     virtual void clearItems();
     // Takes the items from index `first` on out of the list while their ids

@@ -18,6 +18,7 @@
 #include "settings/Preferences.h"
 #include "support/RecordingContext.h"
 #include "support/ScriptedUi.h"
+#include "crossword/CrosswordKind.h"
 
 using namespace zentrova;
 using zentrova::test::RecordingContext;
@@ -235,8 +236,8 @@ TEST_F(FromListDocument, AGroupClickedNearThePagesEdgeMovesOntoThePage)
         text += std::string(a) + ": a clue long enough to wrap over more than one line of a narrow clue list\n";
     CrosswordFromListDialog list(text);
     ASSERT_TRUE(list.valid());
-    doc.pendingCrossword = list.crossword();
-    doc.pendingKind = 2;
+    doc.pending = PlacementRequest::preparedGroup(*preparedInsertFor(ID_INSERT_CROSSWORD_LIST),
+                                                  crosswordGroupPlacer(list.crossword()));
     doc.placeItem(LengthRect::mm(280, 290, 190, 200));
 
     XWord* xword = onlyCrossword();

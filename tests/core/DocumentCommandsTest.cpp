@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "document/CZentrovaDoc.h"
+#include "foundation/XmlOut.h"
 #include "model/Clipboard.h"
+#include "model/ItemKinds.h"
 #include "support/RecordingUi.h"
 #include "model/CommandIds.h"
 #include "document/DocumentCommands.h"
 #include "settings/Preferences.h"
+#include "model/TextBoxKind.h"
+#include "wordsearch/WordSearchKind.h"
+#include "crossword/CrosswordKind.h"
 
 using namespace zentrova;
 
@@ -316,4 +321,90 @@ TEST_F(CommandsFixture, HelpOpensTheManualWhereTheHostFindsIt)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("the manual is the file /usr/share/doc/zentrova/zentrova.pdf."),
               std::string::npos);
+}
+
+namespace {
+// A kind of item no folder of the program has: what a new puzzle costs is one registration.
+constexpr int kInsertNote = 39001;
+
+class Note : public PageItem {
+public:
+    using PageItem::PageItem;
+    void draw(DrawingContext&, const ViewTransform&) override {}
+    bool supportsCommand(int) const override { return false; }
+    std::string typeName() const override { return "Note"; }
+    bool isPuzzle() const override { return true; }
+    void writeTo(XmlOut& out) override
+    {
+        writeCommonAttributes(out, "note");
+        out.close();
+    }
+    void readXml(xmlDocPtr, xmlNodePtr e) override { readCommonAttributes(e); }
+};
+
+ItemKind noteKind()
+{
+    return {.key = "note",
+            .elements = {itemElement<Note>("note"), itemElement<Note>("notemargin")},
+            .build = [](DocumentModel& m, const LengthRect& r) {
+                PageItem* note = m.createItem("note", r, m.nextId());
+                if (note)
+                    createCompanion(m, *note, 0, "notemargin", LengthRect::mm(r.bottom.millimetres,
+                                                                              r.bottom.millimetres + 5,
+                                                                              r.left.millimetres, r.right.millimetres));
+                return note;
+            },
+            .clickSize = LengthPoint(30.0f, 40.0f, Millimetres),
+            .insert = {kInsertNote, "New &Note", "Add a note", "New Note", nullptr},
+            .preparedInserts = {}};
+}
+} // namespace
+
+TEST_F(CommandsFixture, AKindRegisteredOnceIsInsertedPlacedSavedAndReadBack)
+{
+    ASSERT_TRUE(registerItemKind(noteKind()) || findItemKind("note"));
+    ASSERT_TRUE(DocumentCommands::handles(kInsertNote));
+
+    commands.execute(kInsertNote);
+    EXPECT_TRUE(commands.state(kInsertNote).checked);
+    EXPECT_FALSE(commands.state(ID_INSERT_TEXTBOX).checked);
+    EXPECT_EQ(doc.clickPlacementSize().x.millimetres, 30.0f);
+    doc.placeItem(LengthRect::mm(10, 50, 10, 40));
+    PageItem* note = doc.model().selectedItem();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->typeName(), "Note");
+    ASSERT_NE(note->getChild(0), nullptr);
+    EXPECT_EQ(note->getChild(0)->getParent(), note);
+    EXPECT_FALSE(commands.state(kInsertNote).checked);
+
+    const std::string saved = doc.contents();
+    EXPECT_NE(saved.find("<notemargin "), std::string::npos);
+    CZentrovaDoc reopened(ui, clipboard);
+    ASSERT_TRUE(reopened.loadBytes(saved));
+    EXPECT_EQ(reopened.model().itemCount(), 2);
+    EXPECT_EQ(reopened.contents(), saved);
+}
+
+TEST(ItemKinds, ARegistrationThatClashesIsRefusedWhole)
+{
+    const std::size_t before = itemKinds().size();
+    const auto clashing = [](auto change) {
+        ItemKind k = noteKind();
+        k.key = "unclashed";
+        k.elements = {itemElement<Note>("unclashed")};
+        k.insert.id = 39002;
+        change(k);
+        return registerItemKind(std::move(k));
+    };
+    EXPECT_FALSE(clashing([](ItemKind& k) { k.key = "textbox"; }));
+    EXPECT_FALSE(clashing([](ItemKind& k) { k.elements.push_back(itemElement<Note>("xwordclue")); }));
+    EXPECT_FALSE(clashing([](ItemKind& k) { k.insert.id = ID_INSERT_WORDSEARCH; }));
+    EXPECT_FALSE(clashing([](ItemKind& k) { k.preparedInserts.push_back({{ID_INSERT_CROSSWORD_LIST}, {}, {}}); }));
+    EXPECT_EQ(itemKinds().size(), before);
+    EXPECT_FALSE(isItemElementName("unclashed"));
+    // The built-in kinds in the order menus offer them.
+    ASSERT_GE(before, 3u);
+    EXPECT_EQ(itemKinds()[0]->key, "textbox");
+    EXPECT_EQ(itemKinds()[1]->key, "wordsearch");
+    EXPECT_EQ(itemKinds()[2]->key, "xword");
 }

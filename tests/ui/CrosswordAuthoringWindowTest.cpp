@@ -29,6 +29,7 @@
 #include "platform/QtUi.h"
 #include "settings/Preferences.h"
 #include "wizard/CrosswordPatterns.h"
+#include "crossword/CrosswordKind.h"
 
 using namespace zentrova;
 using namespace zentrova::test;

@@ -13,6 +13,7 @@
 #include "crossword/qt/CrosswordDesignDialogView.h"
 #include "crossword/qt/CrosswordFromListDialogView.h"
 #include "platform/QtUi.h"
+#include "crossword/CrosswordKind.h"
 
 using namespace zentrova;
 using namespace zentrova::test;

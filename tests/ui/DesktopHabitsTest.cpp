@@ -11,6 +11,9 @@
 #include <QStatusBar>
 
 #include "output/qt/PageExporter.h"
+#include "model/TextBoxKind.h"
+#include "wordsearch/WordSearchKind.h"
+#include "crossword/CrosswordKind.h"
 
 using namespace zentrova;
 using namespace zentrova::test;

@@ -9,6 +9,7 @@
 
 #include "model/TextBox.h"
 #include "platform/QtUi.h"
+#include "model/TextBoxKind.h"
 
 using namespace zentrova;
 using namespace zentrova::test;

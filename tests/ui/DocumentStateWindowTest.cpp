@@ -6,6 +6,7 @@
 
 #include "WhenModal.h"
 #include "dialogs/qt/MeasureDialog.h"
+#include "model/TextBoxKind.h"
 
 using namespace zentrova;
 using namespace zentrova::test;

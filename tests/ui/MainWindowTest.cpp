@@ -1,4 +1,7 @@
 #include "MainWindowFixture.h"
+#include "model/TextBoxKind.h"
+#include "wordsearch/WordSearchKind.h"
+#include "crossword/CrosswordKind.h"
 
 #include <QApplication>
 #include <QDropEvent>

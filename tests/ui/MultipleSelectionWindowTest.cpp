@@ -19,6 +19,9 @@
 #include "platform/QtUi.h"
 #include "wordsearch/WordSearch.h"
 #include "wordsearch/qt/WordSearchDesignDialogView.h"
+#include "model/TextBoxKind.h"
+#include "wordsearch/WordSearchKind.h"
+#include "crossword/CrosswordKind.h"
 
 using namespace zentrova;
 using namespace zentrova::test;

@@ -14,6 +14,7 @@
 #include "dialogs/qt/TreePropertyDialogView.h"
 #include "model/TextBox.h"
 #include "platform/QtUi.h"
+#include "model/TextBoxKind.h"
 
 using namespace zentrova;
 using namespace zentrova::test;

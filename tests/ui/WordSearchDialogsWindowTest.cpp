@@ -28,6 +28,7 @@
 #include "wordsearch/WordSearchShowPage.h"
 #include "wordsearch/WordsPage.h"
 #include "wordsearch/qt/WordSearchDesignDialogView.h"
+#include "wordsearch/WordSearchKind.h"
 
 using namespace zentrova;
 using namespace zentrova::test;

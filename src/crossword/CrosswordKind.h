@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/ItemKinds.h"
+
+namespace zentrova {
+
+class CrosswordModel;
+
+inline constexpr int ID_INSERT_CROSSWORD = 32802;
+inline constexpr int ID_INSERT_CROSSWORD_LIST = 32901;
+
+// Crosswords with their across and down clue lists and hidden solution, as one
+// registered kind, with Crossword from Word List as a second way to insert one.
+void registerCrosswordKind();
+
+// Places a group holding this crossword, sized for its words and clues.
+GroupPlacer crosswordGroupPlacer(CrosswordModel crossword);
+
+} // namespace zentrova
