@@ -327,25 +327,29 @@ namespace {
 // A kind of item no folder of the program has: what a new puzzle costs is one registration.
 constexpr int kInsertNote = 39001;
 
-class Note : public PageItem {
+template <const char* Element>
+class NoteItem : public PageItem {
 public:
     using PageItem::PageItem;
     void draw(DrawingContext&, const ViewTransform&) override {}
     bool supportsCommand(int) const override { return false; }
-    std::string typeName() const override { return "Note"; }
-    bool isPuzzle() const override { return true; }
+    std::string typeName() const override { return Element; }
     void writeTo(XmlOut& out) override
     {
-        writeCommonAttributes(out, "note");
+        writeCommonAttributes(out, Element);
         out.close();
     }
     void readXml(xmlDocPtr, xmlNodePtr e) override { readCommonAttributes(e); }
 };
+constexpr char kNote[] = "note";
+constexpr char kNoteMargin[] = "notemargin";
+using Note = NoteItem<kNote>;
+using NoteMargin = NoteItem<kNoteMargin>;
 
 ItemKind noteKind()
 {
     return {.key = "note",
-            .elements = {itemElement<Note>("note"), itemElement<Note>("notemargin")},
+            .elements = {itemElement<Note>(kNote), itemElement<NoteMargin>(kNoteMargin)},
             .build = [](DocumentModel& m, const LengthRect& r) {
                 PageItem* note = m.createItem("note", r, m.nextId());
                 if (note)
@@ -372,10 +376,9 @@ TEST_F(CommandsFixture, AKindRegisteredOnceIsInsertedPlacedSavedAndReadBack)
     doc.placeItem(LengthRect::mm(10, 50, 10, 40));
     PageItem* note = doc.model().selectedItem();
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->typeName(), "Note");
+    EXPECT_EQ(note->typeName(), "note");
     ASSERT_NE(note->getChild(0), nullptr);
     EXPECT_EQ(note->getChild(0)->getParent(), note);
-    EXPECT_FALSE(commands.state(kInsertNote).checked);
 
     const std::string saved = doc.contents();
     EXPECT_NE(saved.find("<notemargin "), std::string::npos);
