@@ -1,6 +1,8 @@
 // The floors of the source tree, read from the README's Layout section, and
-// every include of src/ checked against them.
+// every include of src/ checked against them; what a header declares is
+// defined in its own folder, so a floor links without those above it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,6 +144,96 @@ std::vector<std::string> layeringFaults(const fs::path& root, const std::map<std
     return faults;
 }
 
+// Shaped as <cctype>'s tests, for allOf.
+int isWordChar(int c) { return isalnum(c) || c == '_' ? 1 : 0; }
+
+// Classes and structs a header gives a body at namespace level: "class Name {", "struct Name final : Base {".
+std::set<std::string> classesDeclaredIn(const fs::path& header)
+{
+    std::set<std::string> classes;
+    std::ifstream in(header);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("class ", 0) != 0 && line.rfind("struct ", 0) != 0)
+            continue;
+        std::istringstream row(line);
+        std::string keyword, name, next;
+        row >> keyword >> name >> next;
+        if (next == "final")
+            row >> next;
+        if (allOf(name, isWordChar) && (next.empty() || next[0] == ':' || next[0] == '{'))
+            classes.insert(name);
+    }
+    return classes;
+}
+
+// The class of a member defined on this line, as in "PageItem* DocumentModel::createItem(";
+// definitions start in column 0, calls and initialisers do not or follow an '='.
+std::string classDefinedOn(const std::string& line)
+{
+    const std::size_t paren = line.find('(');
+    if (line.empty() || !isWordChar(static_cast<unsigned char>(line[0])) || paren == std::string::npos ||
+        line.find('=') < paren)
+        return {};
+    std::size_t i = line.find_last_not_of(" \t", paren - 1) + 1;
+    while (i > 0 && isWordChar(static_cast<unsigned char>(line[i - 1])))
+        --i; // the member
+    if (i > 0 && line[i - 1] == '~')
+        --i;
+    if (i < 2 || line.compare(i - 2, 2, "::") != 0)
+        return {};
+    const std::size_t end = i - 2;
+    std::size_t start = end;
+    while (start > 0 && isWordChar(static_cast<unsigned char>(line[start - 1])))
+        --start;
+    return line.substr(start, end - start);
+}
+
+// One line for every source that defines what a header of another folder
+// declares: a source named as the header, or a member of a class it declares.
+std::vector<std::string> definitionFaults(const fs::path& root)
+{
+    std::vector<std::string> faults;
+    const fs::path src = root / "src";
+    std::map<std::string, std::set<std::string>> classesOf; // by header below src/
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp")
+            continue;
+        const fs::path source = fs::relative(entry.path(), src);
+        std::vector<fs::path> elsewhere; // headers of other folders it includes
+        std::vector<std::pair<int, std::string>> defined; // line, class
+        std::ifstream in(entry.path());
+        int lineNo = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++lineNo;
+            if (const std::optional<Include> include = includeOn(line)) {
+                const fs::path header(include->target);
+                if (!include->angled && header.has_parent_path() && header.parent_path() != source.parent_path() &&
+                    fs::exists(src / header))
+                    elsewhere.push_back(header);
+            } else if (std::string cls = classDefinedOn(line); !cls.empty()) {
+                defined.emplace_back(lineNo, cls);
+            }
+        }
+        const std::string from = "src/" + source.generic_string();
+        for (const fs::path& header : elsewhere) {
+            const std::string to = "src/" + header.generic_string();
+            if (header.stem() == source.stem()) {
+                faults.push_back(from + " defines " + to + " outside that header's folder");
+                continue;
+            }
+            auto cached = classesOf.find(header.generic_string());
+            if (cached == classesOf.end())
+                cached = classesOf.emplace(header.generic_string(), classesDeclaredIn(src / header)).first;
+            for (const auto& [at, cls] : defined)
+                if (cached->second.count(cls))
+                    faults.push_back(from + ":" + std::to_string(at) + " defines a member of " + cls +
+                                     ", declared in " + to);
+        }
+    }
+    std::sort(faults.begin(), faults.end());
+    return faults;
+}
+
 std::string joined(const std::vector<std::string>& lines)
 {
     std::ostringstream out;
@@ -160,4 +253,34 @@ TEST(Layering, EveryIncludeRunsDownAndTheCoreHasNoQt)
 
     const std::vector<std::string> faults = layeringFaults(root, floors);
     EXPECT_TRUE(faults.empty()) << faults.size() << " includes break the floors:\n" << joined(faults);
+}
+
+TEST(Layering, WhatAHeaderDeclaresIsDefinedInItsFolder)
+{
+    const std::vector<std::string> faults = definitionFaults(sourceRoot());
+    EXPECT_TRUE(faults.empty()) << faults.size() << " sources define another folder's header:\n" << joined(faults);
+}
+
+// A small tree: the check names both files, and spares a source that only shares a name.
+TEST(Layering, DefinitionsAwayFromTheirHeaderAreFound)
+{
+    const fs::path root = fs::temp_directory_path() / ("zentrova-layering-" + std::to_string(getpid()));
+    const auto write = [&](const std::string& name, const std::string& text) {
+        fs::create_directories((root / "src" / name).parent_path());
+        std::ofstream(root / "src" / name) << text;
+    };
+    write("model/Factory.h", "class Shelf {\npublic:\n    void stock();\n};\nint make();\n");
+    write("model/Shelf.cpp", "#include \"model/Factory.h\"\n\nvoid Shelf::stock() {}\n");
+    write("document/Factory.cpp", "#include \"model/Factory.h\"\n\nint make() { return 1; }\n");
+    write("document/Store.cpp", "#include \"model/Factory.h\"\n\nvoid Shelf::stock()\n{\n    Shelf::stock();\n}\n");
+    write("output/Factory.cpp", "#include \"document/Other.h\"\n\nint make() { return 2; }\n");
+    write("document/Other.h", "struct Other final : Shelf {};\n");
+
+    const std::vector<std::string> faults = definitionFaults(root);
+    fs::remove_all(root);
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "src/document/Factory.cpp defines src/model/Factory.h outside that header's folder",
+                          "src/document/Store.cpp:3 defines a member of Shelf, declared in src/model/Factory.h",
+                      }))
+        << joined(faults);
 }
