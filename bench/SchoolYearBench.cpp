@@ -125,7 +125,7 @@ void BM_BlankPngSeries(benchmark::State& state)
     const std::string path = dir.filePath(QStringLiteral("page.png")).toStdString();
     for (auto _ : state) {
         std::string error;
-        if (!exporter.writePageSeries(model, path, ExportFormat::Png, error))
+        if (!exporter.writePageSeries(model, path, &PageExporter::renderPng, error))
             state.SkipWithError(error.c_str());
     }
     state.SetItemsProcessed(state.iterations() * pages);

@@ -19,7 +19,8 @@
 
 namespace zentrova {
 
-int writeNthPuzzle(const DocumentModel& model, const std::string& out, int n)
+namespace {
+int writeNthPuzzleAs(const DocumentModel& model, const std::string& out, int n, PuzzleFormat format)
 {
     const PageItem* puzzle = puzzleAt(model, n);
     if (!puzzle) {
@@ -27,12 +28,18 @@ int writeNthPuzzle(const DocumentModel& model, const std::string& out, int n)
         return 1;
     }
     std::string error;
-    const PuzzleFormat format = puzzleFormatForPath(out).value_or(PuzzleFormat::Ipuz);
     if (!writePuzzleFile(puzzle, format, out, error)) {
         std::fprintf(stderr, "zentrova: the puzzle could not be written to %s.\n%s\n", out.c_str(), error.c_str());
         return 1;
     }
     return 0;
+}
+} // namespace
+
+int writeNthPuzzle(const DocumentModel& model, const std::string& out, int n)
+{
+    // A name no puzzle format claims is written as ipuz, the batch commands' puzzle file.
+    return writeNthPuzzleAs(model, out, n, puzzleFormatForPath(out).value_or(PuzzleFormat::Ipuz));
 }
 
 int exportDocument(const std::string& out, const std::string& in, const char* programName,
@@ -45,14 +52,14 @@ int exportDocument(const std::string& out, const std::string& in, const char* pr
                      out.c_str());
         return 1;
     }
-    if (*format == ExportFormat::Ipuz || *format == ExportFormat::Puz) {
+    if (const std::optional<PuzzleFormat> puzzleFormat = (*format)->puzzle) {
         // A puzzle file needs no fonts, so no platform either.
         StderrUi ui;
         MemoryClipboard clipboard;
         CZentrovaDoc doc(ui, clipboard);
         if (!openAnyDocument(doc, in))
             return 1;
-        return writeNthPuzzle(doc.model(), out, options.puzzle);
+        return writeNthPuzzleAs(doc.model(), out, options.puzzle, *puzzleFormat);
     }
 
     HeadlessPlatform platform(programName);
@@ -88,7 +95,7 @@ HeadlessPlatform::~HeadlessPlatform() = default;
 
 int writePages(DocumentModel& model, const std::string& out, ExportFormat format, int dpi)
 {
-    PageExporter exporter(format == ExportFormat::Png ? double(dpi) : PageExporter::screenDpi());
+    PageExporter exporter(format->pickedResolution ? double(dpi) : PageExporter::screenDpi());
     std::string error;
     if (!exporter.exportToFile(model, out, format, error)) {
         std::fprintf(stderr, "zentrova: the picture could not be written to %s.\n%s\n", out.c_str(), error.c_str());

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "output/PageExport.h"
+#include "output/ExportFormat.h"
 
 class QGuiApplication;
 

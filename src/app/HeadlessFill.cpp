@@ -69,7 +69,9 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     const std::string& out = line.operands[1];
     const std::optional<ExportFormat> format = formatForPath(out);
     const bool document = isDocumentPath(out);
-    if (!document && format != ExportFormat::Pdf && format != ExportFormat::Ipuz && format != ExportFormat::Puz)
+    const bool pdf = format == ExportFormat::Pdf;
+    const std::optional<PuzzleFormat> puzzleFormat = format ? (*format)->puzzle : std::nullopt;
+    if (!document && !pdf && !puzzleFormat)
         return failBatch(out + ": the file's name must end in .zvd, .pdf, .ipuz or .puz");
     const std::optional<int> seed = intSwitch(line, "--seed", 1, 0, 2147483647);
     if (!seed)
@@ -90,7 +92,7 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
 
     // Pages need fonts; documents and puzzle files do not.
     std::optional<HeadlessPlatform> platform;
-    if (format == ExportFormat::Pdf && !document)
+    if (pdf && !document)
         platform.emplace(programName);
     StderrUi ui;
     MemoryClipboard clipboard;
@@ -120,11 +122,10 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
 
     if (document)
         return doc.save(out) ? 0 : 1;
-    if (format == ExportFormat::Pdf)
+    if (pdf)
         return writePages(doc.model(), out, *format, kDefaultExportDpi);
     std::string error;
-    if (!writePuzzleFile(crosswords.front(), *format == ExportFormat::Ipuz ? PuzzleFormat::Ipuz : PuzzleFormat::Puz,
-                         out, error))
+    if (!writePuzzleFile(crosswords.front(), *puzzleFormat, out, error))
         return failBatch("the puzzle could not be written to " + out + ".\n" + error);
     return 0;
 }

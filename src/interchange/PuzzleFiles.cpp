@@ -1,35 +1,25 @@
 #include "interchange/PuzzleFiles.h"
 
-#include "crossword/XWord.h"
 #include "foundation/AtomicFile.h"
 #include "foundation/FileExtension.h"
-#include "interchange/IpuzFormat.h"
-#include "interchange/PuzFormat.h"
 #include "model/DocumentModel.h"
-#include "wordsearch/WordSearch.h"
+#include "model/PageItem.h"
 
 namespace zentrova {
 
 std::optional<PuzzleFormat> puzzleFormatForPath(std::string_view path)
 {
     const std::string ext = lowerCaseExtension(path);
-    if (ext == "ipuz")
-        return PuzzleFormat::Ipuz;
-    if (ext == "puz")
-        return PuzzleFormat::Puz;
+    for (const PuzzleFormatRow& row : kPuzzleFormats)
+        if (ext == row.extension)
+            return row;
     return std::nullopt;
 }
 
-ImportOutcome readPuzzleBytes(std::string_view bytes, PuzzleFormat format)
-{
-    return format == PuzzleFormat::Ipuz ? readIpuz(bytes) : readPuz(bytes);
-}
+ImportOutcome readPuzzleBytes(std::string_view bytes, PuzzleFormat format) { return format->read(bytes); }
 
 namespace {
-bool isPuzzle(const PageItem* item)
-{
-    return dynamic_cast<const XWord*>(item) || dynamic_cast<const WordSearch*>(item);
-}
+bool isPuzzle(const PageItem* item) { return item && item->isPuzzle(); }
 } // namespace
 
 PageItem* puzzleAt(const DocumentModel& model, int n)
@@ -53,16 +43,15 @@ PageItem* chosenPuzzle(const DocumentModel& model)
 
 std::optional<std::string> puzzleFileBytes(const PageItem* puzzle, PuzzleFormat format, std::string& error)
 {
-    if (const auto* xword = dynamic_cast<const XWord*>(puzzle))
-        return format == PuzzleFormat::Ipuz ? std::optional(writeIpuzCrossword(xword->model))
-                                            : writePuz(xword->model, error);
-    if (const auto* ws = dynamic_cast<const WordSearch*>(puzzle)) {
-        if (format == PuzzleFormat::Ipuz)
-            return writeIpuzWordSearch(*ws);
-        error = "A .puz file holds crosswords only; export the word search as ipuz instead.";
+    if (!isPuzzle(puzzle)) {
+        error = kNoPuzzleMessage;
         return std::nullopt;
     }
-    error = kNoPuzzleMessage;
+    const std::string kind = puzzle->typeName();
+    for (const PuzzleKindWriter& writer : format->writers)
+        if (writer.kind == kind)
+            return writer.write(*puzzle, error);
+    error = format->refusal;
     return std::nullopt;
 }
 

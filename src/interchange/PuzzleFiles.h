@@ -5,13 +5,12 @@
 #include <string_view>
 
 #include "interchange/ImportedPuzzle.h"
+#include "interchange/PuzzleFormat.h"
 
 namespace zentrova {
 
 class DocumentModel;
 class PageItem;
-
-enum class PuzzleFormat { Ipuz, Puz };
 
 // The exchange format a file name's extension stands for, in any letter case.
 std::optional<PuzzleFormat> puzzleFormatForPath(std::string_view path);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
-#include "output/PageExport.h"
+#include "output/ExportFormat.h"
 
 namespace zentrova {
 
@@ -18,10 +16,7 @@ struct ExportTarget {
 
 // A typed extension that names one of the offered formats decides the format
 // and the name is kept; otherwise the chosen filter's format is written under
-// the name with that filter's extension added.
+// the name with that format's extension added.
 ExportTarget resolveExportTarget(const std::string& typed, ExportFormat chosen);
-
-// The extension of a filter, as its label shows it ("pdf" for "PDF Files (*.pdf)").
-std::string filterExtension(std::string_view label);
 
 } // namespace zentrova

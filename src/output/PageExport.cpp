@@ -1,41 +1,12 @@
 #include "output/PageExport.h"
 
 #include <cmath>
-#include <string>
 
-#include "foundation/FileExtension.h"
 #include "foundation/ViewTransform.h"
-#include "interchange/PuzzleFiles.h"
 #include "model/DocumentModel.h"
 #include "model/PageIndex.h"
 
 namespace zentrova {
-
-std::optional<ExportFormat> formatForFilter(std::string_view label)
-{
-    for (const ExportFilter& f : kExportFilters)
-        if (label == f.label)
-            return f.format;
-    return std::nullopt;
-}
-
-std::optional<ExportFormat> formatForPath(std::string_view path)
-{
-    const std::string ext = lowerCaseExtension(path);
-    if (ext == "bmp")
-        return ExportFormat::Bitmap;
-    if (ext == "emf")
-        return ExportFormat::EnhancedMetafile;
-    if (ext == "pdf")
-        return ExportFormat::Pdf;
-    if (ext == "png")
-        return ExportFormat::Png;
-    if (ext == "svg")
-        return ExportFormat::Svg;
-    if (const std::optional<PuzzleFormat> puzzle = puzzleFormatForPath(path))
-        return *puzzle == PuzzleFormat::Ipuz ? ExportFormat::Ipuz : ExportFormat::Puz;
-    return std::nullopt;
-}
 
 DeviceSize pageHundredthsMm(const DocumentModel& model)
 {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "drawing/DrawingContext.h"
 #include "foundation/DeviceGeometry.h"
 
@@ -12,34 +9,6 @@ namespace zentrova {
 
 class DocumentModel;
 class PageIndex;
-
-// Ipuz and Puz write the chosen puzzle rather than a picture; the object
-// pictures hold the whole document and carry its text.
-enum class ExportFormat { Bitmap, EnhancedMetafile, Pdf, Png, Svg, Ipuz, Puz, ObjectSvg, ObjectPng };
-
-struct ExportFilter {
-    const char* label;
-    ExportFormat format;
-};
-
-// The save dialog's filters in the order offered; the first two are the classic ones.
-inline constexpr ExportFilter kExportFilters[] = {
-    {"Bitmap Files (*.bmp)", ExportFormat::Bitmap},
-    {"Enhanced Metafiles (*.emf)", ExportFormat::EnhancedMetafile},
-    {"PDF Files (*.pdf)", ExportFormat::Pdf},
-    {"PNG Images (*.png)", ExportFormat::Png},
-    {"SVG Images (*.svg)", ExportFormat::Svg},
-    {"ipuz Puzzles (*.ipuz)", ExportFormat::Ipuz},
-    {"PUZ Crosswords (*.puz)", ExportFormat::Puz},
-    {"Zentrova Object Pictures, SVG (*.svg)", ExportFormat::ObjectSvg},
-    {"Zentrova Object Pictures, PNG (*.png)", ExportFormat::ObjectPng},
-};
-
-// The format of a filter label from kExportFilters.
-std::optional<ExportFormat> formatForFilter(std::string_view label);
-
-// The format a file name's extension stands for, in any letter case.
-std::optional<ExportFormat> formatForPath(std::string_view path);
 
 // The first page from (0, 0) to (W x 100, H x 100) in hundredths of a
 // millimetre, truncated: the picture frame of exported images.

@@ -117,8 +117,8 @@ TEST(PageExportTest, FormatComesFromTheExtensionInAnyCase)
     for (const Case& c : cases)
         EXPECT_EQ(formatForPath(c.path), c.format) << c.path;
 
-    EXPECT_EQ(formatForFilter(kExportFilters[0].label), ExportFormat::Bitmap);
-    EXPECT_EQ(formatForFilter("Enhanced Metafiles (*.emf)"), ExportFormat::EnhancedMetafile);
+    EXPECT_EQ(formatOfFilter(0), ExportFormat::Bitmap);
+    EXPECT_EQ(formatOfFilter(1)->label, "Enhanced Metafiles (*.emf)");
 }
 
 TEST(PageExportTest, DrawingAPageClipsToItsBandWhateverTheScreenZoom)

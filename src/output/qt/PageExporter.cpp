@@ -17,11 +17,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "interchange/PuzzleFiles.h"
 #include "model/Clipboard.h"
 #include "foundation/AtomicFile.h"
 #include "dialogs/Ui.h"
 #include "output/qt/BitmapFile.h"
 #include "output/qt/DrawnPicture.h"
+#include "output/qt/ExportWriters.h"
 #include "drawing/qt/EmfContext.h"
 #include "output/qt/ObjectPictureWriter.h"
 #include "output/qt/PagePrinter.h"
@@ -36,8 +38,6 @@
 namespace zentrova {
 
 namespace {
-constexpr const char* kTooLarge = "The page is too large or too small to be drawn as a picture.";
-
 // Later pages are shifted up so their top edge is the picture's.
 QPointF pageOrigin(DocumentModel& model, int page, double dpi)
 {
@@ -84,18 +84,24 @@ double PageExporter::screenDpi()
 void PageExporter::exportWithDialog(DocumentModel& model, const QString& documentPath)
 {
     QStringList filters;
-    for (const ExportFilter& f : kExportFilters)
-        filters << QString::fromUtf8(f.label);
+    for (const ExportFormatRow& row : kExportFormats)
+        filters << QString::fromUtf8(row.label.data(), qsizetype(row.label.size()));
     QFileDialog dialog(parent_, QStringLiteral("Export"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
+    // A filter is known by its place in the dialog's list (as the dialog holds it), which is the table's order.
+    const auto formatOf = [&dialog](const QString& filter) {
+        return formatOfFilter(dialog.nameFilters().indexOf(filter));
+    };
     if (!documentPath.isEmpty()) {
         const QFileInfo document(documentPath);
         dialog.setDirectory(document.absolutePath());
         const QString base = document.completeBaseName();
-        const auto suggest = [&dialog, base](const QString& filter) {
-            dialog.selectFile(base + QLatin1Char('.') + QString::fromStdString(filterExtension(filter.toStdString())));
+        const auto suggest = [&dialog, formatOf, base](const QString& filter) {
+            const std::string_view extension = formatOf(filter)->extension;
+            dialog.selectFile(base + QLatin1Char('.') +
+                              QString::fromUtf8(extension.data(), qsizetype(extension.size())));
         };
         suggest(filters.first());
         // The suggestion follows the chosen type; a name the user typed stays.
@@ -117,8 +123,7 @@ void PageExporter::exportWithDialog(DocumentModel& model, const QString& documen
         return;
     const SolutionShown solution(answers->isChecked());
     const QString typed = dialog.selectedFiles().first();
-    const ExportFormat chosen =
-        formatForFilter(dialog.selectedNameFilter().toStdString()).value_or(kExportFilters[0].format);
+    const ExportFormat chosen = formatOf(dialog.selectedNameFilter());
     const ExportTarget target = resolveExportTarget(QFile::encodeName(typed).toStdString(), chosen);
     const QString path = QFile::decodeName(QByteArray::fromStdString(target.path));
     // The dialog asked about replacing the name as typed; an added extension
@@ -127,7 +132,7 @@ void PageExporter::exportWithDialog(DocumentModel& model, const QString& documen
         model.ui().messageBox(path.toStdString() + " already exists.\nDo you want to replace it?",
                               MessageIcon::Warning, MessageButtons::YesNo) != MessageChoice::Yes)
         return;
-    if (target.format == ExportFormat::Png && !askResolution())
+    if (target.format->pickedResolution && !askResolution())
         return;
     std::string error;
     if (!exportToFile(model, target.path, target.format, error))
@@ -138,37 +143,9 @@ void PageExporter::exportWithDialog(DocumentModel& model, const QString& documen
 bool PageExporter::exportToFile(DocumentModel& model, const std::string& path, ExportFormat format,
                                 std::string& error)
 {
-    std::optional<std::string> bytes;
-    switch (format) {
-    case ExportFormat::Bitmap:
-        return writeBitmapFile(model, path, error);
-    case ExportFormat::EnhancedMetafile:
-        return writeEnhancedMetafile(model, path, error);
-    case ExportFormat::Pdf:
-        bytes = renderPdf(model, error);
-        break;
-    case ExportFormat::Png:
-        if (std::optional<std::string> why = rasterSizeRefusal(pagePixelSize(model, dpi_))) {
-            error = *why;
-            return false;
-        }
-        return writePageSeries(model, path, format, error);
-    case ExportFormat::Svg:
-        return writePageSeries(model, path, format, error);
-    case ExportFormat::Ipuz:
-    case ExportFormat::Puz:
-        return writeChosenPuzzle(model, path, format, error);
-    case ExportFormat::ObjectSvg:
-        return writeObjectPicture(model, path, object_picture::Kind::Svg, error);
-    case ExportFormat::ObjectPng:
-        return writeObjectPicture(model, path, object_picture::Kind::Png, error);
-    }
-    if (!bytes) {
-        if (error.empty())
-            error = kTooLarge;
-        return false;
-    }
-    return writeFileAtomically(path, *bytes, error);
+    if (format->puzzle)
+        return writePuzzleFile(chosenPuzzle(model), *format->puzzle, path, error);
+    return exportWriterFor(format).write(*this, model, path, error);
 }
 
 bool PageExporter::writeBitmapFile(DocumentModel& model, const std::string& path, std::string& error)
@@ -179,7 +156,7 @@ bool PageExporter::writeBitmapFile(DocumentModel& model, const std::string& path
     }
     const std::optional<Dib> dib = bitmapToDib(renderPageImage(model), 0);
     if (!dib) {
-        error = kTooLarge;
+        error = kPageTooLarge;
         return false;
     }
     return writeDibFile(path, *dib, error);
@@ -269,7 +246,7 @@ std::optional<std::string> PageExporter::renderPdf(DocumentModel& model, std::st
     const LengthPoint page = model.pageLayout().getPageSize();
     const QSizeF mm(page.x.millimetres, page.y.millimetres);
     if (!(mm.width() > 0 && mm.height() > 0)) {
-        error = kTooLarge;
+        error = kPageTooLarge;
         return std::nullopt;
     }
     QPrinter printer(QPrinter::HighResolution);

@@ -7,11 +7,14 @@
 
 #include "model/DocumentModel.h"
 #include "output/DibFile.h"
+#include "output/ExportFormat.h"
 #include "output/PageExport.h"
 
 class QWidget;
 
 namespace zentrova {
+
+inline constexpr const char* kPageTooLarge = "The page is too large or too small to be drawn as a picture.";
 
 // Writes the first page of a document as a picture (all pages for PDF), in
 // the export context at the page's real size; the screen zoom plays no part.
@@ -47,11 +50,11 @@ public:
     QImage renderPageImage(DocumentModel& model, int page = 0, const PageIndex* index = nullptr);
     std::optional<std::string> renderPng(DocumentModel& model, int page = 0, const PageIndex* index = nullptr);
     std::optional<std::string> renderSvg(DocumentModel& model, int page = 0, const PageIndex* index = nullptr);
-    // PNG or SVG: one file per page, "name-1.png" and on; the name as given for one page.
-    bool writePageSeries(DocumentModel& model, const std::string& path, ExportFormat format, std::string& error);
+    // One page's file bytes, as renderPng and renderSvg make them.
+    using PageRenderer = std::optional<std::string> (PageExporter::*)(DocumentModel&, int, const PageIndex*);
+    // One file per page, "name-1.png" and on; the name as given for one page.
+    bool writePageSeries(DocumentModel& model, const std::string& path, PageRenderer render, std::string& error);
     void setDpi(double dpi) { dpi_ = dpi; }
-    // ipuz or .puz of the selected puzzle (or the first one).
-    bool writeChosenPuzzle(DocumentModel& model, const std::string& path, ExportFormat format, std::string& error);
     // Asks for the resolution of bitmap pages; false when the user cancels.
     bool askResolution();
     // Every page, as printed.

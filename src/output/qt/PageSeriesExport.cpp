@@ -8,16 +8,15 @@
 
 namespace zentrova {
 
-bool PageExporter::writePageSeries(DocumentModel& model, const std::string& path, ExportFormat format,
+bool PageExporter::writePageSeries(DocumentModel& model, const std::string& path, PageRenderer render,
                                    std::string& error)
 {
     const int pages = std::max(1, model.pageLayout().getPageCount());
     const PageIndex index(model);
     for (int page = 0; page < pages; ++page) {
-        const std::optional<std::string> bytes =
-            format == ExportFormat::Png ? renderPng(model, page, &index) : renderSvg(model, page, &index);
+        const std::optional<std::string> bytes = (this->*render)(model, page, &index);
         if (!bytes) {
-            error = "The page is too large or too small to be drawn as a picture.";
+            error = kPageTooLarge;
             return false;
         }
         if (!writeFileAtomically(pageFileName(path, page + 1, pages), *bytes, error))
