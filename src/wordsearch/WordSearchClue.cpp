@@ -6,7 +6,7 @@
 #include "drawing/TextPainter.h"
 #include "foundation/XmlAttributes.h"
 #include "wordsearch/GridPainter.h"
-#include "wordsearch/StyleXml.h"
+#include "foundation/StyleElements.h"
 #include "foundation/Utf8.h"
 #include "wordsearch/WordSearch.h"
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <libxml/tree.h>
+
+#include "foundation/StyleElements.h"
+#include "foundation/XmlAttributes.h"
+#include "foundation/XmlOut.h"
+
+namespace zentrova {
+
+// The style children of a puzzle grid, shared by the word search and the
+// crossword grids: "border", "grid", "fill", then "fore" where the style
+// colours its letter squares apart from the fill, then "font". The text
+// colour is not among them. Readers keep the current value for anything missing.
+
+template <class Style>
+concept HasForeground = requires(Style s) {
+    s.foreColour;
+    s.foreShown;
+};
+
+template <class Style>
+void writeGridStyle(XmlOut& out, const Style& s)
+{
+    writeLineStyle(out, "border", s.borderColour, s.borderWidth, s.borderShown);
+    writeLineStyle(out, "grid", s.gridColour, s.gridWidth, s.gridShown);
+    writeFillStyle(out, "fill", s.fillColour, s.fillShown);
+    if constexpr (HasForeground<Style>)
+        writeFillStyle(out, "fore", s.foreColour, s.foreShown);
+    writeFontElement(out, "font", s.font);
+}
+
+template <class Style>
+void writeGridStyle(xmlNodePtr parent, const Style& s)
+{
+    XmlTreeOut out(parent);
+    writeGridStyle(out, s);
+}
+
+// Reads "fore" into a style that has it; false for any other child.
+template <class Style>
+bool readForeground(xmlNodePtr child, Style& s)
+{
+    if constexpr (HasForeground<Style>) {
+        if (hasName(child, "fore")) {
+            readFillStyle(child, s.foreColour, s.foreShown);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads the child into the style if it is one of its elements; false for any other.
+template <class Style>
+bool readGridStyleChild(xmlNodePtr child, Style& s)
+{
+    if (hasName(child, "border"))
+        readLineStyle(child, s.borderColour, s.borderWidth, s.borderShown);
+    else if (hasName(child, "grid"))
+        readLineStyle(child, s.gridColour, s.gridWidth, s.gridShown);
+    else if (hasName(child, "fill"))
+        readFillStyle(child, s.fillColour, s.fillShown);
+    else if (hasName(child, "font"))
+        readFont(child, s.font);
+    else
+        return readForeground(child, s);
+    return true;
+}
+
+} // namespace zentrova
