@@ -114,14 +114,18 @@ void chooseOffscreenWithoutDisplay()
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
-std::unique_ptr<QGuiApplication> makeHeadlessGuiApplication()
+std::unique_ptr<QGuiApplication> makeHeadlessGuiApplication(const char* programName)
 {
     chooseOffscreenWithoutDisplay();
     // Qt keeps these for the application's life.
     static int argc = 1;
-    static char name[] = "zentrova";
-    static char* argv[] = {name, nullptr};
+    static std::string name;
+    static char* argv[2];
+    name = programName ? programName : "zentrova";
+    argv[0] = name.data();
+    argv[1] = nullptr;
     auto app = std::make_unique<QGuiApplication>(argc, argv);
+    // Qt has switched the C library to the user's locale; documents are read with a '.'.
     std::setlocale(LC_NUMERIC, "C");
     return app;
 }

@@ -55,7 +55,8 @@ int batchUsage(const std::string& message, const char* command, const char* usag
 void chooseOffscreenWithoutDisplay();
 // The application object a headless command needs for fonts, on the platform
 // chosen above; numbers stay in the C locale the files are written in.
-std::unique_ptr<QGuiApplication> makeHeadlessGuiApplication();
+// programName: argv[0], "zentrova" when null.
+std::unique_ptr<QGuiApplication> makeHeadlessGuiApplication(const char* programName = nullptr);
 // Prints "zentrova: MESSAGE" on standard error; 1, a failed command's exit status.
 int failBatch(const std::string& message);
 // A seed from the clock, printed so that the same run can be asked for again.
