@@ -2,6 +2,7 @@
 
 #include <libxml/tree.h>
 
+#include "foundation/BoxStyleXml.h"
 #include "foundation/StyleElements.h"
 #include "foundation/XmlAttributes.h"
 #include "foundation/XmlOut.h"
@@ -37,34 +38,21 @@ void writeGridStyle(xmlNodePtr parent, const Style& s)
     writeGridStyle(out, s);
 }
 
-// Reads "fore" into a style that has it; false for any other child.
+// Reads the child into the style if it is one of its elements; false for any other.
 template <class Style>
-bool readForeground(xmlNodePtr child, Style& s)
+bool readGridStyleChild(xmlNodePtr child, Style& s)
 {
+    if (hasName(child, "grid")) {
+        readLineStyle(child, s.gridColour, s.gridWidth, s.gridShown);
+        return true;
+    }
     if constexpr (HasForeground<Style>) {
         if (hasName(child, "fore")) {
             readFillStyle(child, s.foreColour, s.foreShown);
             return true;
         }
     }
-    return false;
-}
-
-// Reads the child into the style if it is one of its elements; false for any other.
-template <class Style>
-bool readGridStyleChild(xmlNodePtr child, Style& s)
-{
-    if (hasName(child, "border"))
-        readLineStyle(child, s.borderColour, s.borderWidth, s.borderShown);
-    else if (hasName(child, "grid"))
-        readLineStyle(child, s.gridColour, s.gridWidth, s.gridShown);
-    else if (hasName(child, "fill"))
-        readFillStyle(child, s.fillColour, s.fillShown);
-    else if (hasName(child, "font"))
-        readFont(child, s.font);
-    else
-        return readForeground(child, s);
-    return true;
+    return readBoxStyleChild(child, s);
 }
 
 } // namespace zentrova

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "drawing/TextPainter.h"
-#include "foundation/StyleElements.h"
+#include "foundation/BoxStyleXml.h"
 #include "foundation/XmlAttributes.h"
 
 namespace zentrova {
@@ -81,9 +81,7 @@ void TextBox::writeTo(XmlOut& out)
     out.text(xmlSafeText(text));
     out.close();
 
-    writeLineStyle(out, "border", borderColour, borderWidth, borderShown);
-    writeFillStyle(out, "fill", fillColour, fillShown);
-    writeFontElement(out, "font", font);
+    writeBoxStyle(out, *this);
     out.close();
 }
 
@@ -96,12 +94,8 @@ void TextBox::readXml(xmlDocPtr doc, xmlNodePtr e)
             text = elementText(doc, c);
             textColour = getColourAttr(c, "color", textColour);
             justify = getIntAttr(c, "justify", justify);
-        } else if (hasName(c, "border")) {
-            readLineStyle(c, borderColour, borderWidth, borderShown);
-        } else if (hasName(c, "fill")) {
-            readFillStyle(c, fillColour, fillShown);
-        } else if (hasName(c, "font")) {
-            readFont(c, font);
+        } else {
+            readBoxStyleChild(c, *this);
         }
     }
 }

@@ -6,7 +6,7 @@
 #include "drawing/TextPainter.h"
 #include "foundation/XmlAttributes.h"
 #include "wordsearch/GridPainter.h"
-#include "foundation/StyleElements.h"
+#include "foundation/BoxStyleXml.h"
 #include "foundation/Utf8.h"
 #include "wordsearch/WordSearch.h"
 
@@ -110,9 +110,7 @@ void WordSearchClue::writeTo(XmlOut& out)
     setColourAttr(out, "color", textColour);
     setIntAttr(out, "justify", justify);
     out.close();
-    writeLineStyle(out, "border", borderColour, borderWidth, borderShown);
-    writeFillStyle(out, "fill", fillColour, fillShown);
-    writeFontElement(out, "font", font);
+    writeBoxStyle(out, *this);
     out.close();
 }
 
@@ -125,12 +123,8 @@ void WordSearchClue::readXml(xmlDocPtr, xmlNodePtr e)
         if (hasName(child, "text")) {
             textColour = getColourAttr(child, "color", textColour);
             justify = getIntAttr(child, "justify", justify);
-        } else if (hasName(child, "border")) {
-            readLineStyle(child, borderColour, borderWidth, borderShown);
-        } else if (hasName(child, "fill")) {
-            readFillStyle(child, fillColour, fillShown);
-        } else if (hasName(child, "font")) {
-            readFont(child, font);
+        } else {
+            readBoxStyleChild(child, *this);
         }
     }
 }
