@@ -7,6 +7,7 @@
 #include "dialogs/StylePages.h"
 #include "dialogs/TreePropertyDialog.h"
 #include "model/DocumentModel.h"
+#include "model/SolutionShowing.h"
 #include "dialogs/Ui.h"
 #include "settings/Preferences.h"
 #include "wordsearch/ShapeGridControl.h"
@@ -117,13 +118,8 @@ bool WordSearch::properties()
     shown = showPage.puzzleShown;
     if (clue)
         clue->setShown(showPage.wordsShown);
-    if (answer) {
-        // A solution shown now goes where it covers nothing.
-        const bool newlyShown = showPage.solutionShown && !answer->isShown();
-        answer->setShown(showPage.solutionShown);
-        if (newlyShown && owner)
-            owner->moveOffOtherItems(*answer);
-    }
+    if (answer)
+        setSolutionShown(*answer, showPage.solutionShown, owner);
     setSize(generalPage.charwidth, generalPage.charheight);
     difficulty = generalPage.difficulty;
     forcelowercase = generalPage.forcelowercase;
