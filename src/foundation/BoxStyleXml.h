@@ -8,9 +8,9 @@
 
 namespace zentrova {
 
-// The style children of a text in a box (a text box, a word list): "border",
-// "fill", "font", in that order. Readers keep the current value for
-// anything missing.
+// The style children of a text in a box (a BoxStyle, and any style with the
+// same members): "border", "fill", "font", in that order. Readers keep the
+// current value for anything missing.
 
 template <class Style>
 void writeBoxStyle(XmlOut& out, const Style& s)

@@ -16,15 +16,8 @@ TextBox::TextBox(DocumentModel* owner, int id) : PageItem(owner, id) { setDefaul
 void TextBox::setDefaults()
 {
     PageItem::setDefaults();
-    borderWidth = Length::mm(0.5f);
-    borderColour = kBlack;
-    borderShown = true;
-    fillColour = kWhite;
-    fillShown = true;
+    static_cast<BoxStyle&>(*this) = BoxStyle{};
     text = "Text Box";
-    justify = Left;
-    textColour = kBlack;
-    font = defaultArialFont(-10);
 }
 
 bool TextBox::supportsCommand(int command) const

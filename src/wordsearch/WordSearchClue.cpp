@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "drawing/TextPainter.h"
+#include "foundation/BoxStyleXml.h"
 #include "foundation/XmlAttributes.h"
 #include "wordsearch/GridPainter.h"
-#include "foundation/BoxStyleXml.h"
 #include "foundation/Utf8.h"
 #include "wordsearch/WordSearch.h"
 
@@ -26,14 +26,7 @@ void WordSearchClue::setDefaults()
 {
     PageItem::setDefaults();
     rect = LengthRect::mm(0.0f, 25.4f, 0.0f, 25.4f);
-    borderWidth = Length::mm(0.5f);
-    borderColour = kBlack;
-    borderShown = true;
-    fillColour = kWhite;
-    fillShown = true;
-    justify = 0;
-    textColour = kBlack;
-    font = defaultArialFont(-10);
+    static_cast<BoxStyle&>(*this) = BoxStyle{};
 }
 
 const WordSearch* WordSearchClue::puzzle() const { return dynamic_cast<const WordSearch*>(getParent()); }
