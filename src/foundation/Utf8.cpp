@@ -120,7 +120,10 @@ int characterCount(std::string_view text)
 
 bool isUtf8(std::string_view text)
 {
+    // Decoding replaces each malformed byte, and encoding refuses NUL, so only
+    // text that is already clean survives the round trip unchanged.
     std::string again;
+    again.reserve(text.size());
     for (char32_t c : decodeUtf8(text))
         appendUtf8(again, c);
     return again == text;

@@ -20,7 +20,7 @@ void appendUtf8(std::string& out, char32_t c);
 std::string encodeUtf8(char32_t c);
 // The number of characters (code points) in the text, as decodeUtf8 counts them.
 int characterCount(std::string_view text);
-// Whether the bytes are well-formed UTF-8.
+// Whether the bytes are well-formed UTF-8 text (a NUL is not text).
 bool isUtf8(std::string_view text);
 
 // Case mapping of the ASCII letters only; every other character is unchanged.
