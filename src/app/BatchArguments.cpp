@@ -1,5 +1,6 @@
 #include "app/BatchArguments.h"
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -36,20 +37,95 @@ bool parseNumber(const std::string& text, long long lo, long long hi, long long&
     return value >= lo && value <= hi;
 }
 
+BatchOption numberOption(const char* name, long long lo, long long hi, std::function<void(long long)> take)
+{
+    return {name, true, [name, lo, hi, take](const std::string& value, std::string& refusal) {
+                long long n = 0;
+                if (!parseNumber(value, lo, hi, n)) {
+                    refusal = std::string(name) + " must be a whole number from " + std::to_string(lo) + " to " +
+                              std::to_string(hi);
+                    return false;
+                }
+                take(n);
+                return true;
+            }};
+}
+
+BatchOption flagOption(const char* name, bool& flag)
+{
+    return {name, false, [&flag](const std::string&, std::string&) {
+                flag = true;
+                return true;
+            }};
+}
+
+std::optional<BatchRequest> parseBatchArguments(int argc, char** argv, const std::vector<BatchOption>& own, int& count,
+                                                std::uint32_t& seed, std::string& error)
+{
+    BatchRequest r;
+    std::vector<BatchOption> options = own;
+    options.push_back(numberOption("--count", 1, 1000, [&count](long long n) { count = static_cast<int>(n); }));
+    options.push_back(numberOption("--seed", 0, 4294967295LL, [&seed, &r](long long n) {
+        seed = static_cast<std::uint32_t>(n);
+        r.seedGiven = true;
+    }));
+    std::vector<std::string> positional;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto option =
+            std::find_if(options.begin(), options.end(), [&arg](const BatchOption& o) { return arg == o.name; });
+        if (option == options.end()) {
+            if (arg.size() > 1 && arg[0] == '-') {
+                error = "unknown option " + arg;
+                return std::nullopt;
+            }
+            positional.push_back(arg);
+            continue;
+        }
+        std::string value;
+        if (option->takesValue) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            value = argv[++i];
+        }
+        if (!option->apply(value, error))
+            return std::nullopt;
+    }
+    if (positional.size() != 2) {
+        error = "give the word list and the output file";
+        return std::nullopt;
+    }
+    r.words = positional[0];
+    r.out = positional[1];
+    return r;
+}
+
+int batchUsage(const std::string& message, const char* command, const char* usage)
+{
+    std::fprintf(stderr, "zentrova: %s\nUsage: zentrova %s WORDS OUT [options]\n%s", message.c_str(), command, usage);
+    return 2;
+}
+
 void chooseOffscreenWithoutDisplay()
 {
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
-std::unique_ptr<QGuiApplication> makeHeadlessGuiApplication()
+std::unique_ptr<QGuiApplication> makeHeadlessGuiApplication(const char* programName)
 {
     chooseOffscreenWithoutDisplay();
     // Qt keeps these for the application's life.
     static int argc = 1;
-    static char name[] = "zentrova";
-    static char* argv[] = {name, nullptr};
+    static std::string name;
+    static char* argv[2];
+    name = programName ? programName : "zentrova";
+    argv[0] = name.data();
+    argv[1] = nullptr;
     auto app = std::make_unique<QGuiApplication>(argc, argv);
+    // Qt has switched the C library to the user's locale; documents are read with a '.'.
     std::setlocale(LC_NUMERIC, "C");
     return app;
 }
@@ -66,6 +142,14 @@ std::uint32_t seedFromClock()
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1));
     std::fprintf(stderr, "zentrova: seed %u\n", seed);
     return seed;
+}
+
+std::function<void(int, int)> batchProgress(int total, const char* noun)
+{
+    return [total, noun](int done, int) {
+        if (total >= 10 && (done % 10 == 0 || done == total))
+            std::fprintf(stderr, "zentrova: %d of %d %s laid out\n", done, total, noun);
+    };
 }
 
 } // namespace zentrova

@@ -33,65 +33,7 @@ const char* const kCrosswordBatchUsage =
 
 namespace {
 
-int usage(const std::string& message)
-{
-    std::fprintf(stderr, "zentrova: %s\nUsage: zentrova --crossword WORDS OUT [options]\n%s", message.c_str(),
-                 kCrosswordBatchUsage);
-    return 2;
-}
-
-struct Request {
-    std::string words;
-    std::string out;
-    CrosswordSheetOptions options;
-    bool seedGiven = false;
-};
-
-std::optional<Request> parseArguments(int argc, char** argv, std::string& error)
-{
-    Request r;
-    std::vector<std::string> positional;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        std::string value;
-        if (arg == "--count" || arg == "--seed") {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return std::nullopt;
-            }
-            value = argv[++i];
-        }
-        long long n = 0;
-        if (arg == "--count") {
-            if (!parseNumber(value, 1, 1000, n)) {
-                error = "--count must be a whole number from 1 to 1000";
-                return std::nullopt;
-            }
-            r.options.count = int(n);
-        } else if (arg == "--seed") {
-            if (!parseNumber(value, 0, 4294967295LL, n)) {
-                error = "--seed must be a whole number from 0 to 4294967295";
-                return std::nullopt;
-            }
-            r.options.seed = std::uint32_t(n);
-            r.seedGiven = true;
-        } else if (arg == "--blocks") {
-            r.options.blocks = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            error = "unknown option " + arg;
-            return std::nullopt;
-        } else {
-            positional.push_back(arg);
-        }
-    }
-    if (positional.size() != 2) {
-        error = "give the word list and the output file";
-        return std::nullopt;
-    }
-    r.words = positional[0];
-    r.out = positional[1];
-    return r;
-}
+int usage(const std::string& message) { return batchUsage(message, "--crossword", kCrosswordBatchUsage); }
 
 // The list's entries, or nothing with the reason (naming the line) printed.
 std::optional<std::vector<AnswerEntry>> readList(const std::string& path)
@@ -115,21 +57,25 @@ std::optional<std::vector<AnswerEntry>> readList(const std::string& path)
 
 int runCrosswordBatch(int argc, char** argv)
 {
+    CrosswordSheetOptions options;
+    const std::vector<BatchOption> own = {
+        flagOption("--blocks", options.blocks),
+    };
     std::string error;
-    std::optional<Request> request = parseArguments(argc, argv, error);
+    const std::optional<BatchRequest> request = parseBatchArguments(argc, argv, own, options.count, options.seed, error);
     if (!request)
         return usage(error);
     const bool pdf = endsWithExtension(request->out, ".pdf"), ipuz = endsWithExtension(request->out, ".ipuz");
     if (!pdf && !ipuz && !endsWithExtension(request->out, ".zvd"))
         return usage(request->out + ": the output's name must end in .zvd, .pdf or .ipuz");
-    if (ipuz && request->options.count != 1)
+    if (ipuz && options.count != 1)
         return usage("an .ipuz file holds one crossword: leave out --count");
 
     const std::optional<std::vector<AnswerEntry>> entries = readList(request->words);
     if (!entries)
         return 1;
     if (!request->seedGiven)
-        request->options.seed = seedFromClock();
+        options.seed = seedFromClock();
 
     // The clue lists are sized to their text, which needs fonts.
     const std::unique_ptr<QGuiApplication> app = makeHeadlessGuiApplication();
@@ -138,13 +84,8 @@ int runCrosswordBatch(int argc, char** argv)
     MemoryClipboard clipboard;
     CZentrovaDoc doc(ui, clipboard);
     TextMeasureContext measure;
-    const int total = request->options.count;
-    const auto progress = [total](int done, int) {
-        if (total >= 10 && (done % 10 == 0 || done == total))
-            std::fprintf(stderr, "zentrova: %d of %d crosswords laid out\n", done, total);
-    };
-    const std::vector<CrosswordSheetMiss> misses =
-        buildCrosswordSheets(doc.model(), *entries, request->options, measure.context(), progress);
+    const std::vector<CrosswordSheetMiss> misses = buildCrosswordSheets(
+        doc.model(), *entries, options, measure.context(), batchProgress(options.count, "crosswords"));
 
     if (pdf) {
         PageExporter exporter;

@@ -31,92 +31,34 @@ const char* const kWordSearchBatchUsage =
 
 namespace {
 
-int usage(const std::string& message)
-{
-    std::fprintf(stderr, "zentrova: %s\nUsage: zentrova --wordsearch WORDS OUT [options]\n%s", message.c_str(),
-                 kWordSearchBatchUsage);
-    return 2;
-}
-
-struct Request {
-    std::string words;
-    std::string out;
-    WordSearchBatchOptions options;
-    bool seedGiven = false;
-};
-
-// Nothing on error; the message is in error.
-std::optional<Request> parseArguments(int argc, char** argv, std::string& error)
-{
-    Request r;
-    std::vector<std::string> positional;
-    for (int i = 2; i < argc; ++i) {
-        std::string arg = argv[i];
-        std::string value;
-        const bool takesValue = arg == "--size" || arg == "--difficulty" || arg == "--count" || arg == "--seed";
-        if (takesValue) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return std::nullopt;
-            }
-            value = argv[++i];
-        }
-        long long n = 0;
-        if (arg == "--size") {
-            if (!parseNumber(value, 1, kMaxGridCells, n)) {
-                error = "--size must be a whole number from 1 to " + std::to_string(kMaxGridCells);
-                return std::nullopt;
-            }
-            r.options.size = static_cast<int>(n);
-        } else if (arg == "--difficulty") {
-            const std::string level = lowerAscii(value);
-            if (level == "easy")
-                r.options.difficulty = Easy;
-            else if (level == "medium")
-                r.options.difficulty = Medium;
-            else if (level == "hard")
-                r.options.difficulty = Hard;
-            else {
-                error = "--difficulty must be easy, medium or hard";
-                return std::nullopt;
-            }
-        } else if (arg == "--count") {
-            if (!parseNumber(value, 1, 1000, n)) {
-                error = "--count must be a whole number from 1 to 1000";
-                return std::nullopt;
-            }
-            r.options.count = static_cast<int>(n);
-        } else if (arg == "--seed") {
-            if (!parseNumber(value, 0, 4294967295LL, n)) {
-                error = "--seed must be a whole number from 0 to 4294967295";
-                return std::nullopt;
-            }
-            r.options.seed = static_cast<std::uint32_t>(n);
-            r.seedGiven = true;
-        } else if (arg == "--lower") {
-            r.options.lower = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            error = "unknown option " + arg;
-            return std::nullopt;
-        } else {
-            positional.push_back(arg);
-        }
-    }
-    if (positional.size() != 2) {
-        error = "give the word list and the output file";
-        return std::nullopt;
-    }
-    r.words = positional[0];
-    r.out = positional[1];
-    return r;
-}
+int usage(const std::string& message) { return batchUsage(message, "--wordsearch", kWordSearchBatchUsage); }
 
 } // namespace
 
 int runWordSearchBatch(int argc, char** argv)
 {
+    WordSearchBatchOptions options;
+    const std::vector<BatchOption> own = {
+        numberOption("--size", 1, kMaxGridCells, [&options](long long n) { options.size = static_cast<int>(n); }),
+        {"--difficulty", true,
+         [&options](const std::string& value, std::string& refusal) {
+             const std::string level = lowerAscii(value);
+             if (level == "easy")
+                 options.difficulty = Easy;
+             else if (level == "medium")
+                 options.difficulty = Medium;
+             else if (level == "hard")
+                 options.difficulty = Hard;
+             else {
+                 refusal = "--difficulty must be easy, medium or hard";
+                 return false;
+             }
+             return true;
+         }},
+        flagOption("--lower", options.lower),
+    };
     std::string error;
-    std::optional<Request> request = parseArguments(argc, argv, error);
+    const std::optional<BatchRequest> request = parseBatchArguments(argc, argv, own, options.count, options.seed, error);
     if (!request)
         return usage(error);
     const bool pdf = endsWithExtension(request->out, ".pdf");
@@ -129,11 +71,11 @@ int runWordSearchBatch(int argc, char** argv)
     const std::optional<std::vector<std::string>> words = parseWordList(bytes, error);
     if (!words)
         return failBatch("the word list " + request->words + ": " + error);
-    if (const auto problem = checkWordSearchBatch(*words, request->options))
+    if (const auto problem = checkWordSearchBatch(*words, options))
         return failBatch("the word list " + request->words + ": " + *problem);
 
     if (!request->seedGiven)
-        request->options.seed = seedFromClock();
+        options.seed = seedFromClock();
 
     // Fonts need a platform, not a window: without a display, draw offscreen.
     std::unique_ptr<QGuiApplication> app;
@@ -143,18 +85,14 @@ int runWordSearchBatch(int argc, char** argv)
     StderrUi ui;
     MemoryClipboard clipboard;
     CZentrovaDoc doc(ui, clipboard);
-    const int total = request->options.count;
-    const auto progress = [total](int done, int) {
-        if (total >= 10 && (done % 10 == 0 || done == total))
-            std::fprintf(stderr, "zentrova: %d of %d puzzles laid out\n", done, total);
-    };
+    const auto progress = batchProgress(options.count, "puzzles");
     std::vector<WordSearchBatchMiss> misses;
     if (pdf) {
-        misses = buildWordSearchSheets(doc.model(), *words, request->options, progress);
+        misses = buildWordSearchSheets(doc.model(), *words, options, progress);
         PageExporter exporter;
         if (!exporter.exportToFile(doc.model(), request->out, ExportFormat::Pdf, error))
             return failBatch("the PDF could not be written to " + request->out + ".\n" + error);
-    } else if (!writeWordSearchSheets(request->out, doc.model(), *words, request->options, progress, misses, error)) {
+    } else if (!writeWordSearchSheets(request->out, doc.model(), *words, options, progress, misses, error)) {
         doc.reportSaveFailure(request->out, error);
         return 1;
     }

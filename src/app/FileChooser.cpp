@@ -12,6 +12,21 @@ std::optional<QString> run(QFileDialog& dialog)
         return std::nullopt;
     return dialog.selectedFiles().first();
 }
+
+// A name to save under: `suggested` at first, given the suffix when it has none.
+std::optional<QString> askSaveName(QWidget* parent, const char* title, const char* filter, const char* suffix,
+                                   const QString& suggested)
+{
+    QFileDialog dialog(parent, QString::fromLatin1(title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QString::fromLatin1(filter));
+    // Added before the dialog asks about replacing a file, so it asks about the right one.
+    dialog.setDefaultSuffix(QString::fromLatin1(suffix));
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
+    return run(dialog);
+}
 } // namespace
 
 std::optional<QString> QtFileChooser::openFileName(QWidget* parent)
@@ -36,27 +51,12 @@ std::optional<QString> FileChooser::puzzleFileName(QWidget* parent)
 
 std::optional<QString> QtFileChooser::saveFileName(QWidget* parent, const QString& suggested)
 {
-    QFileDialog dialog(parent, QStringLiteral("Save As"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromLatin1(kDocumentFilter));
-    // Added before the dialog asks about replacing a file, so it asks about the right one.
-    dialog.setDefaultSuffix(QStringLiteral("zvd"));
-    if (!suggested.isEmpty())
-        dialog.selectFile(suggested);
-    return run(dialog);
+    return askSaveName(parent, "Save As", kDocumentFilter, "zvd", suggested);
 }
 
 std::optional<QString> QtFileChooser::objectPictureName(QWidget* parent, const QString& suggested)
 {
-    QFileDialog dialog(parent, QStringLiteral("Update"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromLatin1(kObjectPictureFilter));
-    dialog.setDefaultSuffix(QStringLiteral("svg"));
-    if (!suggested.isEmpty())
-        dialog.selectFile(suggested);
-    return run(dialog);
+    return askSaveName(parent, "Update", kObjectPictureFilter, "svg", suggested);
 }
 
 QString withDocumentExtension(const QString& path)

@@ -3,11 +3,11 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "app/BatchArguments.h"
 #include "app/StderrUi.h"
 #include "foundation/AtomicFile.h"
 #include "document/CZentrovaDoc.h"
@@ -22,21 +22,25 @@ namespace {
 
 constexpr int kMaxThumbnailSize = 4096;
 
-// Fonts need a platform, not a window: without a display, draw offscreen.
-std::unique_ptr<QGuiApplication> startGui(const char* programName)
+// A document read from a file, with what it needs around it: the Qt
+// application for its fonts, standard error for its messages and a clipboard
+// of its own.
+struct LoadedDocument {
+    explicit LoadedDocument(const char* programName) : app(makeHeadlessGuiApplication(programName)) {}
+
+    std::unique_ptr<QGuiApplication> app;
+    StderrUi ui;
+    MemoryClipboard clipboard;
+    CZentrovaDoc doc{ui, clipboard};
+};
+
+// Nothing when the file could not be read (told on standard error).
+std::unique_ptr<LoadedDocument> loadDocument(const std::string& in, const char* programName)
 {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static std::string name;
-    static char* argv[2];
-    name = programName ? programName : "zentrova";
-    argv[0] = name.data();
-    argv[1] = nullptr;
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    // Qt has switched the C library to the user's locale; documents are read with a '.'.
-    std::setlocale(LC_NUMERIC, "C");
-    return app;
+    auto loaded = std::make_unique<LoadedDocument>(programName);
+    if (!loaded->doc.load(in))
+        return nullptr;
+    return loaded;
 }
 
 std::optional<int> parseSize(const std::string& text)
@@ -58,14 +62,11 @@ int exportObjectPicture(const std::string& out, const std::string& in, const cha
         std::fprintf(stderr, "zentrova: %s: an object picture's name must end in .svg or .png\n", out.c_str());
         return 1;
     }
-    const auto app = startGui(programName);
-    StderrUi ui;
-    MemoryClipboard clipboard;
-    CZentrovaDoc doc(ui, clipboard);
-    if (!doc.load(in))
+    const std::unique_ptr<LoadedDocument> loaded = loadDocument(in, programName);
+    if (!loaded)
         return 1;
     std::string error;
-    if (!writeObjectPicture(doc.model(), out, kind, error)) {
+    if (!writeObjectPicture(loaded->doc.model(), out, kind, error)) {
         std::fprintf(stderr, "zentrova: the picture could not be written to %s.\n%s\n", out.c_str(), error.c_str());
         return 1;
     }
@@ -80,22 +81,19 @@ int writeThumbnail(const std::string& in, const std::string& out, const std::str
                      sizeText.c_str(), kMaxThumbnailSize);
         return 2;
     }
-    const auto app = startGui(programName);
-    StderrUi ui;
-    MemoryClipboard clipboard;
-    CZentrovaDoc doc(ui, clipboard);
-    if (!doc.load(in))
+    const std::unique_ptr<LoadedDocument> loaded = loadDocument(in, programName);
+    if (!loaded)
         return 1;
 
     // The first page at the resolution that makes its longer side `size` pixels.
-    const LengthPoint page = doc.model().pageLayout().getPageSize();
+    const LengthPoint page = loaded->doc.model().pageLayout().getPageSize();
     const double longest = std::max(page.x.millimetres, page.y.millimetres);
     if (!(longest > 0)) {
         std::fprintf(stderr, "zentrova: %s: the page has no size\n", in.c_str());
         return 1;
     }
     PageExporter exporter(double(*size) * 25.4 / longest);
-    const std::optional<std::string> png = pngBytes(exporter.renderPageImage(doc.model()));
+    const std::optional<std::string> png = pngBytes(exporter.renderPageImage(loaded->doc.model()));
     std::string error = "The page could not be drawn.";
     if (!png || !writeFileAtomically(out, *png, error)) {
         std::fprintf(stderr, "zentrova: the thumbnail could not be written to %s.\n%s\n", out.c_str(), error.c_str());

@@ -90,7 +90,7 @@ std::optional<std::vector<AnswerEntry>> parseAnswerList(std::string_view text, A
     forEachLine(text, [&](std::string_view line, int number) {
         if (failed || trimBlanks(line).empty())
             return;
-        if (!isValidUtf8(line)) {
+        if (!isUtf8(line)) {
             error = {number, lineText(number) + ": the text is not UTF-8."};
             failed = true;
             return;
@@ -128,7 +128,7 @@ std::optional<std::string> answerListFromFile(std::string_view bytes, AnswerFile
     bytes = withoutByteOrderMark(bytes);
     int badLine = 0;
     forEachLine(bytes, [&](std::string_view line, int number) {
-        if (badLine == 0 && !isValidUtf8(line))
+        if (badLine == 0 && !isUtf8(line))
             badLine = number;
     });
     if (badLine != 0) {

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "dialogs/CSAPrefsSubDlg.h"
+#include "dialogs/PuzzleShowPage.h"
 
 namespace zentrova {
 
 // Which parts of the crossword group are shown: the puzzle, both clue lists
 // (one switch), the solution grid.
-class CrosswordShowPage : public CSAPrefsSubDlg {
+class CrosswordShowPage : public PuzzleShowPage {
 public:
     static constexpr int kResource = 154;
-    enum Control : int { kPuzzleCheck = 1020, kCluesCheck = 1021, kSolutionCheck = 1022 };
-    static constexpr const char* kPuzzleText = "Show &Puzzle";
-    static constexpr const char* kCluesText = "Show &Clues";
-    static constexpr const char* kSolutionText = "Show &Solution";
-    static constexpr const char* kPuzzleHelp = "Check this box to show the main puzzle grid";
-    static constexpr const char* kCluesHelp = "Check this box to show the clues";
-    static constexpr const char* kSolutionHelp = "Check this box to show the solution to the puzzle";
+    enum Check : int { kPuzzleCheck = kPuzzle, kCluesCheck = kLists, kSolutionCheck = kSolution };
 
-    CrosswordShowPage() : CSAPrefsSubDlg(kResource) {}
+    CrosswordShowPage() : PuzzleShowPage(kResource, "Show &Clues", "Check this box to show the clues") {}
 
     bool puzzle = true;
     bool clues = true;
@@ -27,6 +21,7 @@ public:
     bool cluesChecked = false;
     bool solutionChecked = false;
 
+    bool& tick(int index) override { return index == 0 ? puzzleChecked : index == 1 ? cluesChecked : solutionChecked; }
     void loadControls() override
     {
         puzzleChecked = puzzle;

@@ -4,10 +4,7 @@
 
 #include "crossword/CrosswordClueStyle.h"
 #include "crossword/CrosswordGridStyle.h"
-#include "dialogs/CFillPage.h"
-#include "dialogs/LineStylePages.h"
-#include "dialogs/TextPage.h"
-#include "dialogs/TextStylePage.h"
+#include "dialogs/StylePages.h"
 
 namespace zentrova {
 
@@ -29,14 +26,8 @@ struct GridStylePages {
 };
 
 // The pages under the clue lists' heading: Font, Fill, Border.
-struct ClueStylePages {
-    BlankPage heading;
-    TextStylePage font;
-    CFillPage fill;
-    BorderPage border;
-
+struct ClueStylePages : FontFillBorderPages {
     void load(const CrosswordClueStyle& style, int units);
-    void addTo(TreePropertyDialog& dialog, const std::string& caption);
     void store(CrosswordClueStyle& style, int units) const;
 };
 

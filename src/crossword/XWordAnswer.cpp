@@ -3,7 +3,7 @@
 #include "foundation/XmlAttributes.h"
 
 #include "crossword/CrosswordGridPainter.h"
-#include "crossword/CrosswordStyleXml.h"
+#include "foundation/GridStyleXml.h"
 #include "crossword/XWord.h"
 
 namespace zentrova {
@@ -35,7 +35,7 @@ void XWordAnswer::writeXml(xmlDocPtr, xmlNodePtr parent)
 {
     xmlNodePtr e = writeCompanionAttributes(parent, "xwordanswer", "xword");
     setColourAttr(e, "textcolor", textColour);
-    writeGridStyle(e, *this);
+    writeGridStyle<CrosswordGridStyle>(e, *this);
 }
 
 void XWordAnswer::readXml(xmlDocPtr, xmlNodePtr e)
@@ -44,7 +44,7 @@ void XWordAnswer::readXml(xmlDocPtr, xmlNodePtr e)
     readCompanionAttributes(e, "xword");
     textColour = getColourAttr(e, "textcolor", textColour);
     for (xmlNodePtr c = e->children; c; c = c->next)
-        readGridStyleChild(c, *this);
+        readGridStyleChild<CrosswordGridStyle>(c, *this);
 }
 
 } // namespace zentrova

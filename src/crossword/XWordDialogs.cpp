@@ -10,6 +10,7 @@
 #include "crossword/XWordClue.h"
 #include "dialogs/TreePropertyDialog.h"
 #include "model/DocumentModel.h"
+#include "model/SolutionShowing.h"
 #include "dialogs/Ui.h"
 #include "settings/Preferences.h"
 
@@ -106,13 +107,8 @@ bool XWord::properties()
         acrossList->setShown(show.clues);
     if (downList)
         downList->setShown(show.clues);
-    if (solutionGrid) {
-        // A solution shown now goes where it covers nothing.
-        const bool newlyShown = show.solution && !solutionGrid->isShown();
-        solutionGrid->setShown(show.solution);
-        if (newlyShown && owner)
-            owner->moveOffOtherItems(*solutionGrid);
-    }
+    if (solutionGrid)
+        setSolutionShown(*solutionGrid, show.solution, owner);
     model.resize(general.charwidth, general.charheight);
     autofont = general.autofont;
     puzzleStyle.store(*this, units);

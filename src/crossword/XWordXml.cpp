@@ -1,6 +1,6 @@
 #include <string>
 
-#include "crossword/CrosswordStyleXml.h"
+#include "foundation/GridStyleXml.h"
 #include "foundation/Utf8.h"
 #include "crossword/XWord.h"
 #include "foundation/XmlAttributes.h"
@@ -69,7 +69,7 @@ void XWord::writeXml(xmlDocPtr, xmlNodePtr parent)
     setColourAttr(e, "textcolor", textColour);
     setColourAttr(e, "cluetextcolor", clueTextColour);
 
-    writeGridStyle(e, *this);
+    writeGridStyle<CrosswordGridStyle>(e, *this);
     writeLineStyle(e, "clueborder", clueBorderColour, clueBorderWidth, clueBorderShown);
     writeFillStyle(e, "cluefill", clueFillColour, clueFillShown);
     writeFontElement(e, "cluefont", clueFont);
@@ -94,7 +94,7 @@ void XWord::readXml(xmlDocPtr doc, xmlNodePtr e)
     clueTextColour = getColourAttr(e, "cluetextcolor", clueTextColour);
 
     for (xmlNodePtr c = e->children; c; c = c->next) {
-        if (readGridStyleChild(c, *this))
+        if (readGridStyleChild<CrosswordGridStyle>(c, *this))
             continue;
         if (hasName(c, "clueborder"))
             readLineStyle(c, clueBorderColour, clueBorderWidth, clueBorderShown);

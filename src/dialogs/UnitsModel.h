@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "dialogs/FieldExchange.h"
+
 namespace zentrova {
 
 // The Units of Measure dialog: unitIndex 0 millimetres, 1 inches.
@@ -15,6 +19,8 @@ public:
     } controls;
 
     void loadControls() { controls.selected = unitIndex == 0 || unitIndex == 1 ? unitIndex : -1; }
+    // Either unit will do.
+    std::optional<Refusal> validate() const { return std::nullopt; }
     void storeControls() { unitIndex = controls.selected; }
 };
 

@@ -72,40 +72,21 @@ public:
 };
 
 // Selects a pen, brush or font for a scope and puts the previous one back.
-class ScopedPen {
+template <class Value, Value (DrawingContext::*Select)(const Value&)>
+class ScopedSelection {
 public:
-    ScopedPen(DrawingContext& dc, const Pen& p) : dc_(dc), old_(dc.selectPen(p)) {}
-    ~ScopedPen() { dc_.selectPen(old_); }
-    ScopedPen(const ScopedPen&) = delete;
-    ScopedPen& operator=(const ScopedPen&) = delete;
+    ScopedSelection(DrawingContext& dc, const Value& v) : dc_(dc), old_((dc.*Select)(v)) {}
+    ~ScopedSelection() { (dc_.*Select)(old_); }
+    ScopedSelection(const ScopedSelection&) = delete;
+    ScopedSelection& operator=(const ScopedSelection&) = delete;
 
 private:
     DrawingContext& dc_;
-    Pen old_;
+    Value old_;
 };
 
-class ScopedBrush {
-public:
-    ScopedBrush(DrawingContext& dc, const Brush& b) : dc_(dc), old_(dc.selectBrush(b)) {}
-    ~ScopedBrush() { dc_.selectBrush(old_); }
-    ScopedBrush(const ScopedBrush&) = delete;
-    ScopedBrush& operator=(const ScopedBrush&) = delete;
-
-private:
-    DrawingContext& dc_;
-    Brush old_;
-};
-
-class ScopedFont {
-public:
-    ScopedFont(DrawingContext& dc, const FontSpec& f) : dc_(dc), old_(dc.selectFont(f)) {}
-    ~ScopedFont() { dc_.selectFont(old_); }
-    ScopedFont(const ScopedFont&) = delete;
-    ScopedFont& operator=(const ScopedFont&) = delete;
-
-private:
-    DrawingContext& dc_;
-    FontSpec old_;
-};
+using ScopedPen = ScopedSelection<Pen, &DrawingContext::selectPen>;
+using ScopedBrush = ScopedSelection<Brush, &DrawingContext::selectBrush>;
+using ScopedFont = ScopedSelection<FontSpec, &DrawingContext::selectFont>;
 
 } // namespace zentrova

@@ -1,7 +1,5 @@
 #include "foundation/TextLines.h"
 
-#include "foundation/Utf8.h"
-
 namespace zentrova {
 
 std::string_view trimBlanks(std::string_view text)
@@ -12,17 +10,6 @@ std::string_view trimBlanks(std::string_view text)
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-bool isValidUtf8(std::string_view text)
-{
-    // Decoding replaces each malformed byte, and encoding refuses NUL, so only
-    // text that is already clean survives the round trip unchanged.
-    std::string again;
-    again.reserve(text.size());
-    for (char32_t c : decodeUtf8(text))
-        appendUtf8(again, c);
-    return again == text;
 }
 
 std::string_view withoutByteOrderMark(std::string_view text)

@@ -7,9 +7,6 @@ namespace zentrova {
 // Spaces, tabs and line ends removed from both ends.
 std::string_view trimBlanks(std::string_view text);
 
-// Whether the bytes are UTF-8 text: well formed, no NUL.
-bool isValidUtf8(std::string_view text);
-
 // The text after a UTF-8 byte order mark, if it starts with one.
 std::string_view withoutByteOrderMark(std::string_view text);
 

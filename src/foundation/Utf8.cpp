@@ -10,44 +10,52 @@ constexpr char32_t kReplacement = 0xFFFD;
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 } // namespace
 
+Utf8Char decodeUtf8Char(std::string_view s)
+{
+    if (s.empty())
+        return {};
+    const auto b0 = static_cast<unsigned char>(s[0]);
+    std::size_t len = 0;
+    char32_t c = 0;
+    char32_t min = 0;
+    if (b0 < 0x80) {
+        len = 1;
+        c = b0;
+    } else if ((b0 & 0xE0) == 0xC0) {
+        len = 2;
+        c = b0 & 0x1F;
+        min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3;
+        c = b0 & 0x0F;
+        min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4;
+        c = b0 & 0x07;
+        min = 0x10000;
+    }
+    bool ok = len != 0 && len <= s.size();
+    for (std::size_t k = 1; ok && k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[k]);
+        ok = isContinuation(b);
+        c = (c << 6) | (b & 0x3F);
+    }
+    // Overlong forms, surrogates and values past the last code point are not characters.
+    if (ok && (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
+        ok = false;
+    return ok ? Utf8Char{c, len} : Utf8Char{};
+}
+
 std::u32string decodeUtf8(std::string_view s)
 {
     std::u32string out;
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        std::size_t len = 0;
-        char32_t c = 0;
-        char32_t min = 0;
-        if (b0 < 0x80) {
-            len = 1;
-            c = b0;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            len = 2;
-            c = b0 & 0x1F;
-            min = 0x80;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            len = 3;
-            c = b0 & 0x0F;
-            min = 0x800;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            len = 4;
-            c = b0 & 0x07;
-            min = 0x10000;
-        }
-        bool ok = len != 0 && i + len <= s.size();
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            ok = isContinuation(b);
-            c = (c << 6) | (b & 0x3F);
-        }
-        // Overlong forms, surrogates and values past the last code point are not characters.
-        if (ok && (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
-            ok = false;
-        if (ok) {
-            out.push_back(c);
-            i += len;
+        const Utf8Char next = decodeUtf8Char(s.substr(i));
+        if (next.length != 0) {
+            out.push_back(next.c);
+            i += next.length;
         } else {
             out.push_back(kReplacement);
             ++i;
@@ -112,7 +120,10 @@ int characterCount(std::string_view text)
 
 bool isUtf8(std::string_view text)
 {
+    // Decoding replaces each malformed byte, and encoding refuses NUL, so only
+    // text that is already clean survives the round trip unchanged.
     std::string again;
+    again.reserve(text.size());
     for (char32_t c : decodeUtf8(text))
         appendUtf8(again, c);
     return again == text;

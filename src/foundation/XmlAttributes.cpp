@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/Utf8.h"
+
 namespace zentrova {
 
 namespace {
@@ -54,31 +56,10 @@ std::string xmlSafeText(const std::string& text)
             ++i;
             continue;
         }
-        std::size_t len = 0;
-        char32_t c = 0, min = 0;
-        if ((b0 & 0xE0) == 0xC0) {
-            len = 2;
-            c = b0 & 0x1F;
-            min = 0x80;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            len = 3;
-            c = b0 & 0x0F;
-            min = 0x800;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            len = 4;
-            c = b0 & 0x07;
-            min = 0x10000;
-        }
-        bool ok = len != 0 && i + len <= n;
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            ok = (b & 0xC0) == 0x80;
-            c = (c << 6) | (b & 0x3F);
-        }
-        ok = ok && c >= min && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFE && c != 0xFFFF;
-        if (ok) {
-            out.append(text, i, len);
-            i += len;
+        const Utf8Char next = decodeUtf8Char(std::string_view(text).substr(i));
+        if (next.length != 0 && next.c != 0xFFFE && next.c != 0xFFFF) {
+            out.append(text, i, next.length);
+            i += next.length;
         } else {
             ++i; // one stray byte at a time, so the following character survives
         }

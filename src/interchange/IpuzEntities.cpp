@@ -1,6 +1,7 @@
 #include "interchange/IpuzEntities.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "foundation/Utf8.h"
 
@@ -25,19 +26,14 @@ namespace {
 // The character a reference between '&' and ';' stands for, or 0.
 char32_t entityValue(std::string_view name)
 {
-    if (name == "amp") return U'&';
-    if (name == "lt") return U'<';
-    if (name == "gt") return U'>';
-    if (name == "quot") return U'"';
-    if (name == "apos") return U'\'';
-    if (name == "nbsp") return U'\u00A0';
-    if (name == "ndash") return U'\u2013';
-    if (name == "mdash") return U'\u2014';
-    if (name == "lsquo") return U'\u2018';
-    if (name == "rsquo") return U'\u2019';
-    if (name == "ldquo") return U'\u201C';
-    if (name == "rdquo") return U'\u201D';
-    if (name == "hellip") return U'\u2026';
+    static constexpr std::pair<std::string_view, char32_t> kNamed[] = {
+        {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"apos", U'\''},
+        {"nbsp", U'\u00A0'}, {"ndash", U'\u2013'}, {"mdash", U'\u2014'}, {"lsquo", U'\u2018'},
+        {"rsquo", U'\u2019'}, {"ldquo", U'\u201C'}, {"rdquo", U'\u201D'}, {"hellip", U'\u2026'},
+    };
+    for (const auto& [entity, c] : kNamed)
+        if (name == entity)
+            return c;
     if (name.size() < 2 || name[0] != '#')
         return 0;
     const bool hex = name[1] == 'x' || name[1] == 'X';

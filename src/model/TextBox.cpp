@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "drawing/TextPainter.h"
-#include "foundation/StyleElements.h"
+#include "foundation/BoxStyleXml.h"
 #include "foundation/XmlAttributes.h"
 
 namespace zentrova {
@@ -16,15 +16,8 @@ TextBox::TextBox(DocumentModel* owner, int id) : PageItem(owner, id) { setDefaul
 void TextBox::setDefaults()
 {
     PageItem::setDefaults();
-    borderWidth = Length::mm(0.5f);
-    borderColour = kBlack;
-    borderShown = true;
-    fillColour = kWhite;
-    fillShown = true;
+    static_cast<BoxStyle&>(*this) = BoxStyle{};
     text = "Text Box";
-    justify = Left;
-    textColour = kBlack;
-    font = defaultArialFont(-10);
 }
 
 bool TextBox::supportsCommand(int command) const
@@ -81,9 +74,7 @@ void TextBox::writeTo(XmlOut& out)
     out.text(xmlSafeText(text));
     out.close();
 
-    writeLineStyle(out, "border", borderColour, borderWidth, borderShown);
-    writeFillStyle(out, "fill", fillColour, fillShown);
-    writeFontElement(out, "font", font);
+    writeBoxStyle(out, *this);
     out.close();
 }
 
@@ -96,12 +87,8 @@ void TextBox::readXml(xmlDocPtr doc, xmlNodePtr e)
             text = elementText(doc, c);
             textColour = getColourAttr(c, "color", textColour);
             justify = getIntAttr(c, "justify", justify);
-        } else if (hasName(c, "border")) {
-            readLineStyle(c, borderColour, borderWidth, borderShown);
-        } else if (hasName(c, "fill")) {
-            readFillStyle(c, fillColour, fillShown);
-        } else if (hasName(c, "font")) {
-            readFont(c, font);
+        } else {
+            readBoxStyleChild(c, *this);
         }
     }
 }

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "foundation/Colour.h"
-#include "foundation/FontRecord.h"
-#include "foundation/Length.h"
+#include "foundation/BoxStyle.h"
 #include "model/PageItem.h"
 
 namespace zentrova {
 
 // Free text in one font, word-wrapped to the rectangle, with optional fill
 // and border. Always shown.
-class TextBox : public PageItem {
+class TextBox : public PageItem, public BoxStyle {
 public:
+    // The values of justify.
     enum Justify : int { Left = 0, Centre = 1, Right = 2 };
 
     TextBox(DocumentModel* owner, int id);
@@ -28,15 +27,7 @@ public:
     bool supportsCommand(int command) const override;
     std::string typeName() const override { return "TextBox"; }
 
-    Length borderWidth;
-    Colour borderColour = kBlack;
-    bool borderShown = true;
-    Colour fillColour = kWhite;
-    bool fillShown = true;
     std::string text; // UTF-8; line breaks are CR LF as typed
-    int justify = Left;
-    Colour textColour = kBlack;
-    FontSpec font;
 };
 
 } // namespace zentrova

@@ -1,7 +1,4 @@
-#include "dialogs/CFillPage.h"
-#include "dialogs/LineStylePages.h"
-#include "dialogs/TextPage.h"
-#include "dialogs/TextStylePage.h"
+#include "dialogs/StylePages.h"
 #include "dialogs/TreePropertyDialog.h"
 #include "model/DocumentModel.h"
 #include "model/TextBox.h"
@@ -47,16 +44,11 @@ bool TextBox::properties()
     textPage.text = text;
     TextStylePage stylePage;
     stylePage.justification = justify;
-    stylePage.textColour = textColour;
-    stylePage.font = font;
+    loadTextStyle(stylePage, textColour, font);
     CFillPage fillPage;
-    fillPage.fillColour = fillColour;
-    fillPage.fillShown = fillShown ? 1 : 0;
+    loadFill(fillPage, fillColour, fillShown);
     BorderPage borderPage;
-    borderPage.borderColour = borderColour;
-    borderPage.borderShown = borderShown ? 1 : 0;
-    borderPage.borderWidth = borderWidth.in(units);
-    borderPage.units = units;
+    loadBorder(borderPage, borderColour, borderShown, borderWidth, units);
 
     dialog.addPage(textPage, "Text");
     dialog.addPage(stylePage, "Font");
@@ -67,13 +59,9 @@ bool TextBox::properties()
 
     text = textPage.text;
     justify = stylePage.justification;
-    textColour = stylePage.textColour;
-    font = stylePage.font;
-    fillColour = fillPage.fillColour;
-    fillShown = fillPage.fillShown != 0;
-    borderColour = borderPage.borderColour;
-    borderShown = borderPage.borderShown != 0;
-    borderWidth = Length(borderPage.borderWidth, units);
+    storeTextStyle(stylePage, textColour, font);
+    storeFill(fillPage, fillColour, fillShown);
+    storeBorder(borderPage, borderColour, borderShown, borderWidth, units);
     return true;
 }
 

@@ -17,49 +17,52 @@
 
 namespace zentrova {
 
+namespace {
+// Shows the dialog's View over `parent` until it closes; true after OK.
+template <class View, class Dialog>
+bool runModal(Dialog& dialog, QWidget* parent)
+{
+    View view(dialog, parent);
+    return view.exec() == QDialog::Accepted;
+}
+
+// The dialog up now, else `fallback`.
+QWidget* activeModalOr(QWidget* fallback)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : fallback;
+}
+} // namespace
+
 MessageChoice QtUi::messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons)
 {
     return plainMessageBox(owner, text, icon, buttons);
 }
 
-bool QtUi::runDialog(TreePropertyDialog& dialog)
-{
-    TreePropertyDialogView view(dialog, owner);
-    return view.exec() == QDialog::Accepted;
-}
+bool QtUi::runDialog(TreePropertyDialog& dialog) { return runModal<TreePropertyDialogView>(dialog, owner); }
 
 bool QtUi::runCrosswordDesign(CrosswordDesignDialog& dialog)
 {
-    CrosswordDesignDialogView view(dialog, owner);
-    return view.exec() == QDialog::Accepted;
+    return runModal<CrosswordDesignDialogView>(dialog, owner);
 }
 
 bool QtUi::runEditClue(EditClueDialog& dialog)
 {
     // Opened from the design dialog or a property page: modal to whichever is up.
-    QWidget* parent = QApplication::activeModalWidget();
-    EditClueDialogView view(dialog, parent ? parent : owner.data());
-    return view.exec() == QDialog::Accepted;
+    return runModal<EditClueDialogView>(dialog, activeModalOr(owner));
 }
 
 bool QtUi::runCrosswordFromList(CrosswordFromListDialog& dialog)
 {
     // Opened from the Insert menu or from the design dialog's List.
-    QWidget* parent = QApplication::activeModalWidget();
-    CrosswordFromListDialogView view(dialog, parent ? parent : owner.data());
-    return view.exec() == QDialog::Accepted;
+    return runModal<CrosswordFromListDialogView>(dialog, activeModalOr(owner));
 }
 
 bool QtUi::runWordSearchDesign(WordSearchDesignDialog& dialog)
 {
-    WordSearchDesignDialogView view(dialog, owner);
-    return view.exec() == QDialog::Accepted;
+    return runModal<WordSearchDesignDialogView>(dialog, owner);
 }
 
-bool QtUi::runChoice(ChoiceDialog& dialog)
-{
-    ChoiceDialogView view(dialog, owner);
-    return view.exec() == QDialog::Accepted;
-}
+bool QtUi::runChoice(ChoiceDialog& dialog) { return runModal<ChoiceDialogView>(dialog, owner); }
 
 } // namespace zentrova

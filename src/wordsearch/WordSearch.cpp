@@ -7,7 +7,7 @@
 #include "model/DocumentModel.h"
 #include "settings/Preferences.h"
 #include "wordsearch/GridPainter.h"
-#include "wordsearch/StyleXml.h"
+#include "foundation/GridStyleXml.h"
 #include "foundation/Utf8.h"
 
 namespace zentrova {

@@ -2,7 +2,7 @@
 
 #include "foundation/XmlAttributes.h"
 #include "wordsearch/GridPainter.h"
-#include "wordsearch/StyleXml.h"
+#include "foundation/GridStyleXml.h"
 #include "wordsearch/WordSearch.h"
 
 namespace zentrova {

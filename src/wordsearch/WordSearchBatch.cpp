@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/TextLines.h"
 #include "foundation/Utf8.h"
 #include "foundation/XmlOut.h"
 #include "model/CompoundFile.h"
@@ -19,24 +20,6 @@ constexpr float kMargin = 20.0f;
 constexpr float kHeading = 12.0f;
 constexpr float kGridSide = kPageWidth - 2 * kMargin;
 constexpr int kSolutionsPerPage = 4;
-
-std::string_view trim(std::string_view s)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool isValidUtf8(std::string_view s)
-{
-    std::string again;
-    for (char32_t c : decodeUtf8(s))
-        appendUtf8(again, c);
-    return again == s;
-}
 
 TextBox* addHeading(DocumentModel& model, const LengthRect& rect, const std::string& text)
 {
@@ -62,10 +45,10 @@ std::optional<std::vector<std::string>> parseWordList(std::string_view text, std
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++lineNumber;
-        const std::string_view word = trim(line);
+        const std::string_view word = trimBlanks(line);
         if (word.empty() || word.front() == '#')
             continue;
-        if (!isValidUtf8(word) || word.find('\0') != std::string_view::npos) {
+        if (!isUtf8(word) || word.find('\0') != std::string_view::npos) {
             error = "line " + std::to_string(lineNumber) + " is not UTF-8 text";
             return std::nullopt;
         }

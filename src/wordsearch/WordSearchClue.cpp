@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "drawing/TextPainter.h"
+#include "foundation/BoxStyleXml.h"
 #include "foundation/XmlAttributes.h"
 #include "wordsearch/GridPainter.h"
-#include "wordsearch/StyleXml.h"
 #include "foundation/Utf8.h"
 #include "wordsearch/WordSearch.h"
 
@@ -26,14 +26,7 @@ void WordSearchClue::setDefaults()
 {
     PageItem::setDefaults();
     rect = LengthRect::mm(0.0f, 25.4f, 0.0f, 25.4f);
-    borderWidth = Length::mm(0.5f);
-    borderColour = kBlack;
-    borderShown = true;
-    fillColour = kWhite;
-    fillShown = true;
-    justify = 0;
-    textColour = kBlack;
-    font = defaultArialFont(-10);
+    static_cast<BoxStyle&>(*this) = BoxStyle{};
 }
 
 const WordSearch* WordSearchClue::puzzle() const { return dynamic_cast<const WordSearch*>(getParent()); }
@@ -110,9 +103,7 @@ void WordSearchClue::writeTo(XmlOut& out)
     setColourAttr(out, "color", textColour);
     setIntAttr(out, "justify", justify);
     out.close();
-    writeLineStyle(out, "border", borderColour, borderWidth, borderShown);
-    writeFillStyle(out, "fill", fillColour, fillShown);
-    writeFontElement(out, "font", font);
+    writeBoxStyle(out, *this);
     out.close();
 }
 
@@ -125,12 +116,8 @@ void WordSearchClue::readXml(xmlDocPtr, xmlNodePtr e)
         if (hasName(child, "text")) {
             textColour = getColourAttr(child, "color", textColour);
             justify = getIntAttr(child, "justify", justify);
-        } else if (hasName(child, "border")) {
-            readLineStyle(child, borderColour, borderWidth, borderShown);
-        } else if (hasName(child, "fill")) {
-            readFillStyle(child, fillColour, fillShown);
-        } else if (hasName(child, "font")) {
-            readFont(child, font);
+        } else {
+            readBoxStyleChild(child, *this);
         }
     }
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "foundation/Colour.h"
-#include "foundation/FontRecord.h"
-#include "foundation/Length.h"
+#include "foundation/BoxStyle.h"
 #include "model/PageItem.h"
 
 namespace zentrova {
 
 class WordSearch;
 
-// The list of words to find, laid out in as many columns as fit.
-class WordSearchClue : public CompanionItem {
+// The list of words to find, laid out in as many columns as fit. Its
+// justification is kept in the file; the list is always drawn left-aligned.
+class WordSearchClue : public CompanionItem, public BoxStyle {
 public:
     WordSearchClue(DocumentModel* owner, int id);
 
@@ -25,15 +24,6 @@ public:
 
     // The parent when it is a word search, else null.
     const WordSearch* puzzle() const;
-
-    Length borderWidth = Length::mm(0.5f);
-    Colour borderColour = kBlack;
-    bool borderShown = true;
-    Colour fillColour = kWhite;
-    bool fillShown = true;
-    int justify = 0; // kept in the file; the list is always drawn left-aligned
-    Colour textColour = kBlack;
-    FontSpec font = defaultArialFont(-10);
 };
 
 } // namespace zentrova

@@ -4,12 +4,10 @@
 // matching their answer key.
 #include <algorithm>
 
-#include "dialogs/CFillPage.h"
-#include "dialogs/LineStylePages.h"
-#include "dialogs/TextPage.h"
-#include "dialogs/TextStylePage.h"
+#include "dialogs/StylePages.h"
 #include "dialogs/TreePropertyDialog.h"
 #include "model/DocumentModel.h"
+#include "model/SolutionShowing.h"
 #include "dialogs/Ui.h"
 #include "settings/Preferences.h"
 #include "wordsearch/ShapeGridControl.h"
@@ -29,58 +27,6 @@ constexpr const char* kConstantText = "Wordsearch";
 Ui& userOf(const PageItem& item, SilentUi& nobody)
 {
     return item.getOwner() ? item.getOwner()->ui() : static_cast<Ui&>(nobody);
-}
-
-// The style pages of one member of the group, under its heading page.
-struct StylePages {
-    BlankPage heading;
-    TextStylePage font;
-    CFillPage fill;
-    BorderPage border;
-
-    void add(TreePropertyDialog& dialog, const char* caption)
-    {
-        dialog.addPage(heading, caption);
-        dialog.addPage(font, "Font", &heading);
-        dialog.addPage(fill, "Fill", &heading);
-        dialog.addPage(border, "Border", &heading);
-    }
-
-    // Justification is neither set nor read: no member of the group uses it.
-    void load(Colour textColour, const FontSpec& f, Colour fillColour, bool fillShown, Colour borderColour,
-              bool borderShown, const Length& borderWidth, int units)
-    {
-        font.textColour = textColour;
-        font.font = f;
-        fill.fillColour = fillColour;
-        fill.fillShown = fillShown ? 1 : 0;
-        border.borderColour = borderColour;
-        border.borderShown = borderShown ? 1 : 0;
-        border.borderWidth = borderWidth.in(units);
-        border.units = units;
-    }
-
-    void store(Colour& textColour, FontSpec& f, Colour& fillColour, bool& fillShown, Colour& borderColour,
-               bool& borderShown, Length& borderWidth, int units) const
-    {
-        textColour = font.textColour;
-        f = font.font;
-        fillColour = fill.fillColour;
-        fillShown = fill.fillShown != 0;
-        borderColour = border.borderColour;
-        borderShown = border.borderShown != 0;
-        borderWidth = Length(border.borderWidth, units);
-    }
-};
-
-void loadGrid(StylePages& pages, const GridStyle& s, int units)
-{
-    pages.load(s.textColour, s.font, s.fillColour, s.fillShown, s.borderColour, s.borderShown, s.borderWidth, units);
-}
-
-void storeGrid(const StylePages& pages, GridStyle& s, int units)
-{
-    pages.store(s.textColour, s.font, s.fillColour, s.fillShown, s.borderColour, s.borderShown, s.borderWidth, units);
 }
 
 // The same words in any order: the Words page sorts what it was given.
@@ -140,29 +86,25 @@ bool WordSearch::properties()
     generalPage.forcelowercase = forcelowercase;
     generalPage.autofont = autofont;
 
-    StylePages gridPages;
-    loadGrid(gridPages, style, units);
+    FontFillBorderPages gridPages;
+    gridPages.load(style, units);
     GridPage cellLinesPage;
-    cellLinesPage.gridColour = style.gridColour;
-    cellLinesPage.gridShown = style.gridShown ? 1 : 0;
-    cellLinesPage.gridWidth = style.gridWidth.in(units);
-    cellLinesPage.units = units;
+    loadGrid(cellLinesPage, style.gridColour, style.gridShown, style.gridWidth, units);
 
-    StylePages listPages;
+    FontFillBorderPages listPages;
     if (clue)
-        listPages.load(clue->textColour, clue->font, clue->fillColour, clue->fillShown, clue->borderColour,
-                       clue->borderShown, clue->borderWidth, units);
-    StylePages answerPages;
+        listPages.load(*clue, units);
+    FontFillBorderPages answerPages;
     if (answer)
-        loadGrid(answerPages, answer->style, units);
+        answerPages.load(answer->style, units);
 
     dialog.addPage(wordsPage, "Words");
     dialog.addPage(showPage, "Show");
     dialog.addPage(generalPage, "General");
-    gridPages.add(dialog, "Puzzle Grid");
+    gridPages.addTo(dialog, "Puzzle Grid");
     dialog.addPage(cellLinesPage, "Grid", &gridPages.heading);
-    listPages.add(dialog, "Word List");
-    answerPages.add(dialog, "Answers");
+    listPages.addTo(dialog, "Word List");
+    answerPages.addTo(dialog, "Answers");
 
     SilentUi nobody;
     if (!userOf(*this, nobody).runDialog(dialog))
@@ -176,27 +118,19 @@ bool WordSearch::properties()
     shown = showPage.puzzleShown;
     if (clue)
         clue->setShown(showPage.wordsShown);
-    if (answer) {
-        // A solution shown now goes where it covers nothing.
-        const bool newlyShown = showPage.solutionShown && !answer->isShown();
-        answer->setShown(showPage.solutionShown);
-        if (newlyShown && owner)
-            owner->moveOffOtherItems(*answer);
-    }
+    if (answer)
+        setSolutionShown(*answer, showPage.solutionShown, owner);
     setSize(generalPage.charwidth, generalPage.charheight);
     difficulty = generalPage.difficulty;
     forcelowercase = generalPage.forcelowercase;
     autofont = generalPage.autofont;
 
-    storeGrid(gridPages, style, units);
-    style.gridColour = cellLinesPage.gridColour;
-    style.gridShown = cellLinesPage.gridShown != 0;
-    style.gridWidth = Length(cellLinesPage.gridWidth, units);
+    gridPages.store(style, units);
+    storeGrid(cellLinesPage, style.gridColour, style.gridShown, style.gridWidth, units);
     if (clue)
-        listPages.store(clue->textColour, clue->font, clue->fillColour, clue->fillShown, clue->borderColour,
-                        clue->borderShown, clue->borderWidth, units);
+        listPages.store(*clue, units);
     if (answer)
-        storeGrid(answerPages, answer->style, units);
+        answerPages.store(answer->style, units);
 
     if (wordsChanged || charwidth != oldWidth || charheight != oldHeight || difficulty != oldDifficulty ||
         forcelowercase != oldLowerCase)

@@ -18,9 +18,7 @@ void WordSearchShowPage::storeControls()
 
 void WordSearchShowPage::click(int id, bool on)
 {
-    for (int i = 0; i < 3; ++i)
-        if (kBoxes[i].id == id)
-            ticked[i] = on;
+    PuzzleShowPage::click(id, on);
     if (!ticked[0] && !ticked[1] && !ticked[2])
         ticked[0] = true;
 }

@@ -308,6 +308,19 @@ TEST_F(CrosswordDialogs, GeneralPageRefusesSizesOutsideOneToFifty)
     EXPECT_EQ(ui.refusals[0].refusal.field, CrosswordGeneralPage::kHeightEdit);
 }
 
+// With both sizes wrong the width is refused first; the word search's page
+// checks its height first.
+TEST(CrosswordGeneralPage, ChecksTheWidthBeforeTheHeight)
+{
+    CrosswordGeneralPage page;
+    page.loadControls();
+    page.widthText = "0";
+    page.heightText = "x";
+    const std::optional<Refusal> refusal = page.takeValues();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->field, CrosswordGeneralPage::kWidthEdit);
+}
+
 TEST_F(CrosswordDialogs, WidthsTravelInInches)
 {
     Preferences::instance().setUnits(Inches);

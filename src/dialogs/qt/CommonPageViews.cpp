@@ -15,28 +15,18 @@
 #include <QVBoxLayout>
 
 #include <functional>
-#include <type_traits>
 
 #include "dialogs/CFillPage.h"
 #include "dialogs/LineStylePages.h"
 #include "dialogs/TextPage.h"
 #include "dialogs/TextStylePage.h"
 #include "dialogs/qt/Choosers.h"
+#include "dialogs/qt/PageControls.h"
 #include "dialogs/qt/QtMake.h"
 
 namespace zentrova {
 
 namespace {
-
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QCheckBox* checkBox(QWidget* parent, const char* caption, bool& state)
-{
-    auto* box = makeChild<QCheckBox>(text(caption), parent);
-    box->setChecked(state);
-    QObject::connect(box, &QCheckBox::toggled, parent, [&state](bool on) { state = on; });
-    return box;
-}
 
 QColor toQColor(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
@@ -55,8 +45,7 @@ QIcon swatch(Colour colour)
 QPushButton* colourButton(QWidget* parent, const char* caption, Colour& colour,
                           std::function<void()> changed = {})
 {
-    auto* button = makeChild<QPushButton>(text(caption), parent);
-    button->setAutoDefault(false);
+    QPushButton* button = pageButton(parent, caption);
     button->setIcon(swatch(colour));
     QObject::connect(button, &QPushButton::clicked, parent, [parent, button, &colour, changed] {
         if (chooseColour(parent, colour)) {
@@ -135,7 +124,7 @@ public:
                                                        {TextStylePage::kCentre, TextStylePage::kCentreText},
                                                        {TextStylePage::kRight, TextStylePage::kRightText}};
         for (int i = 0; i < 3; ++i) {
-            auto* radio = makeChild<QRadioButton>(text(buttons[i].second), radios);
+            auto* radio = makeChild<QRadioButton>(uiText(buttons[i].second), radios);
             radio->setChecked(page.justificationChoice == i);
             group->addButton(radio, i);
             column->addWidget(radio);
@@ -144,8 +133,7 @@ public:
         connect(group, &QButtonGroup::idClicked, this, [&page](int id) { page.justificationChoice = id; });
         addHelpRow(radios, TextStylePage::kJustifyHelp);
 
-        auto* font = makeChild<QPushButton>(text(TextStylePage::kFontButtonText), this);
-        font->setAutoDefault(false);
+        QPushButton* font = pageButton(this, TextStylePage::kFontButtonText);
         connect(font, &QPushButton::clicked, this, [this, &page] {
             if (chooseFont(this, page))
                 showSample(page);
@@ -194,7 +182,7 @@ class TextPageView : public PageView {
 public:
     explicit TextPageView(TextPage& page)
     {
-        auto* label = makeChild<QLabel>(text(TextPage::kHelp), this);
+        auto* label = makeChild<QLabel>(uiText(TextPage::kHelp), this);
         auto* edit = makeChild<QPlainTextEdit>(this);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setTabChangesFocus(true);
@@ -211,15 +199,6 @@ public:
         bindControl(TextPage::kTextEdit, edit);
     }
 };
-
-template <class Page, class View>
-std::unique_ptr<PageView> viewOf([[maybe_unused]] CSAPrefsSubDlg& page)
-{
-    if constexpr (std::is_constructible_v<View, Page&>)
-        return std::make_unique<View>(static_cast<Page&>(page));
-    else
-        return std::make_unique<View>();
-}
 
 } // namespace
 

@@ -50,6 +50,21 @@ QLabel* buddyLabel(QWidget* parent, const char* text, QWidget* buddy)
     return label;
 }
 
+// Runs the dialog with the focus in `first`; OK stores the model's fields
+// once it accepts them. True after OK.
+template <class Model>
+bool runFor(Model& model, MeasureDialog& dialog, QWidget* first)
+{
+    dialog.setCheck([&model]() -> std::optional<Refusal> {
+        if (auto refusal = model.validate())
+            return refusal;
+        model.storeControls();
+        return std::nullopt;
+    });
+    first->setFocus();
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace
 
 bool runPageSetupDialog(PageSetupModel& model, QWidget* parent)
@@ -97,14 +112,7 @@ bool runPageSetupDialog(PageSetupModel& model, QWidget* parent)
     dialog.bindControl(PageSetupModel::kWidthEdit, width);
     dialog.bindControl(PageSetupModel::kHeightEdit, height);
     dialog.bindControl(PageSetupModel::kPagesEdit, pages);
-    dialog.setCheck([&model]() -> std::optional<Refusal> {
-        if (auto refusal = model.validate())
-            return refusal;
-        model.storeControls();
-        return std::nullopt;
-    });
-    list->setFocus();
-    return dialog.exec() == QDialog::Accepted;
+    return runFor(model, dialog, list);
 }
 
 bool runUnitsDialog(UnitsModel& model, QWidget* parent)
@@ -119,12 +127,7 @@ bool runUnitsDialog(UnitsModel& model, QWidget* parent)
                      [&model](int index) { model.controls.selected = index; });
     dialog.body()->addWidget(list);
     dialog.bindControl(UnitsModel::kUnitList, list);
-    dialog.setCheck([&model]() -> std::optional<Refusal> {
-        model.storeControls();
-        return std::nullopt;
-    });
-    list->setFocus();
-    return dialog.exec() == QDialog::Accepted;
+    return runFor(model, dialog, list);
 }
 
 bool runGridSettingsDialog(GridSettingsModel& model, QWidget* parent)
@@ -134,15 +137,8 @@ bool runGridSettingsDialog(GridSettingsModel& model, QWidget* parent)
     auto* grid = numberField(&dialog, model.controls.gridText);
     dialog.body()->addWidget(withUnit(&dialog, grid, model.unitName));
     dialog.bindControl(GridSettingsModel::kGridEdit, grid);
-    dialog.setCheck([&model]() -> std::optional<Refusal> {
-        if (auto refusal = model.validate())
-            return refusal;
-        model.storeControls();
-        return std::nullopt;
-    });
-    grid->setFocus();
     grid->selectAll();
-    return dialog.exec() == QDialog::Accepted;
+    return runFor(model, dialog, grid);
 }
 
 } // namespace zentrova

@@ -39,6 +39,24 @@ std::array<std::uint16_t, U_LF_FACESIZE> faceName(const FontSpec& font)
         out[std::size_t(i)] = face[i].unicode();
     return out;
 }
+
+// The handle of the object made for `value` before, or of one `make` makes
+// now (appending its record), kept for next time. Nothing is made while the
+// metafile is not recording.
+template <class Value, class Make>
+std::uint32_t madeOnce(std::vector<std::pair<Value, std::uint32_t>>& made, const Value& value, bool recording,
+                       Make make)
+{
+    for (const auto& [v, h] : made)
+        if (v == value)
+            return h;
+    std::uint32_t handle = 0;
+    if (!recording)
+        return handle;
+    make(handle);
+    made.emplace_back(value, handle);
+    return handle;
+}
 } // namespace
 
 struct EmfContext::Records {
@@ -104,52 +122,35 @@ void EmfContext::select(std::uint32_t handle)
 
 std::uint32_t EmfContext::penHandle(const Pen& pen)
 {
-    for (const auto& [p, h] : pens_)
-        if (p == pen)
-            return h;
-    std::uint32_t handle = 0;
-    if (!recording())
-        return handle;
-    const std::uint32_t style = pen.style == PenStyle::Null     ? U_PS_NULL
-                                : pen.style == PenStyle::Dotted ? U_PS_DOT
-                                                                : U_PS_SOLID;
-    append(createpen_set(&handle, records_->handles, logpen_set(style, U_POINT{pen.width, 0}, toColorref(pen.colour))));
-    pens_.emplace_back(pen, handle);
-    return handle;
+    return madeOnce(pens_, pen, recording(), [&](std::uint32_t& handle) {
+        const std::uint32_t style = pen.style == PenStyle::Null     ? U_PS_NULL
+                                    : pen.style == PenStyle::Dotted ? U_PS_DOT
+                                                                    : U_PS_SOLID;
+        append(createpen_set(&handle, records_->handles,
+                             logpen_set(style, U_POINT{pen.width, 0}, toColorref(pen.colour))));
+    });
 }
 
 std::uint32_t EmfContext::brushHandle(const Brush& brush)
 {
-    for (const auto& [b, h] : brushes_)
-        if (b == brush)
-            return h;
-    std::uint32_t handle = 0;
-    if (!recording())
-        return handle;
-    const std::uint32_t style = brush.style == BrushStyle::Null ? U_BS_NULL : U_BS_SOLID;
-    append(createbrushindirect_set(&handle, records_->handles, logbrush_set(style, toColorref(brush.colour), 0)));
-    brushes_.emplace_back(brush, handle);
-    return handle;
+    return madeOnce(brushes_, brush, recording(), [&](std::uint32_t& handle) {
+        const std::uint32_t style = brush.style == BrushStyle::Null ? U_BS_NULL : U_BS_SOLID;
+        append(createbrushindirect_set(&handle, records_->handles, logbrush_set(style, toColorref(brush.colour), 0)));
+    });
 }
 
 std::uint32_t EmfContext::fontHandle(const FontSpec& font)
 {
-    for (const auto& [f, h] : fonts_)
-        if (f == font)
-            return h;
-    std::uint32_t handle = 0;
-    if (!recording())
-        return handle;
-    // Heights pass through as they are: negative an em height, positive a
-    // cell height, both in logical units, as readers expect of this record.
-    auto face = faceName(font);
-    const U_LOGFONT lf = logfont_set(font.lfHeight, font.lfWidth, font.lfEscapement, font.lfOrientation,
-                                     font.lfWeight, font.lfItalic, font.lfUnderline, font.lfStrikeOut,
-                                     font.lfCharSet, font.lfOutPrecision, font.lfClipPrecision, font.lfQuality,
-                                     font.lfPitchAndFamily, face.data());
-    append(extcreatefontindirectw_set(&handle, records_->handles, reinterpret_cast<const char*>(&lf), nullptr));
-    fonts_.emplace_back(font, handle);
-    return handle;
+    return madeOnce(fonts_, font, recording(), [&](std::uint32_t& handle) {
+        // Heights pass through as they are: negative an em height, positive a
+        // cell height, both in logical units, as readers expect of this record.
+        auto face = faceName(font);
+        const U_LOGFONT lf = logfont_set(font.lfHeight, font.lfWidth, font.lfEscapement, font.lfOrientation,
+                                         font.lfWeight, font.lfItalic, font.lfUnderline, font.lfStrikeOut,
+                                         font.lfCharSet, font.lfOutPrecision, font.lfClipPrecision, font.lfQuality,
+                                         font.lfPitchAndFamily, face.data());
+        append(extcreatefontindirectw_set(&handle, records_->handles, reinterpret_cast<const char*>(&lf), nullptr));
+    });
 }
 
 void EmfContext::useFont(const FontSpec& font)

@@ -16,8 +16,11 @@
 
 #include <algorithm>
 
-#include "dialogs/qt/QtMake.h"
+#include "dialogs/qt/PageControls.h"
 #include "dialogs/qt/PlainMessageBox.h"
+#include "dialogs/qt/PuzzleGeneralPageView.h"
+#include "dialogs/qt/PuzzleShowPageView.h"
+#include "dialogs/qt/QtMake.h"
 #include "wordsearch/WordSearchGeneralPage.h"
 #include "wordsearch/WordSearchShowPage.h"
 #include "wordsearch/WordsPage.h"
@@ -25,16 +28,6 @@
 namespace zentrova {
 
 namespace {
-
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QPushButton* pageButton(QWidget* parent, const char* caption)
-{
-    auto* button = makeChild<QPushButton>(text(caption), parent);
-    // OK stays the default button of the dialog.
-    button->setAutoDefault(false);
-    return button;
-}
 
 // Accents above capitals (É, Å) reach past the font's ascent, and rows as
 // tall as the ascent and descent clip them: each row gets the whole height of
@@ -68,7 +61,7 @@ public:
         list->setItemDelegate(makeChild<WholeLetterRows>(list));
         remove = pageButton(this, WordsPage::kRemoveText);
 
-        auto* help = makeChild<QLabel>(text(WordsPage::kHelp), this);
+        auto* help = makeChild<QLabel>(uiText(WordsPage::kHelp), this);
         help->setWordWrap(true);
         help->setTextFormat(Qt::PlainText);
         help->setBuddy(word);
@@ -165,60 +158,11 @@ private:
     QPushButton* remove;
 };
 
-class ShowPageView : public PageView {
+class GeneralPageView : public PuzzleGeneralPageView {
 public:
-    explicit ShowPageView(WordSearchShowPage& p) : page(p)
-    {
-        for (int i = 0; i < 3; ++i) {
-            const auto& box = WordSearchShowPage::kBoxes[i];
-            boxes[i] = makeChild<QCheckBox>(text(box.text), this);
-            boxes[i]->setChecked(page.ticked[i]);
-            const int id = box.id;
-            connect(boxes[i], &QCheckBox::clicked, this, [this, id](bool on) {
-                page.click(id, on);
-                sync();
-            });
-            bindControl(id, boxes[i]);
-            addHelpRow(boxes[i], box.help);
-        }
-        alignRows();
-    }
-
-private:
-    void sync()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QSignalBlocker block(boxes[i]);
-            boxes[i]->setChecked(page.ticked[i]);
-        }
-    }
-
-    WordSearchShowPage& page;
-    QCheckBox* boxes[3] = {};
-};
-
-class GeneralPageView : public PageView {
-public:
-    explicit GeneralPageView(WordSearchGeneralPage& page)
+    explicit GeneralPageView(WordSearchGeneralPage& page) : PuzzleGeneralPageView(page)
     {
         using P = WordSearchGeneralPage;
-        auto* sizes = makeChild<QWidget>(this);
-        auto* grid = makeChild<QGridLayout>(sizes);
-        grid->setContentsMargins(0, 0, 0, 0);
-        QLineEdit* width = sizeField(sizes, page.widthText);
-        QLineEdit* height = sizeField(sizes, page.heightText);
-        auto* widthLabel = makeChild<QLabel>(text(P::kWidthLabel), sizes);
-        widthLabel->setBuddy(width);
-        auto* heightLabel = makeChild<QLabel>(text(P::kHeightLabel), sizes);
-        heightLabel->setBuddy(height);
-        grid->addWidget(widthLabel, 0, 0);
-        grid->addWidget(width, 0, 1);
-        grid->addWidget(heightLabel, 1, 0);
-        grid->addWidget(height, 1, 1);
-        bindControl(P::kWidthEdit, width);
-        bindControl(P::kHeightEdit, height);
-        addHelpRow(sizes, P::kSizeHelp);
-
         auto* radios = makeChild<QWidget>(this);
         auto* column = makeChild<QVBoxLayout>(radios);
         column->setContentsMargins(0, 0, 0, 0);
@@ -226,7 +170,7 @@ public:
         auto* group = makeChild<QButtonGroup>(radios);
         const int ids[3] = {P::kEasy, P::kMedium, P::kHard};
         for (int i = 0; i < 3; ++i) {
-            auto* radio = makeChild<QRadioButton>(text(P::kDifficultyTexts[i]), radios);
+            auto* radio = makeChild<QRadioButton>(uiText(P::kDifficultyTexts[i]), radios);
             radio->setChecked(page.difficultyChoice == i);
             group->addButton(radio, i);
             column->addWidget(radio);
@@ -235,43 +179,19 @@ public:
         connect(group, &QButtonGroup::idClicked, this, [&page](int id) { page.difficultyChoice = id; });
         addHelpRow(radios, P::kDifficultyHelp);
 
-        addCheckRow(P::kLowerCase, P::kLowerCaseText, P::kLowerCaseHelp, page.lowerCaseChecked);
-        addCheckRow(P::kAutoFont, P::kAutoFontText, P::kAutoFontHelp, page.autoFontChecked);
-        alignRows();
-    }
-
-private:
-    QLineEdit* sizeField(QWidget* parent, std::string& value)
-    {
-        auto* field = makeChild<QLineEdit>(QString::fromStdString(value), parent);
-        field->setMaxLength(10);
-        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-        connect(field, &QLineEdit::textChanged, this, [&value](const QString& t) { value = t.toStdString(); });
-        return field;
-    }
-
-    void addCheckRow(int id, const char* caption, const char* help, bool& state)
-    {
-        auto* box = makeChild<QCheckBox>(text(caption), this);
-        box->setChecked(state);
-        connect(box, &QCheckBox::toggled, this, [&state](bool on) { state = on; });
-        bindControl(id, box);
-        addHelpRow(box, help);
+        QCheckBox* lowerCase = checkBox(this, P::kLowerCaseText, page.lowerCaseChecked);
+        bindControl(P::kLowerCase, lowerCase);
+        addHelpRow(lowerCase, P::kLowerCaseHelp);
+        addAutoFontRow();
     }
 };
-
-template <class Page, class View>
-std::unique_ptr<PageView> viewOf(CSAPrefsSubDlg& page)
-{
-    return std::make_unique<View>(static_cast<Page&>(page));
-}
 
 } // namespace
 
 void registerWordSearchPageViews(const std::function<void(std::type_index, PageViewFactory)>& add)
 {
     add(typeid(WordsPage), viewOf<WordsPage, WordsPageView>);
-    add(typeid(WordSearchShowPage), viewOf<WordSearchShowPage, ShowPageView>);
+    add(typeid(WordSearchShowPage), viewOf<WordSearchShowPage, PuzzleShowPageView>);
     add(typeid(WordSearchGeneralPage), viewOf<WordSearchGeneralPage, GeneralPageView>);
 }
 

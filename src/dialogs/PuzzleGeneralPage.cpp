@@ -1,20 +1,28 @@
-#include "crossword/CrosswordGeneralPage.h"
+#include "dialogs/PuzzleGeneralPage.h"
 
 #include <utility>
 #include <variant>
 
 namespace zentrova {
 
-void CrosswordGeneralPage::loadControls()
+PuzzleGeneralPage::PuzzleGeneralPage(int resource, int cells, CheckedFirst first)
+    : CSAPrefsSubDlg(resource), charwidth(cells), charheight(cells), checkedFirst(first)
+{
+}
+
+void PuzzleGeneralPage::loadControls()
 {
     widthText = std::to_string(charwidth);
     heightText = std::to_string(charheight);
-    autofontChecked = autofont;
+    autoFontChecked = autofont;
 }
 
-std::optional<Refusal> CrosswordGeneralPage::validate() const
+std::optional<Refusal> PuzzleGeneralPage::validate() const
 {
-    for (auto [text, field] : {std::pair{&widthText, int(kWidthEdit)}, std::pair{&heightText, int(kHeightEdit)}}) {
+    std::pair<const std::string*, int> fields[] = {{&widthText, kWidthEdit}, {&heightText, kHeightEdit}};
+    if (checkedFirst == CheckedFirst::Height)
+        std::swap(fields[0], fields[1]);
+    for (auto [text, field] : fields) {
         auto parsed = parseIntField(*text, kMinCells, kMaxCells, field);
         if (auto* refusal = std::get_if<Refusal>(&parsed))
             return *refusal;
@@ -22,7 +30,7 @@ std::optional<Refusal> CrosswordGeneralPage::validate() const
     return std::nullopt;
 }
 
-void CrosswordGeneralPage::storeControls()
+void PuzzleGeneralPage::storeControls()
 {
     auto w = parseIntField(widthText, kMinCells, kMaxCells, kWidthEdit);
     if (auto* value = std::get_if<int>(&w))
@@ -30,7 +38,7 @@ void CrosswordGeneralPage::storeControls()
     auto h = parseIntField(heightText, kMinCells, kMaxCells, kHeightEdit);
     if (auto* value = std::get_if<int>(&h))
         charheight = *value;
-    autofont = autofontChecked;
+    autofont = autoFontChecked;
 }
 
 } // namespace zentrova
