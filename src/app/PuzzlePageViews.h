@@ -2,8 +2,8 @@
 
 namespace zentrova {
 
-// Makes the word search's and the crossword's property pages showable: the
-// shared dialog views know no puzzle, so the application introduces them.
+// Makes each kind's property pages and dialogs showable: the shared dialog
+// views and the Ui know no puzzle, so the application introduces them.
 void registerPuzzlePageViews();
 
 } // namespace zentrova

@@ -30,7 +30,7 @@ bool CrosswordDesignDialog::pressEdit()
 bool CrosswordDesignDialog::pressList()
 {
     CrosswordFromListDialog list(formatAnswerList(grid.model.words));
-    if (!userInterface.runCrosswordFromList(list) || !list.pressOk())
+    if (!userInterface.run(list) || !list.pressOk())
         return false;
     grid.model = list.crossword();
     grid.selectedWord = -1;

@@ -32,7 +32,7 @@ PageItem* buildCrossword(DocumentModel& model, const LengthRect& r)
 std::optional<GroupPlacer> crosswordFromList(DocumentModel& model)
 {
     CrosswordFromListDialog dialog;
-    if (!model.ui().runCrosswordFromList(dialog) || !dialog.pressOk())
+    if (!model.ui().run(dialog) || !dialog.pressOk())
         return std::nullopt;
     return crosswordGroupPlacer(dialog.crossword());
 }

@@ -36,7 +36,7 @@ bool EditClueDialog::pressOk(Ui& ui)
 bool editClue(Ui& ui, CrosswordWord& word)
 {
     EditClueDialog dialog(word);
-    if (!ui.runEditClue(dialog))
+    if (!ui.run(dialog))
         return false;
     word.clue = dialog.clue;
     word.answer = dialog.answer;

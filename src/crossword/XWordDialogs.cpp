@@ -123,7 +123,7 @@ bool XWord::design()
 {
     Ui& ui = uiOf(*this);
     CrosswordDesignDialog dialog(model, ui);
-    if (!ui.runCrosswordDesign(dialog))
+    if (!ui.run(dialog))
         return false;
     model = dialog.grid.model;
     updateClueLists();

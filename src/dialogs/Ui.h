@@ -1,15 +1,13 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 namespace zentrova {
 
 class ChoiceDialog;
 class TreePropertyDialog;
-class CrosswordDesignDialog;
-class CrosswordFromListDialog;
-class EditClueDialog;
-class WordSearchDesignDialog;
 
 enum class MessageIcon { None, Information, Warning, Stop, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -23,13 +21,15 @@ public:
     // Runs the dialog modally until OK (true) or Cancel (false). A Ui that
     // cannot show dialogs (headless commands, message-only fakes) cancels them.
     virtual bool runDialog(TreePropertyDialog&) { return false; }
-    // The crossword's design dialog and its clue editor, run the same way.
-    virtual bool runCrosswordDesign(CrosswordDesignDialog&) { return false; }
-    virtual bool runEditClue(EditClueDialog&) { return false; }
-    // The answer and clue list a crossword is laid out from.
-    virtual bool runCrosswordFromList(CrosswordFromListDialog&) { return false; }
-    // Runs the word search shape designer modally: true on OK.
-    virtual bool runWordSearchDesign(WordSearchDesignDialog&) { return false; }
+    // A dialog that a kind of item brings (a puzzle's designer, its clue
+    // editor), run modally by the view registered for the dialog's type: true
+    // on OK. Cancelled where no view is registered or no user is present.
+    template <class Dialog>
+    bool run(Dialog& dialog)
+    {
+        return runKindDialog(typeid(Dialog), &dialog);
+    }
+    virtual bool runKindDialog(std::type_index, void*) { return false; }
     // Asks the dialog's question modally: true on OK, the answer left in the
     // dialog; false on Cancel or Escape. Cancelled where no user is present.
     virtual bool runChoice(ChoiceDialog&) { return false; }

@@ -15,10 +15,7 @@ public:
 
     MessageChoice messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     bool runDialog(TreePropertyDialog& dialog) override;
-    bool runCrosswordDesign(CrosswordDesignDialog& dialog) override;
-    bool runEditClue(EditClueDialog& dialog) override;
-    bool runCrosswordFromList(CrosswordFromListDialog& dialog) override;
-    bool runWordSearchDesign(WordSearchDesignDialog& dialog) override;
+    bool runKindDialog(std::type_index type, void* dialog) override;
     bool runChoice(ChoiceDialog& dialog) override;
 
 private:

@@ -142,7 +142,7 @@ bool WordSearch::design()
 {
     WordSearchDesignDialog dialog(*this);
     SilentUi nobody;
-    if (!userOf(*this, nobody).runWordSearchDesign(dialog))
+    if (!userOf(*this, nobody).run(dialog))
         return false;
     // The layout stays while every placed word keeps its squares; a word
     // running through a removed square would be asked for but cut.

@@ -74,6 +74,19 @@ bool ScriptedUi::runDialog(TreePropertyDialog& dialog)
     return session.accepted;
 }
 
+bool ScriptedUi::runKindDialog(std::type_index type, void* dialog)
+{
+    if (type == typeid(WordSearchDesignDialog))
+        return runWordSearchDesign(*static_cast<WordSearchDesignDialog*>(dialog));
+    if (type == typeid(CrosswordDesignDialog))
+        return runCrosswordDesign(*static_cast<CrosswordDesignDialog*>(dialog));
+    if (type == typeid(CrosswordFromListDialog))
+        return runCrosswordFromList(*static_cast<CrosswordFromListDialog*>(dialog));
+    if (type == typeid(EditClueDialog))
+        return runEditClue(*static_cast<EditClueDialog*>(dialog));
+    return false;
+}
+
 bool ScriptedUi::runWordSearchDesign(WordSearchDesignDialog& dialog)
 {
     dialogTitles.push_back(WordSearchDesignDialog::kTitle);

@@ -68,7 +68,9 @@ public:
 
     MessageChoice messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     bool runDialog(TreePropertyDialog& dialog) override;
-    bool runWordSearchDesign(WordSearchDesignDialog& dialog) override;
+    // The kinds' own dialogs go to the script queued for their type.
+    bool runKindDialog(std::type_index type, void* dialog) override;
+    bool runWordSearchDesign(WordSearchDesignDialog& dialog);
 
     // The crossword's own dialogs: a script acts on the running dialog and
     // returns true for OK (an Edit Clue script presses OK with pressOk, which
@@ -77,12 +79,12 @@ public:
     using EditClueScript = std::function<bool(EditClueDialog&)>;
     void onNextDesign(DesignScript script) { designScripts.push_back(std::move(script)); }
     void onNextEditClue(EditClueScript script) { editClueScripts.push_back(std::move(script)); }
-    bool runCrosswordDesign(CrosswordDesignDialog& dialog) override;
-    bool runEditClue(EditClueDialog& dialog) override;
+    bool runCrosswordDesign(CrosswordDesignDialog& dialog);
+    bool runEditClue(EditClueDialog& dialog);
     std::vector<std::string> editClueTitles;
     using FromListScript = std::function<bool(CrosswordFromListDialog&)>;
     void onNextCrosswordFromList(FromListScript script) { fromListScripts.push_back(std::move(script)); }
-    bool runCrosswordFromList(CrosswordFromListDialog& dialog) override;
+    bool runCrosswordFromList(CrosswordFromListDialog& dialog);
     // The next choice question gets this option and OK; with nothing queued,
     // or after cancelNextChoice, it is cancelled.
     void answerNextChoice(int option) { choices.push_back(option); }

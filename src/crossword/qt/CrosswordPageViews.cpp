@@ -5,8 +5,15 @@
 #include <QPushButton>
 
 #include "crossword/ClueListPage.h"
+#include "crossword/CrosswordDesignDialog.h"
+#include "crossword/CrosswordFromListDialog.h"
 #include "crossword/CrosswordGeneralPage.h"
 #include "crossword/CrosswordShowPage.h"
+#include "crossword/EditClueDialog.h"
+#include "crossword/qt/CrosswordDesignDialogView.h"
+#include "crossword/qt/CrosswordFromListDialogView.h"
+#include "crossword/qt/EditClueDialogView.h"
+#include "dialogs/qt/KindDialogViews.h"
 #include "dialogs/qt/PageControls.h"
 #include "dialogs/qt/PageView.h"
 #include "dialogs/qt/PuzzleGeneralPageView.h"
@@ -79,6 +86,10 @@ void registerCrosswordPageViews(const std::function<void(std::type_index, PageVi
     add(typeid(ClueListPage), viewOf<ClueListPage, ClueListPageView>);
     add(typeid(CrosswordShowPage), viewOf<CrosswordShowPage, PuzzleShowPageView>);
     add(typeid(CrosswordGeneralPage), viewOf<CrosswordGeneralPage, CrosswordGeneralPageView>);
+    registerKindDialogView<CrosswordDesignDialog, CrosswordDesignDialogView>();
+    // Opened from the design dialog or a property page as well as from the Insert menu.
+    registerKindDialogView<EditClueDialog, EditClueDialogView>(DialogParent::ActiveModal);
+    registerKindDialogView<CrosswordFromListDialog, CrosswordFromListDialogView>(DialogParent::ActiveModal);
 }
 
 } // namespace zentrova

@@ -21,9 +21,12 @@
 #include "dialogs/qt/PuzzleGeneralPageView.h"
 #include "dialogs/qt/PuzzleShowPageView.h"
 #include "dialogs/qt/QtMake.h"
+#include "dialogs/qt/KindDialogViews.h"
+#include "wordsearch/ShapeGridControl.h"
 #include "wordsearch/WordSearchGeneralPage.h"
 #include "wordsearch/WordSearchShowPage.h"
 #include "wordsearch/WordsPage.h"
+#include "wordsearch/qt/WordSearchDesignDialogView.h"
 
 namespace zentrova {
 
@@ -193,6 +196,7 @@ void registerWordSearchPageViews(const std::function<void(std::type_index, PageV
     add(typeid(WordsPage), viewOf<WordsPage, WordsPageView>);
     add(typeid(WordSearchShowPage), viewOf<WordSearchShowPage, PuzzleShowPageView>);
     add(typeid(WordSearchGeneralPage), viewOf<WordSearchGeneralPage, GeneralPageView>);
+    registerKindDialogView<WordSearchDesignDialog, WordSearchDesignDialogView>();
 }
 
 } // namespace zentrova
