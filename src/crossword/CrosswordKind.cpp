@@ -11,22 +11,12 @@
 namespace zentrova {
 
 namespace {
-// The across and down lists below the grid, the solution to its right and hidden.
 PageItem* buildCrossword(DocumentModel& model, const LengthRect& r)
 {
-    PageItem* puzzle = model.createItem("xword", r, model.nextId());
-    if (!puzzle)
-        return nullptr;
-    const float top = r.top.millimetres, bottom = r.bottom.millimetres, left = r.left.millimetres,
-                right = r.right.millimetres;
-    const float h = bottom - top, w = right - left;
-    createCompanion(model, *puzzle, 0, "xwordclue", LengthRect::mm(bottom, bottom + h / 2, left, right));
-    createCompanion(model, *puzzle, 1, "xwordclue", LengthRect::mm(bottom + h / 2, bottom + h, left, right));
-    if (PageItem* answer =
-            createCompanion(model, *puzzle, 2, "xwordanswer", LengthRect::mm(top, top + h / 2, right, right + w / 2)))
-        answer->setShown(false);
-    puzzle->update();
-    return puzzle;
+    return buildPuzzleGroup(model, r, "xword",
+                            {{0, "xwordclue", CompanionPlace::BelowUpperHalf},
+                             {1, "xwordclue", CompanionPlace::BelowLowerHalf},
+                             {2, "xwordanswer", CompanionPlace::HiddenBeside}});
 }
 
 std::optional<GroupPlacer> crosswordFromList(DocumentModel& model)

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/TableRow.h"
 #include "interchange/ImportedPuzzle.h"
 #include "interchange/IpuzFormat.h"
 #include "interchange/PuzFormat.h"
@@ -45,29 +46,15 @@ inline constexpr PuzzleFormatRow kPuzzleFormats[] = {
 };
 
 // A row of the puzzle format table, passed by value.
-class PuzzleFormat {
+class PuzzleFormat : public TableRow<PuzzleFormatRow> {
 public:
+    using TableRow::TableRow;
     // The formats code names: ipuz is also what pasted puzzle text is read as.
     static const PuzzleFormat Ipuz;
     static const PuzzleFormat Puz;
-
-    constexpr PuzzleFormat(const PuzzleFormatRow& row) : row_(&row) {}
-    constexpr const PuzzleFormatRow* operator->() const { return row_; }
-    constexpr const PuzzleFormatRow& operator*() const { return *row_; }
-    friend constexpr bool operator==(PuzzleFormat, PuzzleFormat) = default;
-
-private:
-    const PuzzleFormatRow* row_;
 };
 
-// The row with `key`; a key no row has stops the build.
-consteval const PuzzleFormatRow& puzzleFormatRow(std::string_view key)
-{
-    for (const PuzzleFormatRow& row : kPuzzleFormats)
-        if (row.key == key)
-            return row;
-    throw "no puzzle format has this key";
-}
+consteval const PuzzleFormatRow& puzzleFormatRow(std::string_view key) { return rowWithKey(kPuzzleFormats, key); }
 
 inline constexpr PuzzleFormat PuzzleFormat::Ipuz{puzzleFormatRow("ipuz")};
 inline constexpr PuzzleFormat PuzzleFormat::Puz{puzzleFormatRow("puz")};

@@ -27,15 +27,30 @@ bool commandTaken(int id)
 }
 } // namespace
 
-PageItem* createCompanion(DocumentModel& model, PageItem& puzzle, int slot, const std::string& elementName,
-                          const LengthRect& rect)
+PageItem* buildPuzzleGroup(DocumentModel& model, const LengthRect& r, const char* puzzleElement,
+                           std::initializer_list<CompanionSpec> companions)
 {
-    PageItem* companion = model.createItem(elementName, rect, model.nextId());
-    if (companion) {
-        puzzle.setChildId(slot, companion->getId());
-        companion->setParentId(puzzle.getId());
+    PageItem* puzzle = model.createItem(puzzleElement, r, model.nextId());
+    if (!puzzle)
+        return nullptr;
+    const float top = r.top.millimetres, bottom = r.bottom.millimetres, left = r.left.millimetres,
+                right = r.right.millimetres;
+    const float h = bottom - top, w = right - left;
+    for (const CompanionSpec& c : companions) {
+        const LengthRect at = c.place == CompanionPlace::BelowUpperHalf ? LengthRect::mm(bottom, bottom + h / 2, left, right)
+                              : c.place == CompanionPlace::BelowLowerHalf
+                                  ? LengthRect::mm(bottom + h / 2, bottom + h, left, right)
+                                  : LengthRect::mm(top, top + h / 2, right, right + w / 2);
+        PageItem* companion = model.createItem(c.element, at, model.nextId());
+        if (!companion)
+            continue;
+        puzzle->setChildId(c.slot, companion->getId());
+        companion->setParentId(puzzle->getId());
+        if (c.place == CompanionPlace::HiddenBeside)
+            companion->setShown(false);
     }
-    return companion;
+    puzzle->update();
+    return puzzle;
 }
 
 bool registerItemKind(ItemKind kind)

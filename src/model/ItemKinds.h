@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,10 +68,19 @@ struct ItemKind {
     std::vector<PreparedInsert> preparedInserts;
 };
 
-// For build functions: a companion of `puzzle` in its child slot `slot`,
-// linked both ways; null when the document has no room.
-PageItem* createCompanion(DocumentModel& model, PageItem& puzzle, int slot, const std::string& elementName,
-                          const LengthRect& rect);
+// Where a new puzzle's companion goes: a list below the puzzle, in the upper
+// or the lower half of a band as high as the puzzle, or a hidden solution half
+// the puzzle's size beside it.
+enum class CompanionPlace { BelowUpperHalf, BelowLowerHalf, HiddenBeside };
+struct CompanionSpec {
+    int slot; // the puzzle's child slot
+    const char* element;
+    CompanionPlace place;
+};
+// For build functions: the puzzle in `rect` and its companions, linked both
+// ways; null when the document has no room for the puzzle.
+PageItem* buildPuzzleGroup(DocumentModel& model, const LengthRect& rect, const char* puzzleElement,
+                           std::initializer_list<CompanionSpec> companions);
 
 // Adds a kind after those registered; false (and nothing changes) when its
 // key, an element name or a command is taken already.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "foundation/TableRow.h"
 #include "interchange/PuzzleFormat.h"
 
 namespace zentrova {
@@ -46,32 +47,18 @@ inline constexpr ExportFormatRow kExportFormats[] = {
 };
 
 // A row of the export format table, passed by value.
-class ExportFormat {
+class ExportFormat : public TableRow<ExportFormatRow> {
 public:
+    using TableRow::TableRow;
     // The formats code names; the others are reached through the table.
     static const ExportFormat Bitmap;
     static const ExportFormat EnhancedMetafile;
     static const ExportFormat Pdf;
     static const ExportFormat Png;
     static const ExportFormat Svg;
-
-    constexpr ExportFormat(const ExportFormatRow& row) : row_(&row) {}
-    constexpr const ExportFormatRow* operator->() const { return row_; }
-    constexpr const ExportFormatRow& operator*() const { return *row_; }
-    friend constexpr bool operator==(ExportFormat, ExportFormat) = default;
-
-private:
-    const ExportFormatRow* row_;
 };
 
-// The row with `key`; a key no row has stops the build.
-consteval const ExportFormatRow& exportFormatRow(std::string_view key)
-{
-    for (const ExportFormatRow& row : kExportFormats)
-        if (row.key == key)
-            return row;
-    throw "no export format has this key";
-}
+consteval const ExportFormatRow& exportFormatRow(std::string_view key) { return rowWithKey(kExportFormats, key); }
 
 inline constexpr ExportFormat ExportFormat::Bitmap{exportFormatRow("bmp")};
 inline constexpr ExportFormat ExportFormat::EnhancedMetafile{exportFormatRow("emf")};

@@ -351,12 +351,7 @@ ItemKind noteKind()
     return {.key = "note",
             .elements = {itemElement<Note>(kNote), itemElement<NoteMargin>(kNoteMargin)},
             .build = [](DocumentModel& m, const LengthRect& r) {
-                PageItem* note = m.createItem("note", r, m.nextId());
-                if (note)
-                    createCompanion(m, *note, 0, "notemargin", LengthRect::mm(r.bottom.millimetres,
-                                                                              r.bottom.millimetres + 5,
-                                                                              r.left.millimetres, r.right.millimetres));
-                return note;
+                return buildPuzzleGroup(m, r, kNote, {{0, kNoteMargin, CompanionPlace::BelowUpperHalf}});
             },
             .clickSize = LengthPoint(30.0f, 40.0f, Millimetres),
             .insert = {kInsertNote, "New &Note", "Add a note", "New Note", nullptr},
