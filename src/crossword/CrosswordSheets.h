@@ -11,10 +11,11 @@ namespace zentrova {
 
 class DocumentModel;
 class DrawingContext;
+class XWord;
 
 // Sheets of crosswords laid out from one answer list, for the command line.
 struct CrosswordSheetOptions {
-    int count = 1; // crosswords, each on its own page
+    int count = 1; // crosswords, each on pages of its own
     std::uint32_t seed = 1;
     bool blocks = false; // empty squares inside the grid as black blocks
 };
@@ -25,10 +26,19 @@ struct CrosswordSheetMiss {
 };
 
 // Fills an empty model: A4 pages, crossword k (seed + k - 1) with its clue
-// lists on page k, then the solutions four to a page. Returns the crosswords
-// that left answers out.
+// lists from the top of the page after crossword k - 1's last (a list the fit
+// moves on takes the next page with it), then the solutions four to a page.
+// The page count is what that needs, even past kMaxPageCount: the caller
+// refuses such a document. Returns the crosswords that left answers out.
 std::vector<CrosswordSheetMiss> buildCrosswordSheets(DocumentModel& model, const std::vector<AnswerEntry>& entries,
                                                      const CrosswordSheetOptions& options, DrawingContext& measure,
                                                      const std::function<void(int, int)>& progress = {});
+
+// Shows the crosswords' solutions four to a page, on pages added from
+// `firstPage` (counted from 0) on, and makes that the model's last page.
+void showCrosswordSolutions(DocumentModel& model, const std::vector<XWord*>& crosswords, int firstPage);
+
+// The number of pages it adds for that many crosswords.
+int crosswordSolutionPages(int crosswords);
 
 } // namespace zentrova
