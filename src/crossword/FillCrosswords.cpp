@@ -1,15 +1,38 @@
 #include "crossword/FillCrosswords.h"
 
+#include <algorithm>
+
 #include "crossword/XWord.h"
+#include "foundation/Utf8.h"
 
 namespace zentrova {
+
+namespace {
+// Whether some word still lacks its answer, or part of it.
+bool hasOpenWord(const CrosswordModel& model)
+{
+    return std::any_of(model.words.begin(), model.words.end(), [](const CrosswordWord& w) {
+        return w.length > 0 && characterCount(w.answer) != w.length;
+    });
+}
+} // namespace
 
 CrosswordsFill fillCrosswords(const std::vector<XWord*>& crosswords, const WordList& list, const FillOptions& options)
 {
     if (crosswords.empty())
         return {FillStatus::BadInput, "The document holds no crossword to fill"};
+    // A crossword already complete is left as it is.
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < crosswords.size(); ++i)
+        if (hasOpenWord(crosswords[i]->model))
+            open.push_back(i);
+    if (open.empty()) {
+        if (crosswords.size() > 1)
+            return {FillStatus::BadInput, "Nothing to fill: every word of every crossword already has its answer"};
+        open.push_back(0); // the fill says why, as for a crossword chosen alone
+    }
     std::vector<FillResult> fills;
-    for (std::size_t i = 0; i < crosswords.size(); ++i) {
+    for (const std::size_t i : open) {
         FillResult fill = fillCrossword(crosswords[i]->model, list, options);
         if (!fill.filled()) {
             const std::string which = crosswords.size() > 1 ? "Crossword " + std::to_string(i + 1) + ": " : "";
@@ -17,9 +40,9 @@ CrosswordsFill fillCrosswords(const std::vector<XWord*>& crosswords, const WordL
         }
         fills.push_back(std::move(fill));
     }
-    for (std::size_t i = 0; i < crosswords.size(); ++i) {
-        applyFill(crosswords[i]->model, fills[i]);
-        crosswords[i]->updateClueLists();
+    for (std::size_t k = 0; k < open.size(); ++k) {
+        applyFill(crosswords[open[k]]->model, fills[k]);
+        crosswords[open[k]]->updateClueLists();
     }
     return {FillStatus::Filled, ""};
 }

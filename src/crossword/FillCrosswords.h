@@ -17,9 +17,11 @@ struct CrosswordsFill {
 };
 
 // Fills the empty answers of every crossword given from the list, each with
-// the options' seed and time limit, and updates their clue lists. All or
-// nothing: when one cannot be filled none changes, and the message names it
-// ("Crossword 2: No fill exists: ...") when there are several.
+// the options' seed and time limit, and updates their clue lists. One whose
+// every word has its answer is left as it is; only when none has an empty
+// answer is there nothing to fill. All or nothing: when one cannot be filled
+// none changes, and the message names it ("Crossword 2: No fill exists: ...")
+// when there are several.
 CrosswordsFill fillCrosswords(const std::vector<XWord*>& crosswords, const WordList& list, const FillOptions& options);
 
 } // namespace zentrova
