@@ -106,6 +106,24 @@ std::optional<std::string> readStream(GsfInput* stream, std::size_t fileSize)
     return out;
 }
 
+// The library's message names the temporary file it makes beside the
+// target ("FOLDER/.NAME: why"); the user knows only the document they save.
+std::string namingTheDocument(std::string message, const std::string& path)
+{
+    const std::size_t colon = message.find(": ");
+    if (colon == std::string::npos || message.compare(0, colon, path) == 0)
+        return message;
+    const auto folder = [](const std::string& file) {
+        gchar* name = g_path_get_dirname(file.c_str());
+        std::string text = name;
+        g_free(name);
+        return text;
+    };
+    if (folder(message.substr(0, colon)) == folder(path))
+        message.replace(0, colon, path);
+    return message;
+}
+
 // Opens the atomic sink; the temporary file is renamed over the target only
 // when the sink closes without an error.
 GsfRef<GsfOutput> openSink(const std::string& path, std::string& error)
@@ -114,7 +132,7 @@ GsfRef<GsfOutput> openSink(const std::string& path, std::string& error)
     GError* err = nullptr;
     GsfRef<GsfOutput> sink(gsf_output_stdio_new(path.c_str(), &err));
     if (!sink)
-        error = takeMessage(err, "The file could not be created.");
+        error = namingTheDocument(takeMessage(err, "The file could not be created."), path);
     else if (err)
         g_error_free(err);
     return sink;
@@ -127,12 +145,12 @@ void abandon(GsfOutput* sink, const std::string& why)
         gsf_output_set_error(sink, 0, "%s", why.c_str());
 }
 
-bool finish(GsfOutput* sink, std::string& error)
+bool finish(GsfOutput* sink, const std::string& path, std::string& error)
 {
     if (!gsf_output_is_closed(sink))
         gsf_output_close(sink);
     if (const GError* err = gsf_output_error(sink)) {
-        error = err->message ? err->message : "The file could not be written.";
+        error = namingTheDocument(err->message ? err->message : "The file could not be written.", path);
         return false;
     }
     return true;
@@ -189,7 +207,7 @@ bool writeContents(const std::string& path, const ContentsWriter& write, std::st
         if (root && !gsf_output_close(GSF_OUTPUT(root.get())))
             abandon(sink.get(), "The document could not be written.");
     }
-    return finish(sink.get(), error);
+    return finish(sink.get(), path, error);
 }
 
 } // namespace zentrova::compound_file

@@ -314,6 +314,17 @@ TEST_F(DocumentFileTest, UnreadablePathsAreReportedAndChangeNothing)
     }
 }
 
+namespace {
+// A failed save's message names the document and no file of its folder
+// besides, such as a temporary one the user never chose.
+bool namesNoOtherFile(std::string message, const fs::path& target)
+{
+    for (std::size_t at; (at = message.find(target.string())) != std::string::npos;)
+        message.erase(at, target.string().size());
+    return message.find(target.parent_path().string()) == std::string::npos;
+}
+} // namespace
+
 TEST_F(DocumentFileTest, FailedSaveTellsWhyAndKeepsTheOldFile)
 {
     fillDocument();
@@ -326,6 +337,7 @@ TEST_F(DocumentFileTest, FailedSaveTellsWhyAndKeepsTheOldFile)
         EXPECT_EQ(ui.messages[0].text.rfind("The document could not be saved as " + target.string() + ".\n", 0), 0u)
             << ui.messages[0].text;
         EXPECT_GT(ui.messages[0].text.size(), target.string().size() + 40) << "the reason follows";
+        EXPECT_TRUE(namesNoOtherFile(ui.messages[0].text, target)) << ui.messages[0].text;
         EXPECT_EQ(ui.messages[0].icon, MessageIcon::Stop);
         ui.messages.clear();
         EXPECT_TRUE(doc.isModified());
@@ -340,7 +352,8 @@ namespace {
 [[noreturn]] void saveExpectingFailure(CZentrovaDoc& doc, RecordingUi& ui, const fs::path& target)
 {
     const bool saved = doc.save(target);
-    const bool told = ui.messages.size() == 1 && ui.messages[0].text.find(target.string()) != std::string::npos;
+    const bool told = ui.messages.size() == 1 && ui.messages[0].text.find(target.string()) != std::string::npos &&
+                      namesNoOtherFile(ui.messages[0].text, target);
     std::_Exit(!saved && told ? 0 : 1);
 }
 
