@@ -309,6 +309,18 @@ TEST_F(PageExporterTest, FailureLeavesNothingAndSaysWhy)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
+// A series whose second page cannot be written leaves no first page behind
+// and names the page that failed.
+TEST_F(PageExporterTest, AFailedPngSeriesLeavesNoPageBehind)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("series-2.png"));
+    std::string error;
+    EXPECT_FALSE(exporter.exportToFile(model(), path("series.png"), ExportFormat::Png, error));
+    EXPECT_NE(error.find("series-2.png"), std::string::npos) << error;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"series-2.png"});
+}
+
 TEST(QtClipboardTest, ItemFormatTravelsUnderItsMimeTypeAndPicturesUnderTheirs)
 {
     QtClipboard board;

@@ -1,8 +1,8 @@
 // Every page as a picture file of its own.
 #include <algorithm>
 
-#include "foundation/AtomicFile.h"
 #include "output/qt/PageExporter.h"
+#include "output/FileSeries.h"
 #include "output/PageFileNames.h"
 #include "model/PageIndex.h"
 
@@ -13,16 +13,19 @@ bool PageExporter::writePageSeries(DocumentModel& model, const std::string& path
 {
     const int pages = std::max(1, model.pageLayout().getPageCount());
     const PageIndex index(model);
-    for (int page = 0; page < pages; ++page) {
-        const std::optional<std::string> bytes = (this->*render)(model, page, &index);
-        if (!bytes) {
-            error = kPageTooLarge;
-            return false;
-        }
-        if (!writeFileAtomically(pageFileName(path, page + 1, pages), *bytes, error))
-            return false;
-    }
-    return true;
+    std::vector<std::string> names;
+    for (int page = 0; page < pages; ++page)
+        names.push_back(pageFileName(path, page + 1, pages));
+    // All pages or none: a series cut short would pass for a whole one.
+    return writeFileSeries(
+        names,
+        [&](std::size_t page, std::string& why) {
+            std::optional<std::string> bytes = (this->*render)(model, int(page), &index);
+            if (!bytes)
+                why = kPageTooLarge;
+            return bytes;
+        },
+        error);
 }
 
 } // namespace zentrova
