@@ -9,6 +9,8 @@
 
 #include <QGuiApplication>
 
+#include "model/PageLayout.h"
+
 namespace zentrova {
 
 std::string lowerAscii(std::string s)
@@ -59,16 +61,40 @@ BatchOption flagOption(const char* name, bool& flag)
             }};
 }
 
+BatchOption seedOption(std::uint32_t& seed, bool* given)
+{
+    return numberOption("--seed", 0, 4294967295LL, [&seed, given](long long n) {
+        seed = static_cast<std::uint32_t>(n);
+        if (given)
+            *given = true;
+    });
+}
+
+int largestBatchCount()
+{
+    constexpr int kSolutionsPerPage = 4;
+    int count = kMaxPageCount;
+    while (count + (count + kSolutionsPerPage - 1) / kSolutionsPerPage > kMaxPageCount)
+        --count;
+    return count;
+}
+
 std::optional<BatchRequest> parseBatchArguments(int argc, char** argv, const std::vector<BatchOption>& own, int& count,
                                                 std::uint32_t& seed, std::string& error)
 {
     BatchRequest r;
     std::vector<BatchOption> options = own;
-    options.push_back(numberOption("--count", 1, 1000, [&count](long long n) { count = static_cast<int>(n); }));
-    options.push_back(numberOption("--seed", 0, 4294967295LL, [&seed, &r](long long n) {
-        seed = static_cast<std::uint32_t>(n);
-        r.seedGiven = true;
-    }));
+    BatchOption countOption =
+        numberOption("--count", 1, largestBatchCount(), [&count](long long n) { count = static_cast<int>(n); });
+    countOption.apply = [apply = countOption.apply](const std::string& value, std::string& refusal) {
+        if (apply(value, refusal))
+            return true;
+        refusal += " (each puzzle takes a page and four solutions another; a document holds at most " +
+                   std::to_string(kMaxPageCount) + " pages)";
+        return false;
+    };
+    options.push_back(countOption);
+    options.push_back(seedOption(seed, &r.seedGiven));
     std::vector<std::string> positional;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -34,6 +34,13 @@ BatchOption numberOption(const char* name, long long lo, long long hi, std::func
 // An option without a value, which sets flag.
 BatchOption flagOption(const char* name, bool& flag);
 
+// "--seed N", N from 0 to 4294967295, as every command that takes a seed reads it.
+BatchOption seedOption(std::uint32_t& seed, bool* given = nullptr);
+
+// The most puzzles one batch makes: each takes a page and its solution a
+// quarter of one after them all, within the pages a document holds.
+int largestBatchCount();
+
 // What every batch command's line names: "--KIND WORDS OUT [options]".
 struct BatchRequest {
     std::string words;
@@ -42,7 +49,7 @@ struct BatchRequest {
 };
 
 // Reads the arguments after the command's name: WORDS and OUT, "--count N"
-// (1 to 1000) into count, "--seed N" into seed and the command's own options.
+// (1 to largestBatchCount()) into count, "--seed N" into seed and the command's own options.
 // Nothing on error; the message is in error.
 std::optional<BatchRequest> parseBatchArguments(int argc, char** argv, const std::vector<BatchOption>& own, int& count,
                                                 std::uint32_t& seed, std::string& error);

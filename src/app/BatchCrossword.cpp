@@ -16,6 +16,7 @@
 #include "document/CZentrovaDoc.h"
 #include "foundation/WholeFile.h"
 #include "model/Clipboard.h"
+#include "model/PageLayout.h"
 #include "output/qt/PageExporter.h"
 
 namespace zentrova {
@@ -24,12 +25,13 @@ const char* const kCrosswordBatchUsage =
     "  --crossword WORDS OUT [--count N] [--seed N] [--blocks]\n"
     "                     lay out crosswords from WORDS, a UTF-8 text (one answer a line,\n"
     "                     then a tab or ':' and its clue) or CSV file (answer, clue): each\n"
-    "                     crossword with its clue lists on its own page, the solutions on\n"
-    "                     the pages after them. OUT is a document (.zvd), a PDF (.pdf) or,\n"
-    "                     for one crossword, an .ipuz puzzle. --blocks makes the empty\n"
-    "                     squares black; without it only the answers' squares show. Seed\n"
-    "                     from the clock (the same seed gives the same crosswords). Exits 3\n"
-    "                     when an answer found no place (named), 1 on a bad list.\n";
+    "                     crossword with its clue lists on its own page (two when they\n"
+    "                     need), the solutions on the pages after them; 800 at most. OUT\n"
+    "                     is a document (.zvd), a PDF (.pdf) or, for one crossword, an\n"
+    "                     .ipuz puzzle. --blocks makes the empty squares black; without\n"
+    "                     it only the answers' squares show. Seed from the clock (the same\n"
+    "                     seed gives the same crosswords). Exits 3 when an answer found no\n"
+    "                     place (named), 1 on a bad list.\n";
 
 namespace {
 
@@ -86,6 +88,11 @@ int runCrosswordBatch(int argc, char** argv)
     TextMeasureContext measure;
     const std::vector<CrosswordSheetMiss> misses = buildCrosswordSheets(
         doc.model(), *entries, options, measure.context(), batchProgress(options.count, "crosswords"));
+    // Clue lists too long for their crossword's page take the next one with them.
+    if (const int pages = doc.model().pageLayout().getPageCount(); pages > kMaxPageCount)
+        return usage("the " + std::to_string(options.count) + " crosswords and their solutions need " +
+                     std::to_string(pages) + " pages, more than the " + std::to_string(kMaxPageCount) +
+                     " a document holds: ask for fewer with --count");
 
     if (pdf) {
         PageExporter exporter;

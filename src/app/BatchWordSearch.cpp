@@ -26,8 +26,9 @@ const char* const kWordSearchBatchUsage =
     "                     UTF-8, '#' starts a comment): each puzzle on its own page with\n"
     "                     its word list, the solutions on the pages after them. OUT is a\n"
     "                     document (.zvd) or a PDF (.pdf). Grid N x N (default 15),\n"
-    "                     difficulty medium, 1 puzzle, seed from the clock (the same seed\n"
-    "                     gives the same puzzles). Exits 3 when a word found no place.\n";
+    "                     difficulty medium, 1 puzzle (800 at most), seed from the clock\n"
+    "                     (the same seed gives the same puzzles). Exits 3 when a word\n"
+    "                     found no place.\n";
 
 namespace {
 
