@@ -1,6 +1,5 @@
 #include "app/HeadlessFill.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "app/HeadlessExport.h"
 #include "app/HeadlessOptions.h"
 #include "app/StderrUi.h"
+#include "crossword/CrosswordSheets.h"
 #include "crossword/FillCrosswords.h"
 #include "crossword/WordListFiles.h"
 #include "crossword/XWord.h"
@@ -19,6 +19,8 @@
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
 #include "model/Clipboard.h"
+#include "model/DocumentModel.h"
+#include "model/PageLayout.h"
 #include "output/qt/ResolutionDialog.h"
 
 namespace zentrova {
@@ -31,7 +33,9 @@ const char* const kFillUsage =
     "                     when there), keeping the answers typed; write OUT as .zvd,\n"
     "                     .pdf, .ipuz or .puz (the first crossword filled). The same\n"
     "                     seed (default 1) gives the same fill; S seconds at most\n"
-    "                     (default 10). Exits 3, writing nothing, when no fill is found.\n";
+    "                     (default 10, up to 86400). A PDF shows the solutions on pages\n"
+    "                     after the document's. Crosswords already complete are left as\n"
+    "                     they are. Exits 3, writing nothing, when no fill is found.\n";
 
 namespace {
 
@@ -47,7 +51,11 @@ bool isDocumentPath(const std::string& path)
     return lower.size() > 4 && lower.ends_with(".zvd");
 }
 
-// Seconds more than 0; nothing for anything else.
+// A day: longer than any fill is worth waiting for, and a number too large
+// for a time limit ends up as none.
+constexpr double kLongestFillSeconds = 86400;
+
+// Seconds more than 0 and at most a day; nothing for anything else.
 std::optional<double> secondsSwitch(const HeadlessLine& line)
 {
     const auto it = line.values.find("--time-limit");
@@ -56,9 +64,22 @@ std::optional<double> secondsSwitch(const HeadlessLine& line)
     const char* text = it->second.c_str();
     char* end = nullptr;
     const double s = std::strtod(text, &end);
-    if (end == text || *end != '\0' || !std::isfinite(s) || s <= 0)
+    if (end == text || *end != '\0' || !(s > 0 && s <= kLongestFillSeconds))
         return std::nullopt;
     return s;
+}
+
+// The crosswords' solutions, filled, on pages of their own after the
+// document's, as the batch commands' PDFs show theirs; one already shown
+// where the document put it stays there.
+void showFilledSolutions(DocumentModel& model, const std::vector<XWord*>& crosswords)
+{
+    std::vector<XWord*> hidden;
+    for (XWord* crossword : crosswords)
+        if (const PageItem* solution = crossword->getChild(2); solution && !solution->isShown())
+            hidden.push_back(crossword);
+    if (!hidden.empty())
+        showCrosswordSolutions(model, hidden, model.pageLayout().getPageCount());
 }
 
 } // namespace
@@ -73,12 +94,15 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     const std::optional<PuzzleFormat> puzzleFormat = format ? (*format)->puzzle : std::nullopt;
     if (!document && !pdf && !puzzleFormat)
         return failBatch(out + ": the file's name must end in .zvd, .pdf, .ipuz or .puz");
-    const std::optional<int> seed = intSwitch(line, "--seed", 1, 0, 2147483647);
-    if (!seed)
-        return malformed("--seed needs a whole number from 0");
+    std::uint32_t seed = 1;
+    std::string refusal;
+    if (const auto given = line.values.find("--seed");
+        given != line.values.end() && !seedOption(seed).apply(given->second, refusal))
+        return malformed(refusal);
     const std::optional<double> seconds = secondsSwitch(line);
     if (!seconds)
-        return malformed("--time-limit needs a number of seconds more than 0");
+        return malformed("--time-limit must be a number of seconds more than 0 and at most " +
+                         std::to_string(int(kLongestFillSeconds)));
     const bool onePuzzle = line.values.count("--puzzle") > 0;
     const int puzzle = intSwitch(line, "--puzzle", 1, 1, 32767).value_or(1);
 
@@ -112,7 +136,7 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
                 crosswords.push_back(crossword);
     }
     FillOptions options;
-    options.seed = std::uint32_t(*seed);
+    options.seed = seed;
     options.timeLimitSeconds = *seconds;
     const CrosswordsFill fill = fillCrosswords(crosswords, *list.list, options);
     if (!fill.filled()) {
@@ -122,8 +146,13 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
 
     if (document)
         return doc.save(out) ? 0 : 1;
-    if (pdf)
+    if (pdf) {
+        showFilledSolutions(doc.model(), crosswords);
+        if (doc.model().pageLayout().getPageCount() > kMaxPageCount)
+            return failBatch("the solutions would take " + out + " past the " + std::to_string(kMaxPageCount) +
+                             " pages a document holds");
         return writePages(doc.model(), out, *format, kDefaultExportDpi);
+    }
     std::string error;
     if (!writePuzzleFile(crosswords.front(), *puzzleFormat, out, error))
         return failBatch("the puzzle could not be written to " + out + ".\n" + error);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <string>
@@ -163,7 +165,14 @@ TEST(HeadlessFill, BadInputsSayWhichAndWriteNothing)
         {{in, "--words", words, "--puzzle", "2"}, 1, "puzzle 2 of " + in + " is no crossword"},
         {{dir.filePath("absent.zvd"), "--words", words}, 1, ""},
         {{in, "--words", words}, 3, "No fill exists"},
-        {{in, "--words", words, "--time-limit", "0"}, 2, "--time-limit needs a number of seconds more than 0"},
+        {{in, "--words", words, "--time-limit", "0"},
+         2,
+         "--time-limit must be a number of seconds more than 0 and at most 86400"},
+        {{in, "--words", words, "--time-limit", "1e308"},
+         2,
+         "--time-limit must be a number of seconds more than 0 and at most 86400"},
+        {{in, "--words", words, "--seed", "4294967296"}, 2, "--seed must be a whole number from 0 to 4294967295"},
+        {{in, "--words", words, "--seed", "-1"}, 2, "--seed must be a whole number from 0 to 4294967295"},
     };
     const QString out = dir.filePath("out.zvd");
     for (const Case& c : cases) {
@@ -175,4 +184,43 @@ TEST(HeadlessFill, BadInputsSayWhichAndWriteNothing)
     const ZentrovaRun wrongKind = runZentrova({"--fill", in, dir.filePath("out.png"), "--words", words});
     EXPECT_EQ(wrongKind.exitCode, 1);
     EXPECT_TRUE(wrongKind.errors.contains(".zvd, .pdf, .ipuz or .puz")) << wrongKind.errors.toStdString();
+}
+
+// A crossword already complete is left as it is while the others are filled;
+// a PDF shows the filled answers in the solutions, on a page after the
+// document's, as the batch commands' PDFs do.
+TEST(HeadlessFill, CompleteCrosswordsStayAndAPdfShowsTheSolutionsOnAPageOfTheirOwn)
+{
+    QTemporaryDir dir;
+    CrosswordModel done = crosswordFromGridText("....\n");
+    done.words[0].answer = "WREN";
+    done.recompute();
+    const QString in = dir.filePath("two.zvd");
+    writeCrosswords(in, {done, crosswordFromGridText("...\n")});
+    QFile list(dir.filePath("words"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("cat\n");
+    list.close();
+
+    const QString filled = dir.filePath("filled.zvd");
+    ZentrovaRun run = runZentrova({"--fill", in, filled, "--words", list.fileName(), "--seed", "4294967295"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const std::vector<CrosswordModel> crosswords = crosswordsOf(filled);
+    ASSERT_EQ(crosswords.size(), 2u);
+    EXPECT_EQ(crosswords[0].words[0].answer, "WREN");
+    EXPECT_EQ(crosswords[1].words[0].answer, "CAT");
+
+    const QString pdf = dir.filePath("filled.pdf");
+    run = runZentrova({"--fill", in, pdf, "--words", list.fileName()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const auto tool = [](const QString& program, const QStringList& args) {
+        QProcess p;
+        p.start(program, args);
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    EXPECT_TRUE(tool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\b"))) << "the document's page, then the solutions'";
+    const QString solutions = tool("pdftotext", {"-f", "2", "-l", "2", pdf, "-"}).remove(QRegularExpression("\\s"));
+    EXPECT_TRUE(solutions.contains("WREN")) << solutions.toStdString();
+    EXPECT_TRUE(solutions.contains("CAT")) << solutions.toStdString();
 }
