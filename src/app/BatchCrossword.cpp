@@ -89,10 +89,10 @@ int runCrosswordBatch(int argc, char** argv)
     const std::vector<CrosswordSheetMiss> misses = buildCrosswordSheets(
         doc.model(), *entries, options, measure.context(), batchProgress(options.count, "crosswords"));
     // Clue lists too long for their crossword's page take the next one with them.
-    if (const int pages = doc.model().pageLayout().getPageCount(); pages > kMaxPageCount)
-        return usage("the " + std::to_string(options.count) + " crosswords and their solutions need " +
-                     std::to_string(pages) + " pages, more than the " + std::to_string(kMaxPageCount) +
-                     " a document holds: ask for fewer with --count");
+    if (doc.model().pageLayout().getPageCount() > kMaxPageCount)
+        return usage("the " + std::to_string(options.count) + " crosswords of " + request->words +
+                     " and their solutions need more than the " + std::to_string(kMaxPageCount) +
+                     " pages a document holds (their clue lists take pages of their own): ask for fewer with --count");
 
     if (pdf) {
         PageExporter exporter;

@@ -86,6 +86,9 @@ std::vector<CrosswordSheetMiss> buildCrosswordSheets(DocumentModel& model, const
         page = std::max(page + 1, pageAfter(*xword, kPageHeight));
         if (progress)
             progress(k + 1, count);
+        // Past the limit the sheets are refused whatever follows.
+        if (page + crosswordSolutionPages(k + 1) > kMaxPageCount)
+            break;
     }
     showCrosswordSolutions(model, crosswords, page);
     return misses;

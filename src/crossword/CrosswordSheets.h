@@ -28,8 +28,9 @@ struct CrosswordSheetMiss {
 // Fills an empty model: A4 pages, crossword k (seed + k - 1) with its clue
 // lists from the top of the page after crossword k - 1's last (a list the fit
 // moves on takes the next page with it), then the solutions four to a page.
-// The page count is what that needs, even past kMaxPageCount: the caller
-// refuses such a document. Returns the crosswords that left answers out.
+// Once the pages needed pass kMaxPageCount no more are laid out and the page
+// count is left past it: the caller refuses such sheets. Returns the
+// crosswords that left answers out.
 std::vector<CrosswordSheetMiss> buildCrosswordSheets(DocumentModel& model, const std::vector<AnswerEntry>& entries,
                                                      const CrosswordSheetOptions& options, DrawingContext& measure,
                                                      const std::function<void(int, int)>& progress = {});

@@ -119,3 +119,28 @@ TEST_F(CrosswordSheetsTest, SolutionsGoFourToAPageOnPagesAddedAfterTheDocument)
     }
     test::expectOnPagesWithoutOverlap(solutions, model.pageLayout());
 }
+
+// Clue lists too long for any page make sheets past the pages a document
+// holds: the laying out stops there and the page count says so, for the
+// command to refuse them before anything is written.
+TEST_F(CrosswordSheetsTest, SheetsPastThePageLimitStopAndSaySo)
+{
+    std::string list;
+    for (const char* answer : {"STONE", "TONES", "NOTES", "ONSET", "SETON", "TENOR"}) {
+        list += std::string(answer) + ":";
+        for (int word = 0; word < 1500; ++word)
+            list += " clue";
+        list += "\n";
+    }
+    AnswerListError error;
+    const auto entries = parseAnswerList(list, error);
+    ASSERT_TRUE(entries) << error.message;
+    DocumentModel model;
+    RecordingContext measure;
+    CrosswordSheetOptions options;
+    options.count = 800;
+    int laidOut = 0;
+    buildCrosswordSheets(model, *entries, options, measure, [&laidOut](int done, int) { laidOut = done; });
+    EXPECT_GT(model.pageLayout().getPageCount(), kMaxPageCount);
+    EXPECT_LT(laidOut, 800) << model.pageLayout().getPageCount();
+}
