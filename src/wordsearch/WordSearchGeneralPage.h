@@ -19,8 +19,7 @@ public:
         "Check this box to force the puzzle to use lower case characters, rather than upper case";
     static constexpr const char* kMessageLabel = "Hidden me&ssage";
     static constexpr const char* kMessageHelp =
-        "Type a sentence whose letters fill the free squares row by row; the pupils read it once every word is "
-        "found, and the solution shows it";
+        "Its letters fill the free squares row by row, for the pupils to read once every word is found";
 
     // The height is checked before the width.
     WordSearchGeneralPage() : PuzzleGeneralPage(kResource, 10, CheckedFirst::Height) {}
