@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "foundation/Utf8.h"
+
 namespace zentrova {
 
 namespace {
@@ -12,7 +14,7 @@ struct LetterRange {
     char32_t first, last;
 };
 
-struct UpperRun {
+struct CaseRun {
     char32_t first, last;
     std::int32_t delta;
     std::int32_t stride;
@@ -30,19 +32,34 @@ bool isWordCharacter(char32_t c)
     return it != std::end(kWordCharacters) && it->first <= c;
 }
 
-char32_t upperCase(char32_t c)
+namespace {
+// The mapping of c by the last run starting at or before it, or c itself.
+template <std::size_t N>
+char32_t mapped(const CaseRun (&runs)[N], char32_t c)
 {
-    if (c < 0x80)
-        return c >= U'a' && c <= U'z' ? c - 32 : c;
-    // The last run starting at or before c.
-    const auto* it = std::upper_bound(std::begin(kUpperRuns), std::end(kUpperRuns), c,
-                                      [](char32_t v, const UpperRun& r) { return v < r.first; });
-    if (it == std::begin(kUpperRuns))
+    const auto* it = std::upper_bound(std::begin(runs), std::end(runs), c,
+                                      [](char32_t v, const CaseRun& r) { return v < r.first; });
+    if (it == std::begin(runs))
         return c;
     --it;
     if (c > it->last || (c - it->first) % static_cast<char32_t>(it->stride) != 0)
         return c;
     return static_cast<char32_t>(static_cast<std::int32_t>(c) + it->delta);
+}
+} // namespace
+
+char32_t upperCase(char32_t c)
+{
+    if (c < 0x80)
+        return c >= U'a' && c <= U'z' ? c - 32 : c;
+    return mapped(kUpperRuns, c);
+}
+
+char32_t lowerCase(char32_t c)
+{
+    if (c < 0x80)
+        return c >= U'A' && c <= U'Z' ? c + 32 : c;
+    return mapped(kLowerRuns, c);
 }
 
 std::u32string upperCase(std::u32string_view text)
@@ -50,6 +67,24 @@ std::u32string upperCase(std::u32string_view text)
     std::u32string out(text);
     for (char32_t& c : out)
         c = upperCase(c);
+    return out;
+}
+
+std::string upperCase(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : decodeUtf8(text))
+        appendUtf8(out, upperCase(c));
+    return out;
+}
+
+std::string lowerCase(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : decodeUtf8(text))
+        appendUtf8(out, lowerCase(c));
     return out;
 }
 

@@ -13,5 +13,10 @@ bool isWordCharacter(char32_t c);
 // script: "ä" becomes "Ä", "ς" becomes "Σ"; "ß" stays as it is.
 char32_t upperCase(char32_t c);
 std::u32string upperCase(std::u32string_view text);
+// The simple lower-case mapping, the same way: "Ä" becomes "ä", "Σ" becomes "σ".
+char32_t lowerCase(char32_t c);
+// UTF-8 text mapped per character.
+std::string upperCase(std::string_view text);
+std::string lowerCase(std::string_view text);
 
 } // namespace zentrova

@@ -23,9 +23,8 @@ int characterCount(std::string_view text);
 // Whether the bytes are well-formed UTF-8 text (a NUL is not text).
 bool isUtf8(std::string_view text);
 
-// Case mapping of the ASCII letters only; every other character is unchanged.
-inline char32_t asciiUpper(char32_t c) { return c >= U'a' && c <= U'z' ? c - 32 : c; }
-inline char32_t asciiLower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + 32 : c; }
+// Case mapping of the ASCII letters only, for names such as file extensions;
+// every other character is unchanged.
 std::string asciiUpper(std::string_view text);
 std::string asciiLower(std::string_view text);
 

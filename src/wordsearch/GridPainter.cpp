@@ -1,8 +1,11 @@
 #include "wordsearch/GridPainter.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "drawing/TextPainter.h"
+#include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
 #include "wordsearch/WordSearch.h"
 
@@ -74,6 +77,16 @@ void drawLetterGrid(DrawingContext& dc, const ViewTransform& t, const LengthRect
     dc.setTransparentBackground(true);
     const Colour previousText = dc.setTextColour(s.textColour);
 
+    // A solution with a hidden message shows it by leaving out the free
+    // letters that follow it, so the words and the message stand alone.
+    std::vector<bool> blank;
+    if (strike && !puzzle->message.empty()) {
+        blank.assign(static_cast<std::size_t>(columns * rows), false);
+        const std::vector<std::pair<int, int>> free = puzzle->freeSquares();
+        for (std::size_t k = puzzle->messageLetters().size(); k < free.size(); ++k)
+            blank[static_cast<std::size_t>(free[k].first * rows + free[k].second)] = true;
+    }
+
     TextPainter painter;
     for (int x = 0; x < columns; ++x)
         for (int y = 0; y < rows; ++y) {
@@ -84,8 +97,10 @@ void drawLetterGrid(DrawingContext& dc, const ViewTransform& t, const LengthRect
                                originX + static_cast<float>(x) * pitchX, originX + static_cast<float>(x + 1) * pitchX));
             if (s.gridShown || s.fillShown)
                 dc.rectangle(cell);
-            const char32_t c = puzzle->forcelowercase ? asciiLower(puzzle->letters[x][y])
-                                                      : asciiUpper(puzzle->letters[x][y]);
+            if (!blank.empty() && blank[static_cast<std::size_t>(x * rows + y)])
+                continue;
+            const char32_t c = puzzle->forcelowercase ? lowerCase(puzzle->letters[x][y])
+                                                      : upperCase(puzzle->letters[x][y]);
             const long long shift = (static_cast<long long>(cell.top) - cell.bottom - h) / 2;
             painter.drawTextBlock(dc, encodeUtf8(c), movedDown(cell, shift), DT_CENTER | DT_NOPREFIX);
         }

@@ -1,6 +1,8 @@
 #include "wordsearch/SearchLayout.h"
 
+#include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
+#include "wordsearch/FreeLetters.h"
 #include "wordsearch/WordPacker.h"
 #include "wordsearch/WordSearch.h"
 
@@ -18,12 +20,9 @@ std::vector<std::string> layOutBySearch(WordSearch& puzzle)
             request.shape.push_back(puzzle.inPuzzle[x][y]);
     for (int d = 0; d < directionCount(puzzle.difficulty); ++d)
         request.directions.push_back(kDirections[d]);
-    for (const PlacedWord& word : puzzle.words) {
-        std::u32string chars = decodeUtf8(std::string_view(word.text.c_str()));
-        for (char32_t& c : chars)
-            c = asciiUpper(c);
-        request.words.push_back(std::move(chars));
-    }
+    for (const PlacedWord& word : puzzle.words)
+        request.words.push_back(upperCase(decodeUtf8(std::string_view(word.text.c_str()))));
+    const FreeLetters free(request.words);
 
     // Two draws of the document's generator: the same document seed gives the same layout.
     const std::uint64_t seed = static_cast<std::uint64_t>(puzzle.randomInt(0, 32767)) << 15 |
@@ -31,10 +30,13 @@ std::vector<std::string> layOutBySearch(WordSearch& puzzle)
     const PackResult packed = packWords(request, seed);
 
     for (int x = 0; x < columns; ++x)
-        for (int y = 0; y < rows; ++y) {
-            const char32_t c = packed.cells[static_cast<std::size_t>(x * rows + y)];
-            puzzle.letters[x][y] = c == U' ' ? static_cast<char32_t>(puzzle.randomInt('A', 'Z')) : c;
-        }
+        for (int y = 0; y < rows; ++y)
+            puzzle.letters[x][y] = packed.cells[static_cast<std::size_t>(x * rows + y)];
+    puzzle.placeMessage();
+    for (int x = 0; x < columns; ++x)
+        for (int y = 0; y < rows; ++y)
+            if (puzzle.letters[x][y] == U' ')
+                puzzle.letters[x][y] = free.letter(puzzle.randomInt(0, free.size() - 1));
 
     std::vector<std::string> unplaced;
     for (std::size_t i = 0; i < puzzle.words.size(); ++i) {

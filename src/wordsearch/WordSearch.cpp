@@ -39,6 +39,7 @@ void WordSearch::setDefaults()
     difficulty = Medium;
     forcelowercase = false;
     autofont = true;
+    message.clear();
     for (auto& column : letters)
         column.fill(U'a');
     for (auto& column : inPuzzle)
@@ -74,6 +75,8 @@ void WordSearch::writeTo(XmlOut& out)
     setIntAttr(out, "difficulty", difficulty);
     setBoolAttr(out, "forcelowercase", forcelowercase);
     setBoolAttr(out, "autofont", autofont);
+    if (!message.empty())
+        setStringAttr(out, "message", message);
     setIntAttr(out, "wordsearchclue", childIds[0]);
     setIntAttr(out, "wordsearchanswer", childIds[1]);
     setBoolAttr(out, "show", shown);
@@ -131,6 +134,7 @@ void WordSearch::readXml(xmlDocPtr doc, xmlNodePtr e)
     difficulty = getIntAttr(e, "difficulty", difficulty);
     forcelowercase = getBoolAttr(e, "forcelowercase", forcelowercase);
     autofont = getBoolAttr(e, "autofont", autofont);
+    message = getStringAttr(e, "message", message);
     childIds[0] = getIntAttr(e, "wordsearchclue", childIds[0]);
     childIds[1] = getIntAttr(e, "wordsearchanswer", childIds[1]);
     shown = getBoolAttr(e, "show", shown);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/PageItem.h"
@@ -12,6 +13,7 @@
 
 namespace zentrova {
 
+class FreeLetters;
 class Random;
 
 // A store of 50 x 50 cells indexed [column][row]; only the size in use is
@@ -59,6 +61,15 @@ public:
     bool anyWordOffTheShape() const;
     // lo..hi inclusive; draws nothing when lo == hi.
     int randomInt(int lo, int hi);
+    // The hidden message's letters as the grid holds them: its word
+    // characters upper-cased, spaces and punctuation left out.
+    std::u32string messageLetters() const;
+    // The squares of the shape that no placed word writes a letter in, in
+    // reading order (row by row): the message's letters stand in the first.
+    std::vector<std::pair<int, int>> freeSquares() const;
+    // Writes the message's letters into the free squares (those still holding
+    // a space) while a layout is made, before the rest are drawn.
+    void placeMessage();
 
     int charWidth() const { return charwidth; }
     int charHeight() const { return charheight; }
@@ -75,13 +86,16 @@ public:
     int difficulty = Medium;
     bool forcelowercase = false;
     bool autofont = true;
+    // A sentence whose letters fill the free squares, for the pupils to read
+    // once every word is found; empty for none.
+    std::string message;
 
 private:
     Random& random();
     // Column by column, each cell as its letter then '1' or '0' for the shape.
     std::string gridContent() const;
     // One attempt with each word's letters, upper-cased, given once for all attempts.
-    bool tryLayout(const std::vector<std::u32string>& upperWords);
+    bool tryLayout(const std::vector<std::u32string>& upperWords, const FreeLetters& free);
 
     int charwidth = 10;
     int charheight = 10;

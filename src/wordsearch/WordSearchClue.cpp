@@ -7,6 +7,7 @@
 #include "foundation/BoxStyleXml.h"
 #include "foundation/XmlAttributes.h"
 #include "wordsearch/GridPainter.h"
+#include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
 #include "wordsearch/WordSearch.h"
 
@@ -62,7 +63,7 @@ void WordSearchClue::draw(DrawingContext& dc, const ViewTransform& t)
     std::vector<std::string> texts;
     texts.reserve(parent->words.size());
     for (const PlacedWord& w : parent->words)
-        texts.push_back(parent->forcelowercase ? asciiLower(w.text) : asciiUpper(w.text));
+        texts.push_back(parent->forcelowercase ? lowerCase(w.text) : upperCase(w.text));
 
     int widest = 1;
     for (const std::string& text : texts)

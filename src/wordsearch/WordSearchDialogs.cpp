@@ -84,6 +84,7 @@ bool WordSearch::properties()
     generalPage.charheight = charheight;
     generalPage.difficulty = difficulty;
     generalPage.forcelowercase = forcelowercase;
+    generalPage.message = message;
     generalPage.autofont = autofont;
 
     FontFillBorderPages gridPages;
@@ -113,6 +114,7 @@ bool WordSearch::properties()
     const bool wordsChanged = !sameTexts(words, wordsPage.words);
     const int oldWidth = charwidth, oldHeight = charheight, oldDifficulty = difficulty;
     const bool oldLowerCase = forcelowercase;
+    const std::string oldMessage = message;
     if (wordsChanged)
         words = wordsPage.words;
     shown = showPage.puzzleShown;
@@ -123,6 +125,7 @@ bool WordSearch::properties()
     setSize(generalPage.charwidth, generalPage.charheight);
     difficulty = generalPage.difficulty;
     forcelowercase = generalPage.forcelowercase;
+    message = generalPage.message;
     autofont = generalPage.autofont;
 
     gridPages.store(style, units);
@@ -133,7 +136,7 @@ bool WordSearch::properties()
         answerPages.store(answer->style, units);
 
     if (wordsChanged || charwidth != oldWidth || charheight != oldHeight || difficulty != oldDifficulty ||
-        forcelowercase != oldLowerCase)
+        forcelowercase != oldLowerCase || message != oldMessage)
         generate();
     return true;
 }

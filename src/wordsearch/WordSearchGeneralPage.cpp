@@ -7,6 +7,7 @@ void WordSearchGeneralPage::loadControls()
     PuzzleGeneralPage::loadControls();
     difficultyChoice = difficulty >= 0 && difficulty <= 2 ? difficulty : -1;
     lowerCaseChecked = forcelowercase;
+    messageText = message;
 }
 
 void WordSearchGeneralPage::storeControls()
@@ -16,6 +17,7 @@ void WordSearchGeneralPage::storeControls()
     if (difficultyChoice >= 0)
         difficulty = difficultyChoice;
     forcelowercase = lowerCaseChecked;
+    message = messageText;
 }
 
 } // namespace zentrova

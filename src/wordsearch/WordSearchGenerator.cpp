@@ -11,8 +11,10 @@
 #include "foundation/Random.h"
 #include "model/DocumentModel.h"
 #include "dialogs/Ui.h"
+#include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
 #include "wordsearch/Directions.h"
+#include "wordsearch/FreeLetters.h"
 #include "wordsearch/SearchLayout.h"
 #include "wordsearch/WordSearch.h"
 
@@ -68,10 +70,7 @@ std::vector<std::u32string> upperWords(const std::vector<PlacedWord>& words)
     std::vector<std::u32string> out;
     out.reserve(words.size());
     for (const PlacedWord& word : words) {
-        std::u32string chars = wordCharacters(word.text);
-        for (char32_t& c : chars)
-            c = asciiUpper(c);
-        out.push_back(std::move(chars));
+        out.push_back(upperCase(wordCharacters(word.text)));
     }
     return out;
 }
@@ -86,6 +85,49 @@ std::string joined(const std::vector<std::string>& names)
 } // namespace
 
 Random& WordSearch::random() { return owner->random(); }
+
+std::u32string WordSearch::messageLetters() const
+{
+    std::u32string out;
+    for (char32_t c : decodeUtf8(message))
+        if (isWordCharacter(c))
+            out.push_back(upperCase(c));
+    return out;
+}
+
+void WordSearch::placeMessage()
+{
+    if (message.empty())
+        return;
+    // Row by row, as it is read.
+    const std::u32string text = messageLetters();
+    std::size_t k = 0;
+    for (int y = 0; y < charheight && k < text.size(); ++y)
+        for (int x = 0; x < charwidth && k < text.size(); ++x)
+            if (inPuzzle[x][y] && letters[x][y] == U' ')
+                letters[x][y] = text[k++];
+}
+
+std::vector<std::pair<int, int>> WordSearch::freeSquares() const
+{
+    std::vector<bool> written(static_cast<std::size_t>(charwidth * charheight));
+    for (const PlacedWord& word : words) {
+        if (word.xdir == 0 && word.ydir == 0)
+            continue; // not placed
+        const std::u32string chars = wordCharacters(word.text);
+        for (int k = 0; k < static_cast<int>(chars.size()); ++k) {
+            const int x = word.x + k * word.xdir, y = word.y + k * word.ydir;
+            if (inGrid(x, y) && chars[static_cast<std::size_t>(k)] != U' ')
+                written[static_cast<std::size_t>(y * charwidth + x)] = true;
+        }
+    }
+    std::vector<std::pair<int, int>> out;
+    for (int y = 0; y < charheight; ++y)
+        for (int x = 0; x < charwidth; ++x)
+            if (inPuzzle[x][y] && !written[static_cast<std::size_t>(y * charwidth + x)])
+                out.emplace_back(x, y);
+    return out;
+}
 
 int WordSearch::randomInt(int lo, int hi) { return drawBetween(random(), lo, hi); }
 
@@ -123,9 +165,10 @@ bool WordSearch::generate()
         longest = std::max(longest, characterCount(word.text.c_str()));
     }
     const std::vector<std::u32string> upper = upperWords(words);
+    const FreeLetters free(upper);
     bool laidOut = false;
     for (int attempt = 0; attempt < kLayoutAttempts && !laidOut; ++attempt)
-        laidOut = tryLayout(upper);
+        laidOut = tryLayout(upper, free);
     if (!laidOut) {
         // Random placement gave up; a search finds a place for the words where one exists.
         std::vector<std::string> unplaced = layOutBySearch(*this);
@@ -142,12 +185,25 @@ bool WordSearch::generate()
         owner->ui().messageBox("The word [" + joined(tooLong) + "] is too long to fit. Make the puzzle at least " +
                                    std::to_string(longest) + " in size",
                                MessageIcon::Warning, MessageButtons::Ok);
+    if (laidOut && !message.empty()) {
+        const std::size_t wanted = messageLetters().size(), room = freeSquares().size();
+        if (wanted > room)
+            owner->ui().messageBox("The hidden message has " + std::to_string(wanted) + " letters, but only " +
+                                       std::to_string(room) + " squares are free, so its last " +
+                                       std::to_string(wanted - room) +
+                                       " letters are left out. Shorten the message, or make the puzzle larger",
+                                   MessageIcon::Warning, MessageButtons::Ok);
+    }
     return laidOut && tooLong.empty();
 }
 
-bool WordSearch::tryLayout() { return tryLayout(upperWords(words)); }
+bool WordSearch::tryLayout()
+{
+    const std::vector<std::u32string> upper = upperWords(words);
+    return tryLayout(upper, FreeLetters(upper));
+}
 
-bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
+bool WordSearch::tryLayout(const std::vector<std::u32string>& upper, const FreeLetters& free)
 {
     // A space marks a free cell while the words are placed.
     for (int x = 0; x < charwidth; ++x)
@@ -206,14 +262,18 @@ bool WordSearch::tryLayout(const std::vector<std::u32string>& upper)
             failed = true;
     }
 
+    if (!failed)
+        placeMessage();
+
     // A letter is drawn for each free cell only; selected, not branched on.
+    const int lastLetter = free.size() - 1;
     for (int x = 0; x < charwidth; ++x)
         for (int y = 0; y < charheight; ++y) {
-            const bool free = letters[x][y] == U' ';
+            const bool isFree = letters[x][y] == U' ';
             Random next = rng;
-            const auto drawn = static_cast<char32_t>(drawBetween(next, 'A', 'Z'));
-            rng = free ? next : rng;
-            letters[x][y] = free ? drawn : letters[x][y];
+            const char32_t drawn = free.letter(drawBetween(next, 0, lastLetter));
+            rng = isFree ? next : rng;
+            letters[x][y] = isFree ? drawn : letters[x][y];
         }
     random() = rng;
 

@@ -129,7 +129,7 @@ TEST(WordSearchDrawing, LettersAreCentredInTheirCells)
     EXPECT_EQ(texts[0].point, (DevicePoint{2 + (100 - 17) / 2, -2 - (50 - 35) / 2}));
     EXPECT_EQ(texts[0].textColour, 0x0000FFu);
     EXPECT_TRUE(texts[0].transparent);
-    EXPECT_EQ(texts[10 * 2 + 1].text, "é"); // only ASCII letters change case
+    EXPECT_EQ(texts[10 * 2 + 1].text, "É"); // every script's letters take their capital
     EXPECT_EQ(texts[10 * 2 + 1].point, (DevicePoint{202 + 41, -52 - 7}));
 
     g.ws->forcelowercase = true;

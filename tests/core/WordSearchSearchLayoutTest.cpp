@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
 #include "model/DocumentModel.h"
 #include "support/RecordingUi.h"
@@ -83,7 +84,7 @@ void expectEveryWordInPlace(const WordSearch& ws)
             ASSERT_TRUE(ws.inGrid(x, y));
             EXPECT_TRUE(ws.inPuzzle[x][y]);
             if (chars[static_cast<std::size_t>(k)] != U' ') {
-                EXPECT_EQ(ws.letters[x][y], asciiUpper(chars[static_cast<std::size_t>(k)]));
+                EXPECT_EQ(ws.letters[x][y], upperCase(chars[static_cast<std::size_t>(k)]));
             }
         }
     }

@@ -70,6 +70,7 @@ WordSearch& makeGroup(DocumentModel& model)
     ws->inPuzzle[3][4] = false;
     ws->inPuzzle[11][8] = false;
     ws->words = {{"café"}, {"Straße"}, {"A&B<C"}, {"two words"}};
+    ws->message = "Très \"bien\" & <fin>";
     EXPECT_TRUE(ws->generate());
     auto* clue = static_cast<WordSearchClue*>(ws->getChild(0));
     clue->justify = 2;
@@ -172,9 +173,14 @@ TEST(WordSearchXml, MultiByteLettersTakeOneCellEach)
     const std::u32string expected = U"STRAßE";
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(ws->letters[w.x + k * w.xdir][w.y + k * w.ydir], expected[static_cast<std::size_t>(k)]);
-    // 36 cells of two characters each; "ß" is two bytes.
-    const std::string content = contentOf(*ws);
-    EXPECT_EQ(content.size(), 73u);
+    // 36 cells of two characters each; "ß", which free squares may hold as
+    // well, is two bytes.
+    std::size_t sharpS = 0;
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y)
+            sharpS += ws->letters[x][y] == U'ß';
+    ASSERT_GE(sharpS, 1u);
+    EXPECT_EQ(contentOf(*ws).size(), 72u + sharpS);
 }
 
 TEST(WordSearchXml, CopyAndPasteMakeAnIndependentEqualGroup)

@@ -293,6 +293,40 @@ TEST_F(WordSearchDialogsWindow, PropertiesMakeAHardFifteenGridAndShowTheStruckSo
     EXPECT_EQ(model().selectedItem(), solution);
 }
 
+TEST_F(WordSearchDialogsWindow, AHiddenMessageTypedOnTheGeneralPageFillsTheFreeSquares)
+{
+    WordSearch* ws = insertWordSearch();
+    ASSERT_TRUE(ws);
+    ws->words = {{"OTTER"}, {"BADGER"}};
+    const int id = ws->getId();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+
+    whenModal<TreePropertyDialogView>([&](TreePropertyDialogView* view) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        showPage(view, "General");
+        press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), view->pageView(2)->control(WordSearchGeneralPage::kMessageEdit));
+        type("Well done!");
+        view->grab().save("screenshots/WordSearchProperties-HiddenMessage.png");
+        press(Qt::Key_Return);
+    });
+    QTest::keyClick(viewport(), Qt::Key_Return, Qt::ControlModifier);
+
+    EXPECT_EQ(ws->message, "Well done!");
+    std::u32string read;
+    for (const auto& [x, y] : ws->freeSquares())
+        read.push_back(ws->letters[x][y]);
+    EXPECT_EQ(read.substr(0, 8), U"WELLDONE");
+    expectLaidOut(*ws);
+
+    EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Edit Properties");
+    frame->executeCommand(ID_EDIT_UNDO);
+    ws = dynamic_cast<WordSearch*>(model().findItemById(id));
+    ASSERT_TRUE(ws);
+    EXPECT_TRUE(ws->message.empty());
+}
+
 TEST_F(WordSearchDialogsWindow, DesignTogglesTheReleasedCellAndCommitsAnUndoStep)
 {
     WordSearch* ws = insertWordSearch();

@@ -185,6 +185,19 @@ public:
         QCheckBox* lowerCase = checkBox(this, P::kLowerCaseText, page.lowerCaseChecked);
         bindControl(P::kLowerCase, lowerCase);
         addHelpRow(lowerCase, P::kLowerCaseHelp);
+
+        auto* messageField = makeChild<QWidget>(this);
+        auto* messageColumn = makeChild<QVBoxLayout>(messageField);
+        messageColumn->setContentsMargins(0, 0, 0, 0);
+        auto* messageLabel = makeChild<QLabel>(uiText(P::kMessageLabel), messageField);
+        auto* message = makeChild<QLineEdit>(QString::fromStdString(page.messageText), messageField);
+        messageLabel->setBuddy(message);
+        messageColumn->addWidget(messageLabel);
+        messageColumn->addWidget(message);
+        connect(message, &QLineEdit::textChanged, this,
+                [&page](const QString& t) { page.messageText = t.toStdString(); });
+        bindControl(P::kMessageEdit, message);
+        addHelpRow(messageField, P::kMessageHelp);
         addAutoFontRow();
     }
 };
