@@ -149,9 +149,13 @@ TEST_F(CommandsFixture, APasteIsWholeOrRefusedWithAMessageAndNoUndoStep)
     puzzle->setSelected(true);
     commands.execute(ID_EDIT_COPY);
 
-    // A crowded document with room for three more.
-    for (int fill = m.freeIdCount() - 3; fill > 0; --fill)
+    // A crowded document with room for three more. Most of its ids are held
+    // by items let go as a batch does, which keeps the undo snapshots small.
+    const int kept = m.itemCount();
+    for (int fill = m.freeIdCount() - 4; fill > 0; --fill)
         m.createItem("textbox", LengthRect::mm(200, 210, 0, 10), 0);
+    m.retireItemsFrom(kept);
+    m.createItem("textbox", LengthRect::mm(200, 210, 0, 10), 0);
     ASSERT_EQ(m.freeIdCount(), 3);
     doc.history().reset();
     doc.setModifiedFlag(false);
