@@ -336,10 +336,9 @@ void CMainFrame::refreshCommandStates()
     // The text of an ipuz file on the clipboard can be pasted too.
     if (QAction* paste = action(ID_EDIT_PASTE); paste && !paste->isEnabled() && clipboardHoldsIpuz(doc.clipboard()))
         paste->setEnabled(true);
-    // A paste waits for a click on the page; say so rather than wait silently.
-    const bool pasteArmed = doc.tracker().isPlacementArmed() && doc.pending.isPaste();
-    readyLabel->setText(pasteArmed ? QStringLiteral("Click on the page where the pasted items should go")
-                                   : QStringLiteral("Ready"));
+    // A paste or a prepared group waits for a click on the page; say so rather than wait silently.
+    const char* waiting = doc.tracker().isPlacementArmed() ? doc.pending.waitingPrompt : nullptr;
+    readyLabel->setText(waiting ? QString::fromUtf8(waiting) : QStringLiteral("Ready"));
     // What prints follows View > Show Solution unless the print dialog says otherwise.
     answersPane->setText(commands.state(ID_VIEW_SOLUTION).checked ? QStringLiteral("Answers shown") : QString());
     updateTitle();

@@ -39,22 +39,37 @@ CrosswordModel crosswordFromLayout(const std::vector<AnswerEntry>& entries, cons
     return m;
 }
 
+namespace {
+// "\"CAT\" (line 1), \"DOG\" (line 3)"
+std::string namedWithLines(const std::vector<AnswerEntry>& entries, const std::vector<int>& which)
+{
+    std::string text;
+    for (const int i : which) {
+        const AnswerEntry& e = entries[std::size_t(i)];
+        text += (text.empty() ? "\"" : ", \"") + e.answer + "\" (line " + std::to_string(e.line) + ")";
+    }
+    return text;
+}
+} // namespace
+
 std::string unplacedMessage(const std::vector<AnswerEntry>& entries, const CrosswordLayout& layout)
 {
-    const std::vector<int> left = layout.unplaced();
-    if (left.empty())
-        return {};
-    std::string text = left.size() == 1 ? "This answer could not be connected to the others: "
-                                        : "These answers could not be connected to the others: ";
-    bool first = true;
-    for (const int i : left) {
-        if (std::size_t(i) >= entries.size())
-            continue;
-        const AnswerEntry& e = entries[std::size_t(i)];
-        text += (first ? "\"" : ", \"") + e.answer + "\" (line " + std::to_string(e.line) + ")";
-        first = false;
+    std::vector<int> unconnected, pastLimit;
+    for (const int i : layout.unplaced())
+        if (std::size_t(i) < entries.size())
+            (layout.placements[std::size_t(i)].pastSizeLimit ? pastLimit : unconnected).push_back(i);
+    std::string text;
+    if (!unconnected.empty())
+        text = (unconnected.size() == 1 ? "This answer could not be connected to the others: "
+                                        : "These answers could not be connected to the others: ") +
+               namedWithLines(entries, unconnected) + ".";
+    if (!pastLimit.empty()) {
+        const std::string limit = std::to_string(layout.maxSide) + " × " + std::to_string(layout.maxSide);
+        text += (text.empty() ? "" : " ") +
+                std::string(pastLimit.size() == 1 ? "This answer was left out" : "These answers were left out") +
+                " because the grid would pass the " + limit + " limit: " + namedWithLines(entries, pastLimit) + ".";
     }
-    return text + ".";
+    return text;
 }
 
 } // namespace zentrova

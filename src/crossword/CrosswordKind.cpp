@@ -49,7 +49,7 @@ void registerCrosswordKind()
         .preparedInserts = {{{ID_INSERT_CROSSWORD_LIST, "Crossword from Word &List...",
                               "Lay out a crossword from a list of answers and clues", "Crossword from Word List",
                               nullptr},
-                             crosswordFromList, square}},
+                             crosswordFromList, square, "Click on the page where the crossword should go"}},
     });
 }
 

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "crossword/CrosswordLayoutLeftOut.h"
 #include "crossword/LayoutSearch.h"
 #include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
@@ -92,15 +93,17 @@ CrosswordLayout layOutCrossword(const std::vector<std::string>& answers, const C
     const std::vector<LetterCodes> words = encodeAnswers(answers, kinds);
     CrosswordLayout layout;
     layout.placements.resize(answers.size());
-    std::vector<int> targets = connectableAnswers(words, kinds, o.maxSide);
-    if (targets.empty())
-        return layout;
-    const LayoutFound best = searchLayout(words, kinds, targets, o);
-    for (const LayoutMove& m : best.moves)
-        layout.placements[std::size_t(m.word)] = {true, m.x - best.left, m.y - best.top, m.down};
-    layout.width = best.width;
-    layout.height = best.height;
-    layout.crossings = best.crossings;
+    layout.maxSide = o.maxSide;
+    const std::vector<int> targets = connectableAnswers(words, kinds, o.maxSide);
+    if (!targets.empty()) {
+        const LayoutFound best = searchLayout(words, kinds, targets, o);
+        for (const LayoutMove& m : best.moves)
+            layout.placements[std::size_t(m.word)] = {true, m.x - best.left, m.y - best.top, m.down};
+        layout.width = best.width;
+        layout.height = best.height;
+        layout.crossings = best.crossings;
+    }
+    markLeftOutBySizeLimit(words, layout);
     return layout;
 }
 

@@ -36,6 +36,9 @@ struct CrosswordPlacement {
     int x = 0;
     int y = 0;
     bool down = false;
+    // Left out by the side limit: longer than it, or crossing the others only
+    // where the grid would grow past it.
+    bool pastSizeLimit = false;
 };
 
 // Answers laid out across and down on one grid: every placed answer is
@@ -48,6 +51,7 @@ struct CrosswordLayout {
     int width = 0;                              // the bounding box, in squares
     int height = 0;
     int crossings = 0; // squares shared by an across and a down answer
+    int maxSide = kMaxCrosswordCells; // the side limit it was laid out within
 
     int placedCount() const;
     // The indices of the answers left out, in the input's order.
@@ -60,7 +64,8 @@ struct CrosswordLayout {
 // bounding area, then more crossings, then the squarer box. Answers that share
 // no letter with the largest connected group of answers, or for which no room
 // is found, are left out and named by `unplaced`; the rest are still laid out.
-// An empty answer, or one longer than maxSide, is always left out.
+// An empty answer, or one longer than maxSide, is always left out. Those the
+// side limit kept out are marked pastSizeLimit.
 CrosswordLayout layOutCrossword(const std::vector<std::string>& answers, const CrosswordLayoutOptions& options = {});
 
 } // namespace zentrova

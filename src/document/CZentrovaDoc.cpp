@@ -60,7 +60,15 @@ void CZentrovaDoc::placeItem(const LengthRect& rect)
         item = pending.placeGroup(content, LengthPoint(rect.left, rect.top), textMeasure());
         break;
     }
-    if (item && !pending.isPaste())
+    // A placement that adds nothing leaves no undo step; a refused paste has said why.
+    if (!item) {
+        if (!pending.isPaste())
+            userInterface.messageBox("Nothing was added: a document holds at most " +
+                                         std::to_string(DocumentModel::kMaxItems) + " items, and this one is full.",
+                                     MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    if (!pending.isPaste())
         for (int i = 0; i < content.itemCount(); ++i)
             if (content.itemAt(i) == item)
                 content.selectOnly(i);

@@ -80,7 +80,8 @@ public:
     const ItemTracker& tracker() const { return itemTracker; }
 
     // Ends a placement: pastes or creates in the rectangle, selects the
-    // result and records "Add Item" (also when nothing was created).
+    // result and records "Add Item"; when nothing was created, says why and
+    // records nothing.
     virtual void placeItem(const LengthRect& rect) override;
     LengthPoint clickPlacementSize() const override;
     // Marks the document modified, repaints and records the named undo step.

@@ -16,15 +16,21 @@ struct PlacementRequest {
     GroupPlacer placeGroup;         // PreparedGroup
     // The size of a click without a drag; none for a paste, which keeps the copied size.
     LengthPoint clickSize;
+    // What the status bar says while the click is awaited; none: "Ready".
+    const char* waitingPrompt = nullptr;
 
-    static PlacementRequest paste(int command) { return {Source::Paste, command, nullptr, {}, {}}; }
+    static PlacementRequest paste(int command)
+    {
+        return {Source::Paste, command, nullptr, {}, {}, "Click on the page where the pasted items should go"};
+    }
     static PlacementRequest newItem(const ItemKind& kind)
     {
-        return {Source::NewItem, kind.insert.id, &kind, {}, kind.clickSize};
+        return {Source::NewItem, kind.insert.id, &kind, {}, kind.clickSize, nullptr};
     }
     static PlacementRequest preparedGroup(const PreparedInsert& insert, GroupPlacer placer)
     {
-        return {Source::PreparedGroup, insert.command.id, nullptr, std::move(placer), insert.clickSize};
+        return {Source::PreparedGroup, insert.command.id, nullptr, std::move(placer), insert.clickSize,
+                insert.waitingPrompt};
     }
     bool isPaste() const { return source == Source::Paste; }
 };

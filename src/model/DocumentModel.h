@@ -41,10 +41,15 @@ public:
     virtual void bringToFront();
     virtual void sendToBack();
     virtual PageItem* findItemById(int id) const;
+    // The clipboard's items, whole, with fresh ids, the first group at `at`;
+    // null, with a message saying why, when there is nothing to paste or not
+    // room for every item.
     virtual PageItem* paste(const LengthRect& at);
     virtual void selectOnly(int index);
     // An id no item has, 1..32767; 0 only when every id is taken.
     virtual int nextId();
+    // How many ids nextId can still give: how many more items fit.
+    int freeIdCount() const;
     virtual void reset();
     virtual LengthPoint extent() const;
     virtual LengthRect boundingBox() const;
@@ -142,6 +147,9 @@ private:
     std::vector<PageItem*> selectedGroupRoots() const;
     // Pastes the group starting at `e` and steps `e` past it; the first group sets the offset.
     PageItem* pasteGroup(xmlDocPtr doc, xmlNodePtr& e, const LengthRect& at, std::optional<LengthPoint>& offset);
+    void refuseForRoom(int needed, int room) const;
+    // Reads a copied item into a new one, which keeps the id it was made with.
+    static void readWithoutCopiedId(PageItem& item, xmlDocPtr doc, xmlNodePtr e);
 
     PageLayout layout;
     Length grid;

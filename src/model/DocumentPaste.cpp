@@ -5,7 +5,9 @@
 #include <unordered_set>
 
 #include "foundation/XmlDocument.h"
+#include "dialogs/Ui.h"
 #include "model/Clipboard.h"
+#include "model/ItemKinds.h"
 #include "model/XmlElements.h"
 
 namespace zentrova {
@@ -28,11 +30,52 @@ void DocumentModel::copySelection()
     clipboardSeam->put({{kItemClipboardFormat, text}});
 }
 
+namespace {
+const char* const kNothingToPaste = "Nothing was pasted: the clipboard holds no items of a Zentrova document.";
+
+// How many items the elements make at most: each item element makes one.
+int itemElementCount(xmlNodePtr first)
+{
+    int count = 0;
+    for (xmlNodePtr e = first; e; e = firstElement(e->next))
+        if (isItemElementName(elementNameOf(e)))
+            ++count;
+    return count;
+}
+} // namespace
+
+int DocumentModel::freeIdCount() const
+{
+    std::vector<bool> used(kMaxItems + 1);
+    int taken = 0;
+    const auto take = [&](int id) {
+        if (id >= 1 && id <= kMaxItems && !used[static_cast<std::size_t>(id)]) {
+            used[static_cast<std::size_t>(id)] = true;
+            ++taken;
+        }
+    };
+    for (const auto& item : items)
+        take(item->getId());
+    for (const int id : retiredIds)
+        take(id);
+    return kMaxItems - taken;
+}
+
+void DocumentModel::refuseForRoom(int needed, int room) const
+{
+    ui().messageBox("Nothing was pasted: the clipboard holds " + std::to_string(needed) +
+                        " items and this document has room for " + std::to_string(room) +
+                        " more (a document holds at most " + std::to_string(kMaxItems) + " items).",
+                    MessageIcon::Warning, MessageButtons::Ok);
+}
+
 PageItem* DocumentModel::paste(const LengthRect& at)
 {
     std::optional<std::string> data = clipboardSeam->get(kItemClipboardFormat);
-    if (!data)
+    if (!data) {
+        ui().messageBox(kNothingToPaste, MessageIcon::Warning, MessageButtons::Ok);
         return nullptr;
+    }
     // The stored text ends with a zero byte; parse only what comes before it.
     std::string_view text(*data);
     if (auto nul = text.find('\0'); nul != std::string_view::npos)
@@ -40,8 +83,17 @@ PageItem* DocumentModel::paste(const LengthRect& at)
     XmlDocPtr doc = parseXml(text);
     xmlNodePtr root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     xmlNodePtr e = root ? firstElement(root->children) : nullptr;
-    if (!e)
+    if (!e || !isItemElementName(elementNameOf(e))) {
+        ui().messageBox(kNothingToPaste, MessageIcon::Warning, MessageButtons::Ok);
         return nullptr;
+    }
+    // Each item needs an id of its own: a paste that would run out of them
+    // part way is refused whole.
+    const int needed = itemElementCount(e);
+    if (const int room = freeIdCount(); needed > room) {
+        refuseForRoom(needed, room);
+        return nullptr;
+    }
 
     // The first group lands at `at`; the others keep their places relative to it.
     const std::size_t firstNew = items.size();
@@ -53,8 +105,19 @@ PageItem* DocumentModel::paste(const LengthRect& at)
             break;
         pasted.push_back(p);
     }
-    if (pasted.empty())
+    if (e) {
+        // A group that could not be made stopped it: what came before goes again.
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(firstNew), items.end());
+        forgetIds();
+        selectionChanged();
+        if (isItemElementName(elementNameOf(e)))
+            refuseForRoom(needed, freeIdCount());
+        else
+            ui().messageBox("Nothing was pasted: the clipboard holds an item of a kind this program does not know (\"" +
+                                elementNameOf(e) + "\").",
+                            MessageIcon::Warning, MessageButtons::Ok);
         return nullptr;
+    }
     // Copies read their selection from the clipboard; the pasted groups become the selection.
     const std::unordered_set<const PageItem*> groups(pasted.begin(), pasted.end());
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -69,9 +132,8 @@ PageItem* DocumentModel::pasteGroup(xmlDocPtr doc, xmlNodePtr& e, const LengthRe
     PageItem* p = createItem(elementNameOf(e), at, k);
     if (!p)
         return nullptr;
-    p->readXml(doc, e);
+    readWithoutCopiedId(*p, doc, e);
     const LengthRect read = p->getRect();
-    p->setId(k);
     // A parent link read from the clipboard names an item of another
     // document; here it could name an unrelated item.
     p->setParentId(0);
@@ -93,8 +155,7 @@ PageItem* DocumentModel::pasteGroup(xmlDocPtr doc, xmlNodePtr& e, const LengthRe
             const int mid = nextId();
             m = createItem(elementNameOf(next), at, mid);
             if (m) {
-                m->readXml(doc, next);
-                m->setId(mid);
+                readWithoutCopiedId(*m, doc, next);
                 LengthRect mr = m->getRect();
                 mr.offset(*offset);
                 m->setRect(LengthRect::mm(mr.top.millimetres, mr.bottom.millimetres, mr.left.millimetres,
@@ -111,6 +172,14 @@ PageItem* DocumentModel::pasteGroup(xmlDocPtr doc, xmlNodePtr& e, const LengthRe
     p->update();
     e = used ? firstElement(used->next) : nullptr;
     return p;
+}
+
+void DocumentModel::readWithoutCopiedId(PageItem& item, xmlDocPtr doc, xmlNodePtr e)
+{
+    // The copied id is taken, often by the very item copied: read, it would
+    // make the id lookup be rebuilt from the whole list for every item pasted.
+    xmlUnsetProp(e, BAD_CAST "id");
+    item.readXml(doc, e);
 }
 
 } // namespace zentrova

@@ -37,6 +37,8 @@ struct PreparedInsert {
     std::function<std::optional<GroupPlacer>(DocumentModel&)> prepare;
     // The size a click without a drag gives it.
     LengthPoint clickSize;
+    // The status bar's text while the group waits for its click.
+    const char* waitingPrompt = "Click on the page where the new items should go";
 };
 
 // An element items are saved as, and how to make an empty one.

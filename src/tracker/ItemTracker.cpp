@@ -39,27 +39,48 @@ DeviceRect ItemTracker::toLogicalRect(TrackerSurface& s, const DeviceRect& devic
     return {a.x, a.y, b.x, b.y};
 }
 
+namespace {
+// Whether p lies on the item's rectangle or within kBand of it, and on which
+// of its edges (0 inside, away from them).
+bool nearItem(const DeviceRect& r, DevicePoint p, int band, int& edges)
+{
+    if (!(r.left - band < p.x && p.x < r.right + band && r.bottom - band < p.y && p.y < r.top + band))
+        return false;
+    edges = 0;
+    if (p.x < r.left + band)
+        edges |= ItemTracker::EdgeLeft;
+    else if (p.x > r.right - band)
+        edges |= ItemTracker::EdgeRight;
+    if (p.y > r.top - band)
+        edges |= ItemTracker::EdgeTop;
+    else if (p.y < r.bottom + band)
+        edges |= ItemTracker::EdgeBottom;
+    return true;
+}
+} // namespace
+
 int ItemTracker::hitTest(TrackerSurface& s, const ViewTransform& t, int x, int y)
 {
     hitKind = HitNothing;
     edges = 0;
     const DevicePoint p = s.toLogical({x, y});
     DocumentModel& m = model();
+    // The handles of an item selected alone win over a neighbour under the
+    // pointer, which may stand flush against it or over it.
+    if (m.selectedCount() == 1) {
+        const int i = m.selectedIndex();
+        const PageItem* item = m.itemAt(i);
+        int on = 0;
+        if (item->isShown() && nearItem(t.toDeviceRect(item->getRect()), p, kBand, on) && on) {
+            edges = on;
+            hitKind = HitResize;
+            return i;
+        }
+    }
     for (int i = m.itemCount() - 1; i >= 0; --i) {
         PageItem* item = m.itemAt(i);
-        if (!item->isShown())
+        if (!item->isShown() || !nearItem(t.toDeviceRect(item->getRect()), p, kBand, edges))
             continue;
-        const DeviceRect r = t.toDeviceRect(item->getRect());
-        if (!(r.left - kBand < p.x && p.x < r.right + kBand && r.bottom - kBand < p.y && p.y < r.top + kBand))
-            continue;
-        if (p.x < r.left + kBand)
-            edges |= EdgeLeft;
-        else if (p.x > r.right - kBand)
-            edges |= EdgeRight;
-        if (p.y > r.top - kBand)
-            edges |= EdgeTop;
-        else if (p.y < r.bottom + kBand)
-            edges |= EdgeBottom;
         hitKind = edges ? HitResize : HitMove;
         return i;
     }

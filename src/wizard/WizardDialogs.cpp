@@ -6,7 +6,7 @@ namespace zentrova {
 
 WizardChoiceDialog::WizardChoiceDialog()
     : ChoiceDialog("Zentrova Wizards", "What would you like to do?",
-                   {"Start a new &Crossword puzzle", "Start a new &Worsearch puzzle", "Start a new &blank document"})
+                   {"Start a new &Crossword puzzle", "Start a new &Word search puzzle", "Start a new &blank document"})
 {
 }
 

@@ -22,9 +22,11 @@ void WordSearchWizard::run(CZentrovaDoc& document)
     auto* list = dynamic_cast<WordSearchClue*>(puzzle->getChild(0));
     auto* solution = dynamic_cast<WordSearchAnswer*>(puzzle->getChild(1));
 
-    // No layout yet: the grid has no words until the user gives them.
+    // No words yet, but the letters are laid out again: cells a larger size
+    // brings in hold none of the default grid's letters.
     const int cells = PuzzleSizeDialog::cellsFor(answers->size);
     puzzle->setSize(cells, cells);
+    puzzle->generate();
     if (answers->style == WordSearchStyleDialog::NoBorders) {
         puzzle->style.borderShown = false;
         if (list)

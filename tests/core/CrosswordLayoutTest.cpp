@@ -202,7 +202,52 @@ TEST(CrosswordLayout, WordsThatDoNotFitTheLimitAreLeftOut)
     const CrosswordLayout layout = layOutCrossword(answers, options);
     expectValidLayout(answers, layout, 6);
     EXPECT_FALSE(layout.placements[2].placed) << "nine letters never fit six squares";
+    EXPECT_TRUE(layout.placements[2].pastSizeLimit);
     EXPECT_TRUE(layout.placements[0].placed);
+}
+
+TEST(CrosswordLayout, AnswersTheSizeLimitKeptOutAreNamedForIt)
+{
+    // Within 3 x 3, CDE crosses ABC or EFG but not both: whichever way it
+    // runs, the other one would stand out past the limit. XYZ shares no letter.
+    AnswerListError error;
+    const auto entries = parseAnswerList("ABC: one\nCDE: two\nEFG: three\nXYZ: apart\n", error);
+    ASSERT_TRUE(entries) << error.message;
+    CrosswordLayoutOptions options;
+    options.maxSide = 3;
+    const CrosswordLayout layout = layOutAnswers(*entries, options);
+    expectValidLayout({"ABC", "CDE", "EFG", "XYZ"}, layout, 3);
+    ASSERT_EQ(layout.placedCount(), 2);
+    EXPECT_TRUE(layout.placements[1].placed);
+    const int out = layout.placements[0].placed ? 2 : 0;
+    EXPECT_TRUE(layout.placements[std::size_t(out)].pastSizeLimit);
+    EXPECT_FALSE(layout.placements[3].pastSizeLimit);
+    const AnswerEntry& e = (*entries)[std::size_t(out)];
+    EXPECT_EQ(unplacedMessage(*entries, layout),
+              "This answer could not be connected to the others: \"XYZ\" (line 4). This answer was left out "
+              "because the grid would pass the 3 × 3 limit: \"" + e.answer + "\" (line " + std::to_string(e.line) +
+                  ").");
+
+    // The full size: a list far longer than 50 x 50 holds. Most of what is
+    // left out is named for the limit (an answer whose letters are all taken
+    // in crossings could not be connected anywhere).
+    const std::vector<std::string> stems = commonWords(133);
+    std::string list;
+    for (std::size_t i = 0; i < 600; ++i)
+        list += stems[i % stems.size()] + char('a' + i / stems.size()) + ": clue\n";
+    const auto many = parseAnswerList(list, error);
+    ASSERT_TRUE(many) << error.message;
+    const CrosswordLayout full = layOutAnswers(*many);
+    ASSERT_LT(full.placedCount(), 600);
+    EXPECT_TRUE(full.width == 50 || full.height == 50) << full.width << " x " << full.height;
+    const std::vector<int> leftOut = full.unplaced();
+    const auto pastLimit = std::count_if(leftOut.begin(), leftOut.end(), [&](int i) {
+        return full.placements[std::size_t(i)].pastSizeLimit;
+    });
+    EXPECT_GT(pastLimit, std::ptrdiff_t(leftOut.size() * 9 / 10));
+    EXPECT_NE(unplacedMessage(*many, full).find("These answers were left out because the grid would pass the 50 × 50 "
+                                                "limit: "),
+              std::string::npos);
 }
 
 TEST(CrosswordLayout, ASeedAlwaysGivesTheSameLayoutAndSeedsDiffer)

@@ -130,10 +130,67 @@ TEST_F(CommandsFixture, PasteIsEnabledByTheClipboardOrAnArmedPaste)
     EXPECT_TRUE(commands.state(ID_EDIT_PASTE).enabled);
     EXPECT_TRUE(commands.state(ID_EDIT_PASTE).checked);
 
-    // A paste without usable data creates nothing but still commits.
+    // A paste without usable data creates nothing, says so and records nothing.
     doc.placeItem(LengthRect::mm(0, 10, 0, 10));
     EXPECT_EQ(doc.model().itemCount(), 0);
+    EXPECT_FALSE(doc.history().canUndo());
+    EXPECT_FALSE(doc.isModified());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Nothing was pasted: the clipboard holds no items of a Zentrova document.");
+}
+
+TEST_F(CommandsFixture, APasteIsWholeOrRefusedWithAMessageAndNoUndoStep)
+{
+    // A word search with its two companions and a text box: four items.
+    DocumentModel& m = doc.model();
+    PageItem* puzzle = place(ID_INSERT_WORDSEARCH, 20, 100, 20, 100);
+    PageItem* box = place(ID_INSERT_TEXTBOX, 20, 40, 120, 180);
+    ASSERT_TRUE(puzzle && box);
+    puzzle->setSelected(true);
+    commands.execute(ID_EDIT_COPY);
+
+    // A crowded document with room for three more. Most of its ids are held
+    // by items let go as a batch does, which keeps the undo snapshots small.
+    const int kept = m.itemCount();
+    for (int fill = m.freeIdCount() - 4; fill > 0; --fill)
+        m.createItem("textbox", LengthRect::mm(200, 210, 0, 10), 0);
+    m.retireItemsFrom(kept);
+    m.createItem("textbox", LengthRect::mm(200, 210, 0, 10), 0);
+    ASSERT_EQ(m.freeIdCount(), 3);
+    doc.history().reset();
+    doc.setModifiedFlag(false);
+    const int crowded = m.itemCount();
+
+    commands.execute(ID_EDIT_PASTE);
+    doc.placeItem(LengthRect::mm(150, 160, 20, 30));
+    EXPECT_EQ(m.itemCount(), crowded) << "not three of the four";
+    EXPECT_FALSE(doc.history().canUndo());
+    EXPECT_FALSE(doc.isModified());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, "Nothing was pasted: the clipboard holds 4 items and this document has room "
+                                       "for 3 more (a document holds at most 32767 items).");
+
+    // Room for one more: all four come, as one undo step.
+    m.selectOnly(crowded - 1);
+    m.deleteSelection();
+    const std::size_t messages = ui.messages.size();
+    commands.execute(ID_EDIT_PASTE);
+    doc.placeItem(LengthRect::mm(150, 160, 20, 30));
+    EXPECT_EQ(m.itemCount(), crowded - 1 + 4);
+    EXPECT_EQ(m.freeIdCount(), 0);
+    EXPECT_EQ(ui.messages.size(), messages);
     EXPECT_EQ(doc.history().undoName(), "Add Item");
+    const std::vector<PageItem*> pasted = m.selectedItems();
+    ASSERT_EQ(pasted.size(), 2u) << "the word search and the text box";
+    EXPECT_NE(pasted[0]->getChild(0), nullptr);
+    EXPECT_NE(pasted[0]->getChild(1), nullptr);
+
+    // A full document refuses a new item the same way.
+    commands.execute(ID_INSERT_TEXTBOX);
+    doc.placeItem(LengthRect::mm(0, 10, 0, 10));
+    EXPECT_EQ(m.itemCount(), crowded + 3);
+    EXPECT_EQ(doc.history().entryCount(), 2u);
+    EXPECT_EQ(ui.messages.back().text, "Nothing was added: a document holds at most 32767 items, and this one is full.");
 }
 
 TEST_F(CommandsFixture, CutPasteAndDeleteWorkOnWholeGroups)

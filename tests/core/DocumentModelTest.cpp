@@ -402,6 +402,8 @@ TEST_F(DocumentModelTest, GarbagePasteCreatesNothing)
         "<zentrovaitem/>",
         "<zentrovaitem>just text</zentrovaitem>",
         "<zentrovaitem><bogus id=\"3\"/></zentrovaitem>",
+        // A paste is whole: the text box does not come without what follows it.
+        "<zentrovaitem><textbox id=\"2\"/><bogus id=\"3\"/></zentrovaitem>",
         "<zentrovaitem><textbox",
         "<!DOCTYPE z [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><zentrovaitem>&x;</zentrovaitem>",
     };

@@ -111,7 +111,7 @@ TEST_F(NewDocumentWizardTest, AsksWhatToMakeThenTheThreeQuestionsOfThePuzzle)
     EXPECT_EQ(first.caption(), "Zentrova Wizards");
     EXPECT_EQ(first.question(), "What would you like to do?");
     EXPECT_EQ(first.options(), (std::vector<std::string>{"Start a new &Crossword puzzle",
-                                                         "Start a new &Worsearch puzzle",
+                                                         "Start a new &Word search puzzle",
                                                          "Start a new &blank document"}));
     EXPECT_EQ(captionsAsked(),
               (std::vector<std::string>{"Zentrova Wizards", "Puzzle Size", "Puzzle Style", "Puzzle Arrangement"}));
@@ -330,21 +330,23 @@ TEST_F(NewDocumentWizardTest, SmallWordSearchWithBordersAndTheListNextToTheGrid)
     EXPECT_FALSE(doc.history().canUndo());
 }
 
-TEST_F(NewDocumentWizardTest, LargeWordSearchShowsTheStartingLetterInItsLastColumnAndRow)
+TEST_F(NewDocumentWizardTest, LargeWordSearchHasRandomLettersInEverySquare)
 {
+    // The default grid is 10 x 10: its last column and row are new to the Large size.
     start({kWordSearch, kLarge, kFirstStyle, kUnder});
     WordSearch* p = wordSearch();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->charWidth(), 11);
     EXPECT_EQ(p->charHeight(), 11);
     expectRect(p->getChild(0), 100, 140, 20, 100);
-    for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(p->letters[10][i], U'a') << "row " << i;
-        EXPECT_EQ(p->letters[i][10], U'a') << "column " << i;
-    }
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y)
+    std::string lastColumnAndRow;
+    for (int x = 0; x < 11; ++x)
+        for (int y = 0; y < 11; ++y) {
             EXPECT_TRUE(p->letters[x][y] >= U'A' && p->letters[x][y] <= U'Z') << x << "," << y;
+            if (x == 10 || y == 10)
+                lastColumnAndRow += char(p->letters[x][y]);
+        }
+    EXPECT_NE(lastColumnAndRow, std::string(21, 'A'));
 }
 
 TEST_F(NewDocumentWizardTest, WordSearchWithoutBordersOnAllThreeItems)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "crossword/CrosswordDesignDialog.h"
 #include "crossword/CrosswordFromListDialog.h"
@@ -134,4 +135,25 @@ TEST_F(CrosswordFromListWindow, TypeFourAnswersPlaceTheCrosswordSaveReopenAndAdd
                               static_cast<XWordClue*>(xw->getChild(1))->listText();
     EXPECT_NE(after.find("The path round a star (5)"), std::string::npos) << after;
     EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Design");
+}
+
+TEST_F(CrosswordFromListWindow, AfterOkTheStatusBarSaysToClickOnThePage)
+{
+    auto* ready = frame->statusBar()->findChild<QLabel*>("ready");
+    ASSERT_NE(ready, nullptr);
+    whenModal<CrosswordFromListDialogView>([&](CrosswordFromListDialogView* view) {
+        typeLine(view, "planet: It goes round a star");
+        typeLine(view, "comet: An icy visitor with a tail");
+        pressOk(view);
+    });
+    frame->executeCommand(ID_INSERT_CROSSWORD_LIST);
+    EXPECT_EQ(ready->text(), "Click on the page where the crossword should go");
+    click(at(30, 40));
+    ASSERT_NE(crossword(), nullptr);
+    EXPECT_EQ(ready->text(), "Ready");
+
+    // Cancel arms nothing and leaves the status bar as it was.
+    whenModal<CrosswordFromListDialogView>([&](CrosswordFromListDialogView* view) { view->reject(); });
+    frame->executeCommand(ID_INSERT_CROSSWORD_LIST);
+    EXPECT_EQ(ready->text(), "Ready");
 }

@@ -147,15 +147,21 @@ protected:
         });
     }
 
+    // The window pixel showing document point (x, y) in millimetres.
+    QPoint at(float x, float y)
+    {
+        CZentrovaView& view = *frame().view();
+        const double k = view.dpi() / 254.0 * doc().model().transform(ScreenContext).zoom * 10.0;
+        const QPoint s = view.scrollOffset();
+        return QPoint(int(std::lround(x * k)) - s.x(), int(std::lround(y * k)) - s.y());
+    }
+
     // Whether anything darker than light grey is drawn between document
     // points (left, top) and (right, bottom), in millimetres.
     bool inkBetween(float left, float top, float right, float bottom)
     {
         CZentrovaView& view = *frame().view();
         const QImage image = view.viewport()->grab().toImage();
-        const double k = view.dpi() / 254.0 * doc().model().transform(ScreenContext).zoom * 10.0;
-        const QPoint s = view.scrollOffset();
-        auto at = [&](float x, float y) { return QPoint(int(std::lround(x * k)) - s.x(), int(std::lround(y * k)) - s.y()); };
         const QRect area = QRect(at(left, top), at(right, bottom)).normalized() & image.rect();
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
@@ -263,6 +269,45 @@ TEST_F(FreshStart, FileNewOffersTheWizardForEveryBranch)
     EXPECT_EQ(captions, (std::vector<QString>{"Zentrova Wizards", "Puzzle Size"}));
     EXPECT_EQ(doc().model().itemCount(), 0);
     EXPECT_FALSE(doc().isModified());
+}
+
+TEST_F(FreshStart, TheSelectedGridResizesByItsCornerThoughItsWordListStandsFlushBesideIt)
+{
+    answerWizard({{kDown, kEnter}, {kEnter}, {kEnter}, {kEnter}}); // Word search, Small, with borders, list beside
+    ASSERT_EQ(app->start({}), std::nullopt);
+    frame().resize(1000, 800);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame()));
+    auto* grid = firstOf<WordSearch>();
+    ASSERT_NE(grid, nullptr);
+    PageItem* list = grid->getChild(0);
+    ASSERT_NE(list, nullptr);
+    const LengthRect listBefore = list->getRect();
+    ASSERT_FLOAT_EQ(listBefore.left.millimetres, grid->getRect().right.millimetres);
+    ASSERT_FLOAT_EQ(listBefore.bottom.millimetres, grid->getRect().bottom.millimetres);
+
+    // A click selects the grid; then its bottom-right handle, the word list's
+    // bottom-left corner too, is dragged out.
+    QWidget* viewport = frame().view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at(60, 60));
+    ASSERT_EQ(doc().model().selectedItem(), grid);
+    const QPoint from = at(100, 100), to = at(120, 130);
+    QTest::mouseMove(viewport, from);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::SizeFDiagCursor) << "the pointer offers the grid's corner";
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, (from + to) / 2);
+    QTest::mouseMove(viewport, to);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+
+    const LengthRect r = grid->getRect();
+    EXPECT_NEAR(r.right.millimetres, 120, 1);
+    EXPECT_NEAR(r.bottom.millimetres, 130, 1);
+    EXPECT_FLOAT_EQ(r.left.millimetres, 20);
+    EXPECT_FLOAT_EQ(r.top.millimetres, 20);
+    const LengthRect l = list->getRect();
+    EXPECT_FLOAT_EQ(l.left.millimetres, listBefore.left.millimetres) << "the word list is not resized";
+    EXPECT_FLOAT_EQ(l.bottom.millimetres, listBefore.bottom.millimetres);
+    EXPECT_EQ(doc().model().selectedItem(), grid);
+    EXPECT_EQ(frame().action(ID_EDIT_UNDO)->text(), "Undo Resize");
 }
 
 } // namespace
