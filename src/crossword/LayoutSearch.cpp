@@ -95,13 +95,14 @@ private:
     double aspect_;
 };
 
-// Builds a layout greedily, each word where it crosses most and costs least,
-// with a little chance in the order and the choices; then improves it by
-// taking words out and placing them again inside a box no larger than the
-// best one's: the words along one side, to shrink the box by a row or a
-// column; the words around a square; or a few anywhere. A rebuilt layout
-// replaces the best when it is at least as good, so the search walks along
-// layouts of equal worth.
+// Builds a few layouts greedily, each word where it crosses most and costs
+// least, with a little chance in the order and the choices, and keeps the
+// best. Then it packs it: it cuts a row or a column off the current layout's
+// box, taking out the words along it, and rebuilds parts of the layout inside
+// the smaller box (the words around a square, or a few anywhere) until every
+// word has a place again, which makes a new best, or its patience runs out;
+// then it goes back to the best layout and walks among layouts of equal worth
+// for a while before it cuts again.
 class LayoutSearch {
 public:
     LayoutSearch(const std::vector<LetterCodes>& words, int kinds, const std::vector<int>& targets,
@@ -285,10 +286,11 @@ private:
     }
 
     // The kept words of the current layout that stay connected to the largest
-    // group of them, in an order where each crosses one before it. Leaves the
-    // canvas empty.
+    // group of them, in an order where each crosses one before it. Uses the
+    // canvas and leaves it empty.
     std::vector<LayoutMove> connectedPart(const std::vector<bool>& kept)
     {
+        canvas_.clear();
         std::vector<int> moveOf(words_.size(), -1);
         for (std::size_t i = 0; i < current_.moves.size(); ++i) {
             const LayoutMove& m = current_.moves[i];
