@@ -1,4 +1,4 @@
-// Laying out a crossword from a word list of 10, 20, 40 and 100 common words
+// Laying out a crossword from a word list of 10, 20, 40, 60 and 100 common words
 // at the default effort: time per layout, the bounding area, the crossings
 // and the share of words placed. Each run lays out a different list of the
 // same size, drawn from the committed word file, so the figures are averages.
@@ -63,4 +63,4 @@ void LayOutCommonWords(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(LayOutCommonWords)->Arg(10)->Arg(20)->Arg(40)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(LayOutCommonWords)->Arg(10)->Arg(20)->Arg(40)->Arg(60)->Arg(100)->Unit(benchmark::kMillisecond);

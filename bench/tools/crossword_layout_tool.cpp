@@ -2,7 +2,7 @@
 // standard input, words separated by spaces; one line out per list:
 //   placed words width height crossings microseconds
 // where microseconds is the mean processor time of one layout over the runs.
-// Usage: crossword_layout_tool [--seed N] [--effort N] [--runs N]
+// Usage: crossword_layout_tool [--seed N] [--effort N] [--runs N] [--aspect WIDTH/HEIGHT]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +23,9 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         const long value = std::strtol(argv[i + 1], nullptr, 10);
-        if (name == "--seed")
+        if (name == "--aspect")
+            options.aspect = std::strtod(argv[i + 1], nullptr);
+        else if (name == "--seed")
             options.seed = static_cast<std::uint32_t>(value);
         else if (name == "--effort")
             options.effort = static_cast<int>(value);

@@ -7,8 +7,15 @@ namespace zentrova {
 LayoutCanvas::LayoutCanvas(int maxSide, int letterKinds)
     : letter_(std::size_t(kSide) * kSide, 0), directions_(std::size_t(kSide) * kSide, 0),
       acrossWord_(std::size_t(kSide) * kSide, -1), downWord_(std::size_t(kSide) * kSide, -1),
-      cellsOf_(std::size_t(letterKinds)), maxSide_(std::clamp(maxSide, 1, kMaxSide))
+      cellsOf_(std::size_t(letterKinds)), maxSide_(std::clamp(maxSide, 1, kMaxSide)),
+      frameWidth_(maxSide_), frameHeight_(maxSide_)
 {
+}
+
+void LayoutCanvas::setFrame(int width, int height)
+{
+    frameWidth_ = std::clamp(width, 1, maxSide_);
+    frameHeight_ = std::clamp(height, 1, maxSide_);
 }
 
 void LayoutCanvas::clear()
@@ -54,10 +61,9 @@ bool LayoutCanvas::fits(const LetterCodes& word, int x, int y, bool down, int fr
     const int left = std::min(minX_, x), top = std::min(minY_, y);
     const int right = std::max(maxX_, down ? x : x + len - 1);
     const int bottom = std::max(maxY_, down ? y + len - 1 : y);
-    if (right - left >= maxSide_ || bottom - top >= maxSide_)
-        return false;
-    fit.area = long(right - left + 1) * (bottom - top + 1);
-    if (fit.area > maxArea)
+    fit.width = right - left + 1;
+    fit.height = bottom - top + 1;
+    if (fit.width > frameWidth_ || fit.height > frameHeight_ || fit.area() > maxArea)
         return false;
     const int step = down ? kSide : 1;
     const int side = down ? 1 : kSide;

@@ -25,6 +25,9 @@ public:
 
     // Empties the squares that were used, in time proportional to them.
     void clear();
+    // The largest bounding box forEachFit lets a layout grow to, within the
+    // side limit; the side limit both ways until set.
+    void setFrame(int width, int height);
     // Puts word number `id` in place. The caller has checked the place with
     // forEachFit (or replays one that was).
     void place(const LetterCodes& word, int id, int x, int y, bool down);
@@ -38,11 +41,12 @@ public:
 
     struct Fit {
         int crossings = 0;
-        long area = 0; // of the bounding box with the word in place
+        int width = 0, height = 0; // of the bounding box with the word in place
+        long area() const { return long(width) * height; }
     };
     // Calls f(fit, x, y, down) once for every place where the word crosses at
     // least one placed word and breaks no rule, keeping the bounding box
-    // within the side limit and `maxArea`.
+    // within the frame and `maxArea`.
     template <class F>
     void forEachFit(const LetterCodes& word, long maxArea, F f) const;
 
@@ -68,6 +72,7 @@ private:
     std::vector<std::vector<int>> cellsOf_; // by letter code: the cells holding it
     std::vector<int> used_;
     int maxSide_;
+    int frameWidth_, frameHeight_;
     int minX_ = kSide, maxX_ = -1, minY_ = kSide, maxY_ = -1;
     int crossings_ = 0;
     mutable long evaluations_ = 0;

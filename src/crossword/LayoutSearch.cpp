@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "foundation/Random.h"
 
@@ -32,10 +33,10 @@ struct Box {
 struct Candidate {
     int x = 0, y = 0;
     bool down = false;
-    long score = 0;
+    double score = 0;
 };
 
-// A finished layout and how it compares.
+// A finished layout.
 struct Outcome {
     std::vector<LayoutMove> moves; // in the order they were made
     int width = 0, height = 0;
@@ -43,66 +44,174 @@ struct Outcome {
 
     int placed() const { return static_cast<int>(moves.size()); }
     long area() const { return long(width) * height; }
-    bool betterThan(const Outcome& o) const
-    {
-        if (placed() != o.placed())
-            return placed() > o.placed();
-        if (area() != o.area())
-            return area() < o.area();
-        if (crossings != o.crossings)
-            return crossings > o.crossings;
-        return std::abs(width - height) < std::abs(o.width - o.height);
-    }
 };
 
-// Builds many layouts greedily, each word where it crosses most and grows the
-// bounding box least, with a little chance in the order and the choices. Most
-// start from the best layout so far: from its first words, or from all of it
-// less a few words taken out to be placed again. Once a layout holds every
-// word, later ones may not grow past its area.
+// What a layout is worth: its bounding area, what it would take on a page
+// of the wanted shape, and its crossings, each crossing being both a link
+// that holds the grid together and a square saved.
+class Worth {
+public:
+    explicit Worth(double aspect) : aspect_(std::clamp(aspect, 1 / kMaxLayoutStretch, kMaxLayoutStretch)) {}
+
+    static bool stretched(int width, int height)
+    {
+        return std::max(width, height) > kMaxLayoutStretch * std::min(width, height);
+    }
+
+    // The squares of the box of the wanted shape that just holds width x height.
+    double framed(int width, int height) const
+    {
+        const double w = std::max(double(width), aspect_ * height);
+        return w * w / aspect_;
+    }
+
+    // Lower is better.
+    double cost(int width, int height) const
+    {
+        const double area = double(width) * height;
+        return area + kShapeWeight * (framed(width, height) - area);
+    }
+    double cost(const Outcome& o) const { return cost(o.width, o.height) - kCrossingValue * o.crossings; }
+
+    // More answers placed, then a box within the stretch limit, then the
+    // lower cost.
+    bool better(const Outcome& a, const Outcome& b) const
+    {
+        if (a.placed() != b.placed())
+            return a.placed() > b.placed();
+        if (stretched(a.width, a.height) != stretched(b.width, b.height))
+            return !stretched(a.width, a.height);
+        return cost(a) < cost(b);
+    }
+
+    double aspect() const { return aspect_; }
+
+private:
+    // How much of the page a box leaves unused counts against it.
+    static constexpr double kShapeWeight = 0.5;
+    // A crossing is worth this many squares of area.
+    static constexpr double kCrossingValue = 30;
+
+    double aspect_;
+};
+
+// Builds a few layouts greedily, each word where it crosses most and costs
+// least, with a little chance in the order and the choices, and keeps the
+// best. Then it packs it: it cuts a row or a column off the current layout's
+// box, taking out the words along it, and rebuilds parts of the layout inside
+// the smaller box (the words around a square, or a few anywhere) until every
+// word has a place again, which makes a new best, or its patience runs out;
+// then it goes back to the best layout and walks among layouts of equal worth
+// for a while before it cuts again.
 class LayoutSearch {
 public:
     LayoutSearch(const std::vector<LetterCodes>& words, int kinds, const std::vector<int>& targets,
                  const CrosswordLayoutOptions& options)
-        : words_(words), targets_(targets), options_(options), canvas_(options.maxSide, kinds),
-          random_(options.seed), budget_(long(std::max(1, options.effort)) * kEvaluationsPerEffort)
+        : words_(words), targets_(targets), options_(options), worth_(options.aspect),
+          canvas_(options.maxSide, kinds), random_(options.seed),
+          budget_(long(std::max(1, options.effort)) * kEvaluationsPerEffort)
     {
     }
 
     Outcome run()
     {
         const Clock::time_point start = Clock::now();
-        const int attempts = std::max(1, options_.effort);
+        // Longer lists need more rebuilds to reach every part of the layout.
+        const int attempts = std::max(1, options_.effort) * std::clamp(static_cast<int>(targets_.size()), 20, 60) / 20;
+        const int fresh = std::max(1, attempts / kFreshShare);
+        const int patience = kPatience + static_cast<int>(targets_.size()) / 2;
+        int stale = 0, hold = 0;
         for (int attempt = 0; attempt < attempts && canvas_.evaluations() < budget_; ++attempt) {
             if (options_.timeLimit.count() > 0 && attempt > 0 && Clock::now() - start >= options_.timeLimit)
                 break;
-            Outcome o = construct(attempt == 0);
-            // An equal layout replaces the best too, so the search moves on.
-            if (attempt == 0 || !best_.betterThan(o))
-                best_ = std::move(o);
+            if (attempt < fresh) {
+                Outcome o = construct({}, freshOrder(), noFrame());
+                if (attempt == 0 || !worth_.better(best_, o))
+                    best_ = std::move(o);
+                if (attempt + 1 == fresh)
+                    restart();
+                continue;
+            }
+            const bool cutting = cut_ != Cut::None;
+            Outcome o = rebuild();
+            // A layout cut to a smaller box goes on even with words left out;
+            // an equal layout replaces the current one too, so the search
+            // moves on.
+            if (cutting || !worth_.better(current_, o))
+                current_ = std::move(o);
+            if (!isComplete(current_)) {
+                if (++stale > patience) {
+                    restart();
+                    hold = patience / 2;
+                }
+                continue;
+            }
+            if (!worth_.better(best_, current_))
+                best_ = current_;
+            if (hold > 0)
+                --hold;
+            else
+                tighten();
+            stale = 0;
         }
         return best_;
     }
 
 private:
+    struct Frame {
+        int width = 0, height = 0;
+    };
+    // The side of the current layout whose words the next rebuild takes out.
+    enum class Cut { None, Left, Right, Top, Bottom };
+
     // How many of the next words in the order compete for the next place.
     static constexpr int kWindow = 2;
-    // A crossing is worth this many squares of growth in the bounding box.
-    static constexpr long kCrossingWorth = 24;
+    // A crossing is worth this many squares of growth in the greedy choice.
+    static constexpr double kCrossingWorth = 60;
+    // One layout in this many is built afresh, the first ones.
+    static constexpr int kFreshShare = 10;
     // Places looked at for each unit of effort: far more than 100 words need
     // for one layout, so only very long lists run out of it.
     static constexpr long kEvaluationsPerEffort = 50000;
+    // Rebuilds that may pass without every word placed in a smaller box
+    // before the search goes back to the best layout, plus one for every two
+    // words.
+    static constexpr int kPatience = 10;
 
     int rand(int n) { return n <= 1 ? 0 : random_.rand15() % n; }
 
-    bool bestIsComplete() const { return best_.placed() == static_cast<int>(targets_.size()); }
+    bool isComplete(const Outcome& o) const { return o.placed() == static_cast<int>(targets_.size()); }
+    Frame noFrame() const { return {options_.maxSide, options_.maxSide}; }
 
-    // Longer words first, shuffled a little.
-    std::vector<int> freshOrder()
+    // Goes on from the best layout, in its own box.
+    void restart()
+    {
+        current_ = best_;
+        frame_ = isComplete(best_) ? Frame{best_.width, best_.height} : noFrame();
+        cut_ = Cut::None;
+    }
+
+    // Shrinks the box by a row or a column, mostly across the longer way of
+    // the wanted shape; the next rebuild takes out the words along that side.
+    void tighten()
+    {
+        frame_ = {current_.width, current_.height};
+        const bool wide = current_.width > worth_.aspect() * current_.height;
+        bool column = rand(4) == 0 ? !wide : wide;
+        if ((column ? frame_.width : frame_.height) == 1)
+            column = !column;
+        if ((column ? frame_.width : frame_.height) == 1)
+            return;
+        --(column ? frame_.width : frame_.height);
+        cut_ = Cut(int(column ? Cut::Left : Cut::Top) + rand(2));
+    }
+
+    // The words to place, longer ones first, shuffled a little.
+    std::vector<int> ordered(const std::vector<int>& which)
     {
         std::vector<std::pair<int, int>> keyed;
-        keyed.reserve(targets_.size());
-        for (const int w : targets_)
+        keyed.reserve(which.size());
+        for (const int w : which)
             keyed.push_back({static_cast<int>(words_[std::size_t(w)].size()) * 4 + rand(12), w});
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         std::vector<int> order;
@@ -111,6 +220,7 @@ private:
             order.push_back(w);
         return order;
     }
+    std::vector<int> freshOrder() { return ordered(targets_); }
 
     void apply(int w, const Candidate& c, Outcome& o)
     {
@@ -131,43 +241,66 @@ private:
         }
     }
 
-    // Keeps the best layout but a few words: one on the edge of its box and
-    // up to two more, and any left hanging by them.
+    static int lastX(const LayoutMove& m, int len) { return m.down ? m.x : m.x + len - 1; }
+    static int lastY(const LayoutMove& m, int len) { return m.down ? m.y + len - 1 : m.y; }
+
+    // Takes out of the best layout the words with a square in the rectangle.
+    void takeOut(std::vector<bool>& kept, int left, int top, int right, int bottom) const
+    {
+        for (const LayoutMove& m : best_.moves) {
+            const int len = static_cast<int>(words_[std::size_t(m.word)].size());
+            if (m.x <= right && lastX(m, len) >= left && m.y <= bottom && lastY(m, len) >= top)
+                kept[std::size_t(m.word)] = false;
+        }
+    }
+
+    // Chooses the words of the current layout to keep: all but those along
+    // the side being cut, or those around a square, or a few anywhere.
     std::vector<bool> ruin()
     {
-        const std::vector<LayoutMove>& moves = best_.moves;
+        const std::vector<LayoutMove>& moves = current_.moves;
         std::vector<bool> kept(words_.size(), false);
         for (const LayoutMove& m : moves)
             kept[std::size_t(m.word)] = true;
-        std::vector<int> onEdge;
         const Box box(moves, words_);
-        for (const LayoutMove& m : moves) {
-            const int len = static_cast<int>(words_[std::size_t(m.word)].size());
-            if (m.x == box.left || m.y == box.top || (m.down ? m.x : m.x + len - 1) == box.right ||
-                (m.down ? m.y + len - 1 : m.y) == box.bottom)
-                onEdge.push_back(m.word);
+        const Cut cut = std::exchange(cut_, Cut::None);
+        if (cut == Cut::Left || cut == Cut::Right) {
+            const int x = cut == Cut::Left ? box.left : box.right;
+            takeOut(kept, x, box.top, x, box.bottom);
+            return kept;
         }
-        kept[std::size_t(onEdge[std::size_t(rand(static_cast<int>(onEdge.size())))])] = false;
-        for (int extra = rand(3); extra > 0; --extra)
+        if (cut == Cut::Top || cut == Cut::Bottom) {
+            const int y = cut == Cut::Top ? box.top : box.bottom;
+            takeOut(kept, box.left, y, box.right, y);
+            return kept;
+        }
+        const int way = rand(4);
+        if (way < 3) {
+            const int side = 2 + rand(4);
+            const int x = box.left + rand(current_.width), y = box.top + rand(current_.height);
+            takeOut(kept, x - side / 2, y - side / 2, x + side / 2, y + side / 2);
+        }
+        for (int extra = way < 3 ? rand(2) : 1 + rand(3); extra > 0; --extra)
             kept[std::size_t(moves[std::size_t(rand(static_cast<int>(moves.size())))].word)] = false;
         return kept;
     }
 
-    // The kept words of the best layout that stay connected to the largest
-    // group of them, in an order where each crosses one before it. Leaves the
-    // canvas empty.
+    // The kept words of the current layout that stay connected to the largest
+    // group of them, in an order where each crosses one before it. Uses the
+    // canvas and leaves it empty.
     std::vector<LayoutMove> connectedPart(const std::vector<bool>& kept)
     {
+        canvas_.clear();
         std::vector<int> moveOf(words_.size(), -1);
-        for (std::size_t i = 0; i < best_.moves.size(); ++i) {
-            const LayoutMove& m = best_.moves[i];
+        for (std::size_t i = 0; i < current_.moves.size(); ++i) {
+            const LayoutMove& m = current_.moves[i];
             if (kept[std::size_t(m.word)]) {
                 canvas_.place(words_[std::size_t(m.word)], m.word, m.x, m.y, m.down);
                 moveOf[std::size_t(m.word)] = static_cast<int>(i);
             }
         }
         std::vector<LayoutMove> largest, group;
-        for (const LayoutMove& seed : best_.moves) {
+        for (const LayoutMove& seed : current_.moves) {
             if (moveOf[std::size_t(seed.word)] < 0)
                 continue;
             group.assign(1, seed);
@@ -178,7 +311,7 @@ private:
                 for (int k = 0; k < len; ++k) {
                     const int other = canvas_.crossingWord(m.down ? m.x : m.x + k, m.down ? m.y + k : m.y, m.down);
                     if (other >= 0 && moveOf[std::size_t(other)] >= 0) {
-                        group.push_back(best_.moves[std::size_t(moveOf[std::size_t(other)])]);
+                        group.push_back(current_.moves[std::size_t(moveOf[std::size_t(other)])]);
                         moveOf[std::size_t(other)] = -1;
                     }
                 }
@@ -190,56 +323,64 @@ private:
         return largest;
     }
 
-    // Places the first words, afresh or from the best layout so far, and
-    // returns the others in the order they are to be placed.
-    std::vector<int> startLayout(bool fresh, Outcome& o)
+    // A layout rebuilt from part of the current one, in the frame. While no
+    // layout holds every word, a third are built afresh and a third from the
+    // start of the current one, as a layout stuck without room for a word
+    // rarely finds it by small changes.
+    Outcome rebuild()
     {
-        std::vector<int> order = freshOrder();
-        // Once every word has a place, one in ten afresh, one in ten from the
-        // start of the best layout, the rest from the best layout less a few
-        // words; before, a third each, as a layout stuck without room for a
-        // word rarely finds it by small changes.
-        const int way = fresh || best_.placed() < 2 ? 0 : rand(bestIsComplete() ? 10 : 3);
+        if (current_.placed() < 2)
+            return construct({}, freshOrder(), noFrame());
         std::vector<LayoutMove> start;
+        const int way = isComplete(best_) ? 2 : rand(3);
         if (way == 0)
-            start.push_back({order.front(), 0, 0, false});
-        else if (way == 1)
-            start.assign(best_.moves.begin(), best_.moves.begin() + 1 + rand(best_.placed()));
+            return construct({}, freshOrder(), frame_);
+        if (way == 1)
+            start.assign(current_.moves.begin(), current_.moves.begin() + 1 + rand(current_.placed()));
         else
             start = connectedPart(ruin());
-        centre(start);
         std::vector<bool> placed(words_.size(), false);
-        for (const LayoutMove& m : start) {
-            apply(m.word, {m.x, m.y, m.down, 0}, o);
+        for (const LayoutMove& m : start)
             placed[std::size_t(m.word)] = true;
-        }
-        std::erase_if(order, [&](int w) { return placed[std::size_t(w)]; });
-        return order;
+        std::vector<int> pending;
+        for (const int w : targets_)
+            if (!placed[std::size_t(w)])
+                pending.push_back(w);
+        return construct(std::move(start), ordered(pending), frame_);
     }
 
-    bool bestPlace(int w, long maxArea, Candidate& best)
+    bool bestPlace(int w, Candidate& best)
     {
         if (canvas_.evaluations() >= budget_)
             return false;
         bool found = false;
-        const long area = canvas_.area();
-        canvas_.forEachFit(words_[std::size_t(w)], maxArea, [&](const LayoutCanvas::Fit& fit, int x, int y, bool down) {
-            const long score = fit.crossings * kCrossingWorth - (fit.area - area) + rand(4);
-            if (!found || score > best.score) {
-                best = {x, y, down, score};
-                found = true;
-            }
-        });
+        const double cost = worth_.cost(canvas_.width(), canvas_.height());
+        canvas_.forEachFit(words_[std::size_t(w)], long(options_.maxSide) * options_.maxSide,
+                           [&](const LayoutCanvas::Fit& fit, int x, int y, bool down) {
+                               const double score = fit.crossings * kCrossingWorth -
+                                                    (worth_.cost(fit.width, fit.height) - cost) + rand(4);
+                               if (!found || score > best.score) {
+                                   best = {x, y, down, score};
+                                   found = true;
+                               }
+                           });
         return found;
     }
 
-    Outcome construct(bool fresh)
+    // Places the start (the first word of the order when empty) and then the
+    // words in order, each among the next few where it scores best.
+    Outcome construct(std::vector<LayoutMove> start, std::vector<int> pending, Frame frame)
     {
         canvas_.clear();
+        canvas_.setFrame(frame.width, frame.height);
+        if (start.empty()) {
+            start.push_back({pending.front(), 0, 0, rand(2) == 0});
+            pending.erase(pending.begin());
+        }
+        centre(start);
         Outcome o;
-        std::vector<int> pending = startLayout(fresh, o);
-        const bool complete = !fresh && bestIsComplete();
-        const long maxArea = complete ? best_.area() : long(options_.maxSide) * options_.maxSide;
+        for (const LayoutMove& m : start)
+            apply(m.word, {m.x, m.y, m.down, 0}, o);
         std::vector<int> deferred;
         for (std::size_t next = 0; next < pending.size(); ++next) {
             Candidate pick;
@@ -247,7 +388,7 @@ private:
             const std::size_t window = std::min(pending.size() - next, std::size_t(kWindow));
             for (std::size_t i = 0; i < window; ++i) {
                 Candidate c;
-                if (bestPlace(pending[next + i], maxArea, c) && (pickAt < 0 || c.score > pick.score)) {
+                if (bestPlace(pending[next + i], c) && (pickAt < 0 || c.score > pick.score)) {
                     pick = c;
                     pickAt = static_cast<int>(i);
                 }
@@ -264,7 +405,7 @@ private:
             progress = false;
             for (auto it = deferred.begin(); it != deferred.end();) {
                 Candidate c;
-                if (bestPlace(*it, maxArea, c)) {
+                if (bestPlace(*it, c)) {
                     apply(*it, c, o);
                     it = deferred.erase(it);
                     progress = true;
@@ -282,10 +423,14 @@ private:
     const std::vector<LetterCodes>& words_;
     const std::vector<int>& targets_;
     CrosswordLayoutOptions options_;
+    Worth worth_;
     LayoutCanvas canvas_;
     Random random_;
     long budget_; // of evaluations
     Outcome best_;
+    Outcome current_;
+    Frame frame_;
+    Cut cut_ = Cut::None;
 };
 
 } // namespace

@@ -137,6 +137,22 @@ const std::vector<std::string> kFruit = {"Äpfel",     "Birnen",    "Kirschen", 
                                          "Südfrüchte", "Himbeeren", "Erdbeeren",    "Pfirsiche", "Aprikosen",  "Zitronen",
                                          "Kürbis",     "Bananen",   "Trauben",      "Quitten"};
 
+// The words of at least `letters` letters, in the file's order.
+std::vector<std::string> longCommonWords(std::size_t count, std::size_t letters)
+{
+    std::vector<std::string> out;
+    for (const std::size_t from : {0u, 1u, 2u})
+        for (const std::string& w : commonWords(400, from))
+            if (w.size() >= letters && out.size() < count)
+                out.push_back(w);
+    return out;
+}
+
+double stretch(const CrosswordLayout& l)
+{
+    return double(std::max(l.width, l.height)) / std::max(1, std::min(l.width, l.height));
+}
+
 } // namespace
 
 TEST(CrosswordLayout, EveryListIsLaidOutByTheRules)
@@ -164,6 +180,46 @@ TEST(CrosswordLayout, EveryListIsLaidOutByTheRules)
         EXPECT_EQ(layout.placedCount(), c.placed);
         expectValidLayout(c.answers, layout);
     }
+}
+
+// Long lists too stay inside the size limit with every answer placed; the
+// wanted shape, held within the stretch limit, decides which side is longer.
+TEST(CrosswordLayout, GridsTakeTheWantedShapeAndNeverAStrip)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> answers;
+    };
+    const std::vector<Case> cases = {
+        {"astronomy", kAstronomy},
+        {"forty common words", commonWords(40, 2)},
+        {"a hundred common words", commonWords(100, 1)},
+        {"a hundred long words", longCommonWords(100, 8)},
+    };
+    ASSERT_EQ(cases.back().answers.size(), 100u);
+    for (const Case& c : cases) {
+        for (const double aspect : {1.0, kMaxLayoutStretch, 1 / kMaxLayoutStretch, 3.0}) {
+            SCOPED_TRACE(std::string(c.name) + ", width / height wanted " + std::to_string(aspect));
+            CrosswordLayoutOptions options;
+            options.aspect = aspect;
+            const CrosswordLayout layout = layOutCrossword(c.answers, options);
+            EXPECT_EQ(layout.placedCount(), static_cast<int>(c.answers.size()));
+            expectValidLayout(c.answers, layout);
+            EXPECT_LE(stretch(layout), kMaxLayoutStretch) << layout.width << " x " << layout.height;
+            if (aspect > 1) {
+                EXPECT_GT(layout.width, layout.height);
+            } else if (aspect < 1) {
+                EXPECT_LT(layout.width, layout.height);
+            }
+        }
+    }
+
+    // Two words that cross only near their ends leave no squarer way.
+    const std::vector<std::string> forced = {"telescope", "pluto"};
+    const CrosswordLayout layout = layOutCrossword(forced);
+    EXPECT_EQ(layout.placedCount(), 2);
+    EXPECT_GT(stretch(layout), kMaxLayoutStretch);
+    expectValidLayout(forced, layout);
 }
 
 TEST(CrosswordLayout, LettersCrossOnlyWhenEqualInUpperCase)
@@ -261,6 +317,8 @@ TEST(CrosswordLayout, ASeedAlwaysGivesTheSameLayoutAndSeedsDiffer)
     CrosswordLayoutOptions options;
     options.seed = 7;
     EXPECT_EQ(key(layOutCrossword(kAstronomy, options)), key(layOutCrossword(kAstronomy, options)));
+    const std::vector<std::string> hundred = commonWords(100, 2);
+    EXPECT_EQ(key(layOutCrossword(hundred, options)), key(layOutCrossword(hundred, options)));
     std::set<decltype(key(CrosswordLayout{}))> seen;
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         options.seed = seed;
