@@ -23,7 +23,7 @@ TEST(WordList, WordsLongerThanAnySlotArePassedOverHoweverLongTheirLine)
     for (int i = 0; i < 100000; ++i)
         accented += "é";
     const WordList list("cat\n" + megabytes + "\n" + longest + "y\n" + accented + "\r" + longest + "\ndog\n");
-    EXPECT_EQ(list.maxLength(), kMaxWordLetters);
+    ASSERT_EQ(list.maxLength(), kMaxWordLetters) << "else every group up to its length is built";
     EXPECT_EQ(list.size(), 3u);
     EXPECT_GE(list.find(std::u32string(kMaxWordLetters, U'X')), 0);
     EXPECT_EQ(list.alphabet(), (std::vector<char32_t>{U'A', U'C', U'D', U'G', U'O', U'T', U'X'}));
