@@ -28,6 +28,12 @@ bool isControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F
 std::optional<char32_t> firstControlCharacter(std::string_view text, bool tabIsText)
 {
     for (std::size_t i = 0; i < text.size();) {
+        if (const auto b = static_cast<unsigned char>(text[i]); b < 0x80) { // most text: no decoding
+            if (isControlCharacter(b) && !(tabIsText && b == '\t'))
+                return b;
+            ++i;
+            continue;
+        }
         const Utf8Char next = decodeUtf8Char(text.substr(i));
         if (next.length == 0) {
             ++i;
