@@ -113,28 +113,46 @@ TEST(AnswerList, FilesBecomeListText)
     EXPECT_EQ(answerFileFormat("/home/t/words.txt"), AnswerFileFormat::Text);
 }
 
+namespace {
+// A file the list cannot come from, and what its message says.
+struct FileFault {
+    const char* name;
+    std::string bytes;
+    AnswerFileFormat format;
+    int line;
+    const char* says;
+};
+
+void expectNamed(const FileFault& c, const AnswerListError& error)
+{
+    EXPECT_EQ(error.line, c.line);
+    EXPECT_EQ(error.message.rfind("Line " + std::to_string(c.line) + ":", 0), 0u) << error.message;
+    EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+}
+
+// The list as a file: read, then parsed, as the crossword command does.
+std::optional<std::vector<AnswerEntry>> readListFile(const std::string& bytes, AnswerFileFormat format,
+                                                     AnswerListError& error)
+{
+    const std::optional<std::string> text = answerListFromFile(bytes, format, error);
+    return text ? parseAnswerList(*text, error) : std::nullopt;
+}
+} // namespace
+
 TEST(AnswerList, UnreadableFilesNameTheLine)
 {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        AnswerFileFormat format;
-        int line;
-        const char* says;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<FileFault> cases = {
         {"text not UTF-8", "cat\ndog\n\xC3(\n", AnswerFileFormat::Text, 3, "not UTF-8"},
         {"CSV not UTF-8", "cat,pet\n\xFF,x\n", AnswerFileFormat::Csv, 2, "not UTF-8"},
         {"quote left open", "cat,pet\ndog,\"barks\nmoon,x\n", AnswerFileFormat::Csv, 2, "closing quote"},
         {"answer with a colon", "cat,pet\n\"a:b\",x\n", AnswerFileFormat::Csv, 2, "\"a:b\""},
         {"answer over two lines", "cat,pet\n\"a\nb\",x\n", AnswerFileFormat::Csv, 2, "line end"},
     };
-    for (const Case& c : cases) {
+    for (const FileFault& c : cases) {
         SCOPED_TRACE(c.name);
         AnswerListError error;
         EXPECT_FALSE(answerListFromFile(c.bytes, c.format, error));
-        EXPECT_EQ(error.line, c.line);
-        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+        expectNamed(c, error);
     }
 }
 
@@ -171,26 +189,9 @@ TEST(AnswerList, LinesEndingInCarriageReturnsAloneAreLinesOfTheirOwn)
     EXPECT_EQ(typed->size(), 3u);
 }
 
-namespace {
-// The list as a file: read, then parsed, as the crossword command does.
-std::optional<std::vector<AnswerEntry>> readListFile(const std::string& bytes, AnswerFileFormat format,
-                                                     AnswerListError& error)
-{
-    const std::optional<std::string> text = answerListFromFile(bytes, format, error);
-    return text ? parseAnswerList(*text, error) : std::nullopt;
-}
-} // namespace
-
 TEST(AnswerList, FaultsNameTheFilesLineAndTheControlCharacter)
 {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        AnswerFileFormat format;
-        int line;
-        const char* says;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<FileFault> cases = {
         // A record's quoted clue spans lines 1 and 2: the next record is on line 3.
         {"after a clue over two lines", "sun,\"a star,\nours\"\nm00n,satellite\n", AnswerFileFormat::Csv, 3,
          "\"m00n\" holds \"0\""},
@@ -202,13 +203,11 @@ TEST(AnswerList, FaultsNameTheFilesLineAndTheControlCharacter)
         {"control character in a CSV clue", "cat,pet\ndog,\"barks\x7F\"\n", AnswerFileFormat::Csv, 2, "U+007F"},
         {"control character past Latin-1", "cat,pet\ndog,bark\xC2\x85s\n", AnswerFileFormat::Csv, 2, "U+0085"},
     };
-    for (const Case& c : cases) {
+    for (const FileFault& c : cases) {
         SCOPED_TRACE(c.name);
         AnswerListError error;
         EXPECT_FALSE(readListFile(c.bytes, c.format, error));
-        EXPECT_EQ(error.line, c.line);
-        EXPECT_EQ(error.message.rfind("Line " + std::to_string(c.line) + ":", 0), 0u) << error.message;
-        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+        expectNamed(c, error);
     }
     AnswerListError error;
     const auto tabs = parseAnswerList("cat\ta pet\twith whiskers\n", error);
