@@ -20,9 +20,12 @@ trap 'rm -rf "$scratch"' EXIT
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp:print_suppressions=0}
 # target:corpus:longest input:runs. The compound-file reader gets inputs of
 # megabytes, as large directories need; drawing and exporting cost more per run.
+# The list readers get lines of a hundred kilobytes and more, as a list with
+# a line of no word in it may hold; answer lists are read three ways a run.
 for row in LoadDocumentFuzzer:load:8192:10000 PasteFuzzer:paste:8192:10000 \
             CompoundFileFuzzer:compound:4194304:3000 DrawDocumentFuzzer:draw:16384:2000 \
-            PuzzleImportFuzzer:puzzles:8192:10000 ObjectPictureFuzzer:picture:16384:5000; do
+            PuzzleImportFuzzer:puzzles:8192:10000 ObjectPictureFuzzer:picture:16384:5000 \
+            WordListFuzzer:wordlists:262144:10000 AnswerListFuzzer:answers:262144:4000; do
   IFS=: read -r target corpus maxlen runs <<<"$row"
   mkdir -p "$scratch/$corpus"
   # New inputs go to the scratch folder; the committed seeds are only read.

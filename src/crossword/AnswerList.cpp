@@ -21,34 +21,55 @@ bool isAnswerSeparator(char32_t c)
 
 std::string lineText(int line) { return "Line " + std::to_string(line); }
 
+// An answer as messages quote it: a line that is no answer may be megabytes long.
+std::string quotedAnswer(std::string_view answer)
+{
+    constexpr std::size_t kShown = 60;
+    if (answer.size() <= kShown)
+        return "\"" + std::string(answer) + "\"";
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(answer[cut]) & 0xC0) == 0x80)
+        --cut; // not inside a character
+    return "\"" + std::string(answer.substr(0, cut)) + "...\"";
+}
+
 std::optional<AnswerEntry> readEntry(std::string_view line, int number, AnswerListError& error)
 {
     const auto fail = [&](std::string message) {
         error = {number, lineText(number) + ": " + std::move(message)};
         return std::nullopt;
     };
+    // The document's XML could not carry it: the answer's letters would shift.
+    if (const std::optional<char32_t> control = firstControlCharacter(line, true))
+        return fail("the line holds the control character " + characterCode(*control) +
+                    ", which a crossword cannot keep.");
     const std::size_t cut = line.find_first_of("\t:");
-    AnswerEntry entry;
-    entry.line = number;
-    entry.answer = trimBlanks(line.substr(0, cut));
-    if (cut != std::string_view::npos)
-        entry.clue = trimBlanks(line.substr(cut + 1));
-    const std::u32string written = decodeUtf8(entry.answer);
-    std::u32string letters;
-    for (char32_t c : written) {
+    const std::string_view answer = trimBlanks(line.substr(0, cut));
+    // Letters are counted to the end but kept only up to the most a crossword holds.
+    std::string letters;
+    std::size_t letterCount = 0;
+    for (std::size_t i = 0; i < answer.size();) {
+        const Utf8Char next = decodeUtf8Char(answer.substr(i));
+        const char32_t c = next.length ? next.c : U'\uFFFD';
+        i += next.length ? next.length : 1;
         if (isAnswerSeparator(c))
             continue;
         if (!isWordCharacter(c))
-            return fail("the answer \"" + entry.answer + "\" holds \"" + encodeUtf8(c) + "\", which is not a letter.");
-        letters.push_back(upperCase(c));
+            return fail("the answer " + quotedAnswer(answer) + " holds \"" + encodeUtf8(c) + "\", which is not a letter.");
+        if (++letterCount <= std::size_t(kMaxAnswerLetters))
+            appendUtf8(letters, upperCase(c));
     }
-    if (letters.empty())
+    if (letterCount == 0)
         return fail("there is no answer before the clue.");
-    if (letters.size() > std::size_t(kMaxAnswerLetters))
-        return fail("the answer \"" + entry.answer + "\" has " + std::to_string(letters.size()) +
+    if (letterCount > std::size_t(kMaxAnswerLetters))
+        return fail("the answer " + quotedAnswer(answer) + " has " + std::to_string(letterCount) +
                     " letters; a crossword holds at most " + std::to_string(kMaxAnswerLetters) + ".");
-    for (char32_t c : letters)
-        appendUtf8(entry.letters, c);
+    AnswerEntry entry;
+    entry.line = number;
+    entry.answer = answer;
+    entry.letters = std::move(letters);
+    if (cut != std::string_view::npos)
+        entry.clue = trimBlanks(line.substr(cut + 1));
     return entry;
 }
 
@@ -64,17 +85,23 @@ void appendListLine(std::string& text, std::string_view answer, std::string_view
     text += '\n';
 }
 
+// Each record on the line of the file it starts on, so that the list's
+// messages name the file's lines even after a clue that spans several.
 std::optional<std::string> csvToListText(const std::vector<CsvRecord>& records, AnswerListError& error)
 {
     std::string text;
+    int line = 1;
     for (const CsvRecord& record : records) {
         const std::string_view answer = trimBlanks(record.fields[0]);
-        if (answer.find_first_of("\t:\n") != std::string::npos) {
-            error = {record.line, lineText(record.line) + ": the answer \"" + std::string(answer) +
-                                      "\" holds a tab, a \":\" or a line end, which is not a letter."};
+        if (answer.find_first_of("\t:\n\r") != std::string::npos) {
+            error = {record.line, lineText(record.line) + ": the answer " + quotedAnswer(answer) +
+                                      " holds a tab, a \":\" or a line end, which is not a letter."};
             return std::nullopt;
         }
+        for (; line < record.line; ++line)
+            text += '\n';
         appendListLine(text, answer, record.fields.size() > 1 ? trimBlanks(record.fields[1]) : std::string_view());
+        ++line;
     }
     return text;
 }
@@ -144,7 +171,8 @@ std::optional<std::string> answerListFromFile(std::string_view bytes, AnswerFile
         });
         return text;
     }
-    const std::string_view firstLine = bytes.substr(0, bytes.find('\n'));
+    std::size_t next = 0;
+    const std::string_view firstLine = bytes.substr(0, lineEnd(bytes, next));
     const char separator =
         firstLine.find(',') == std::string_view::npos && firstLine.find(';') != std::string_view::npos ? ';' : ',';
     int openLine = 0;

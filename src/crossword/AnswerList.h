@@ -32,10 +32,11 @@ inline constexpr int kMaxAnswerLetters = kMaxCrosswordCells;
 // a tab or ":", then the clue (a line without either is an answer without a
 // clue). Spaces and hyphens in an answer are dropped from its letters; every
 // other character must be a letter of some script (see isWordCharacter).
-// Blank lines are skipped. Fails, naming the line, on an empty list, a line
-// without an answer, a character that is not a letter, an answer longer than
-// kMaxAnswerLetters, the same answer twice in any case, or bytes that are not
-// UTF-8.
+// Lines end in "\n", "\r\n" or "\r"; blank lines are skipped. Fails, naming
+// the line, on an empty list, a line without an answer, a character that is
+// not a letter, a control character other than the tab anywhere in a line, an
+// answer longer than kMaxAnswerLetters, the same answer twice in any case, or
+// bytes that are not UTF-8.
 std::optional<std::vector<AnswerEntry>> parseAnswerList(std::string_view text, AnswerListError& error);
 
 enum class AnswerFileFormat { Text, Csv };
@@ -44,10 +45,12 @@ enum class AnswerFileFormat { Text, Csv };
 AnswerFileFormat answerFileFormat(std::string_view path);
 
 // The list text held by a file's bytes: a UTF-8 text file as it is (a byte
-// order mark and "\r" line ends dropped), or a CSV file whose first field is
-// the answer and second the clue (comma-separated, or semicolon-separated when
-// the first line holds a semicolon and no comma; quoted fields may hold line
-// ends, which become spaces). Fails, naming the line, on bytes that are not
+// order mark dropped, every line end a "\n"), or a CSV file whose first field
+// is the answer and second the clue (comma-separated, or semicolon-separated
+// when the first line holds a semicolon and no comma; quoted fields may hold
+// line ends, which become spaces). Each record stays on the line it starts on
+// in the file, blank lines standing for those a record's quoted line ends
+// took, so that parseAnswerList names the file's lines. Fails, naming the line, on bytes that are not
 // UTF-8, a quote left open, or a CSV answer holding a tab, a ":" or a line
 // end. The text still has to pass parseAnswerList.
 std::optional<std::string> answerListFromFile(std::string_view bytes, AnswerFileFormat format,

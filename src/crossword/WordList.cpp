@@ -17,6 +17,8 @@ namespace {
 // directly; past it (lists in scripts of thousands of letters) by search.
 constexpr std::size_t kMaxDirectEntries = std::size_t(1) << 20;
 constexpr std::uint32_t kPastAscii = std::uint32_t(1) << 31;
+// The most bytes a word of kMaxWordLetters characters takes in UTF-8.
+constexpr std::size_t kMaxWordBytes = 4 * std::size_t(kMaxWordLetters);
 
 // A line holding a character past ASCII as a word of letters
 // (isWordCharacter), upper-cased, into `word`; false when it holds anything
@@ -108,6 +110,10 @@ WordList::WordList(std::string_view text)
         line = trimBlanks(line);
         std::uint32_t at = static_cast<std::uint32_t>(line.data() - bytes.data());
         fresh.clear(); // the word's letters past ASCII that no kept word has yet
+        // A word longer than any slot is never used: it is passed over
+        // without being decoded or held, however long its line.
+        if (line.size() > kMaxWordBytes)
+            return;
         // Most lines of most lists are ASCII: no decoding, no table.
         std::uint32_t letters = 0;
         std::size_t i = 0;
@@ -122,7 +128,7 @@ WordList::WordList(std::string_view text)
         }
         std::size_t length = line.size();
         if (i < line.size()) {
-            if (!readWord(line, word))
+            if (!readWord(line, word) || word.size() > std::size_t(kMaxWordLetters))
                 return;
             for (char32_t c : word) {
                 if (c - U'A' < 26u)
@@ -136,7 +142,7 @@ WordList::WordList(std::string_view text)
             fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
             length = word.size();
             at |= kPastAscii;
-        } else if (length == 0) {
+        } else if (length == 0 || length > std::size_t(kMaxWordLetters)) {
             return;
         }
         const bool newLetters = !fresh.empty() || (letters & ~asciiLetters) != 0;
@@ -179,7 +185,8 @@ void WordList::buildGroup(std::size_t length) const
         }
         // Read again as when the list was read: the line, trimmed, decoded.
         std::string_view line(start, std::size_t(text_.data() + text_.size() - start));
-        readWord(trimBlanks(line.substr(0, line.find('\n'))), word);
+        std::size_t next = 0;
+        readWord(trimBlanks(line.substr(0, lineEnd(line, next))), word);
         for (std::size_t k = 0; k < length; ++k)
             out[k] = static_cast<LetterCode>(letterCode(word[k]));
     }

@@ -7,9 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "crossword/CrosswordModel.h"
 #include "crossword/PrefaultedArray.h"
 
 namespace zentrova {
+
+// The longest word a list keeps: the longest slot a crossword can have.
+inline constexpr int kMaxWordLetters = kMaxCrosswordCells;
 
 // A letter as its number in the list's alphabet; a list holds up to 65,536
 // different letters.
@@ -82,8 +86,9 @@ private:
 // sorted and indexed when first asked for, so a fill pays only for the
 // lengths its slots have. Its words never change, and each group is built
 // once even when several fills ask at the same time, so one list serves any
-// number of fills at once. (A word that would bring a 65,537th letter is left
-// out.)
+// number of fills at once. Lines end in "\n", "\r\n" or "\r". (A word longer
+// than kMaxWordLetters, which no slot could take, and a word that would bring
+// a 65,537th letter are left out.)
 class WordList {
 public:
     explicit WordList(std::string_view text);

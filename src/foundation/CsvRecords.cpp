@@ -30,24 +30,22 @@ std::optional<std::vector<CsvRecord>> parseCsv(std::string_view text, char separ
                         }
                         break;
                     }
-                    if (c == '\n')
+                    if (c == '\n' || (c == '\r' && (i >= text.size() || text[i] != '\n')))
                         ++line;
                     field.push_back(c);
                 }
             }
             // Unquoted text, or what follows a closing quote, up to the next separator or line end.
-            while (i < text.size() && text[i] != separator && text[i] != '\n')
+            while (i < text.size() && text[i] != separator && text[i] != '\n' && text[i] != '\r')
                 field.push_back(text[i++]);
-            if (!field.empty() && field.back() == '\r' && (i >= text.size() || text[i] == '\n'))
-                field.pop_back();
             record.fields.push_back(std::move(field));
             field.clear();
             if (i < text.size() && text[i] == separator) {
                 ++i;
             } else {
                 recordEnded = true;
-                if (i < text.size()) { // the line end
-                    ++i;
+                if (i < text.size()) { // the line end: "\n", "\r\n" or "\r"
+                    i += text.substr(i, 2) == "\r\n" ? 2 : 1;
                     ++line;
                 }
             }

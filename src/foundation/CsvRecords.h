@@ -14,7 +14,7 @@ struct CsvRecord {
 };
 
 // The records of CSV text: fields split at `separator`, records at line ends
-// ("\n" or "\r\n"). A field in double quotes may hold separators, line ends
+// ("\n", "\r\n" or a lone "\r"). A field in double quotes may hold separators, line ends
 // and doubled quotes. A blank line is a record of one empty field. A quote
 // left open makes the text unreadable: nothing is returned and `openLine`
 // names the line where that field starts.

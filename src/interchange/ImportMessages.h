@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/TextLines.h"
+
 namespace zentrova {
 
 // What both readers tell the user, worded once.
@@ -12,6 +14,12 @@ inline std::string multiLetterSquareMessage(int x, int y, const std::string& tex
 {
     return "Square " + std::to_string(x + 1) + ", " + std::to_string(y + 1) + " holds \"" + text +
            "\"; a Zentrova square holds one letter.";
+}
+
+inline std::string controlCharacterSquareMessage(int x, int y, char32_t c)
+{
+    return "Square " + std::to_string(x + 1) + ", " + std::to_string(y + 1) + " holds the control character " +
+           characterCode(c) + ", which is not a letter; a Zentrova square holds one letter.";
 }
 
 inline std::string notHeldMessage(const std::string& what)

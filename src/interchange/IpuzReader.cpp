@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "foundation/TextLines.h"
 #include "foundation/Utf8.h"
 #include "interchange/ImportMessages.h"
 #include "interchange/IpuzEntities.h"
@@ -42,6 +43,27 @@ std::optional<long long> integerOf(const Json& v)
             return n;
     }
     return std::nullopt;
+}
+
+// A square's column or row, from 1 in the file, as its index from 0; nothing
+// for a value no grid reaches (before its subtraction, which could overflow).
+std::optional<int> cellIndex(const Json& v)
+{
+    const std::optional<long long> n = integerOf(v);
+    if (!n || *n < 1 || *n > kMaxCells)
+        return std::nullopt;
+    return static_cast<int>(*n - 1);
+}
+
+// The cell [column, row] of a clue's or word's "cells" list, from 0.
+std::optional<std::pair<int, int>> cellOf(const Json& cell)
+{
+    if (!cell.is_array() || cell.size() != 2)
+        return std::nullopt;
+    const std::optional<int> x = cellIndex(cell[0]), y = cellIndex(cell[1]);
+    if (!x || !y)
+        return std::nullopt;
+    return std::pair(*x, *y);
 }
 
 // A scalar as the text ipuz compares with "block" and "empty".
@@ -135,12 +157,15 @@ const Json& gridField(const Json& root, const char* name, int width, int height)
     return *it;
 }
 
-// One character, or none for anything else; a longer text is refused.
+// One character, or none for anything else; a longer text, and a control
+// character, which a saved document could not keep, are refused.
 std::optional<char32_t> singleLetter(const std::string& text, int x, int y)
 {
     const std::u32string chars = decodeUtf8(text);
     if (chars.empty())
         return std::nullopt;
+    if (const std::optional<char32_t> control = firstControlCharacter(text))
+        refuse(controlCharacterSquareMessage(x, y, *control));
     if (chars.size() > 1)
         refuse(multiLetterSquareMessage(x, y, text));
     return chars[0];
@@ -233,16 +258,12 @@ ClueEntry readClue(const Json& c)
         if (const auto it = c.find("cells"); it != c.end() && it->is_array() && !it->empty()) {
             e.hasCells = true;
             for (const Json& cell : *it) {
-                std::optional<long long> x, y;
-                if (cell.is_array() && cell.size() == 2) {
-                    x = integerOf(cell[0]);
-                    y = integerOf(cell[1]);
-                }
-                if (!x || !y) {
+                const std::optional<std::pair<int, int>> at = cellOf(cell);
+                if (!at) {
                     e.hasCells = false;
                     break;
                 }
-                e.cells.emplace_back(static_cast<int>(*x - 1), static_cast<int>(*y - 1));
+                e.cells.push_back(*at);
             }
         }
     } else if (c.is_string()) {
@@ -517,19 +538,18 @@ ImportedPuzzle readWordSearch(const Json& root)
         }
 
     auto addWord = [&ws](const std::string& text, const Json* cells) {
+        if (const std::optional<char32_t> control = firstControlCharacter(text))
+            refuse("The word \"" + text + "\" holds the control character " + characterCode(*control) +
+                   ", which Zentrova cannot keep.");
         PlacedWord w;
         w.text = text;
         std::vector<std::pair<long long, long long>> at;
         if (cells && cells->is_array())
             for (const Json& c : *cells) {
-                std::optional<long long> x, y;
-                if (c.is_array() && c.size() == 2) {
-                    x = integerOf(c[0]);
-                    y = integerOf(c[1]);
-                }
-                if (!x || !y || *x < 1 || *y < 1 || *x > ws.width || *y > ws.height)
+                const std::optional<std::pair<int, int>> cell = cellOf(c);
+                if (!cell || cell->first >= ws.width || cell->second >= ws.height)
                     refuse("The word \"" + text + "\" is given a square outside the grid.");
-                at.emplace_back(*x - 1, *y - 1);
+                at.push_back(*cell);
             }
         if (!at.empty()) {
             w.x = static_cast<int>(at[0].first);

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "crossword/CrosswordModel.h"
+#include "foundation/TextLines.h"
 #include "foundation/Utf8.h"
 #include "interchange/ImportMessages.h"
 #include "interchange/PuzFormat.h"
@@ -79,8 +80,13 @@ ImportOutcome readPuz(std::string_view file)
             const char c = solution[std::size_t(y) * std::size_t(width) + std::size_t(x)];
             const bool block = c == puz::kBlock || c == ':';
             m.inWord[std::size_t(x)][std::size_t(y)] = !block;
-            if (!block)
-                letters[std::size_t(x)][std::size_t(y)] = decodeUtf8(puz::fromCodePage(std::string_view(&c, 1)))[0];
+            if (block)
+                continue;
+            const char32_t letter = decodeUtf8(puz::fromCodePage(std::string_view(&c, 1)))[0];
+            // A saved document could not keep it, and the answer's later letters would shift.
+            if (isControlCharacter(letter))
+                return ImportOutcome::failure(controlCharacterSquareMessage(x, y, letter));
+            letters[std::size_t(x)][std::size_t(y)] = letter;
         }
     m.deriveWords();
     m.recompute();

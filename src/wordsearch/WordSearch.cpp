@@ -15,6 +15,27 @@ namespace zentrova {
 namespace {
 int clampSize(int n) { return std::clamp(n, 1, kMaxGridCells); }
 
+// XML 1.0 has no place for most control characters nor for U+FFFE and
+// U+FFFF: the writer would drop them, and every later cell of the grid text
+// would shift. The readers refuse them; one that comes by another road is
+// saved as U+FFFD in its own place.
+char32_t savedCharacter(char32_t c)
+{
+    const bool carried = c >= 0x20 ? c != 0xFFFE && c != 0xFFFF : c == U'\t' || c == U'\n' || c == U'\r';
+    return carried ? c : U'\uFFFD';
+}
+
+// A word's text as saved: its characters in their places, as the grid's.
+std::string savedText(const std::string& text)
+{
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return text;
+    std::string saved;
+    for (const char32_t c : decodeUtf8(text))
+        appendUtf8(saved, savedCharacter(c));
+    return saved;
+}
+
 BlockPool& wordSearchBlocks()
 {
     // Never destroyed: a puzzle may outlive other statics.
@@ -86,7 +107,7 @@ void WordSearch::writeTo(XmlOut& out)
     writeGridStyle(out, style);
     for (const PlacedWord& w : words) {
         out.open("word");
-        setStringAttr(out, "text", w.text);
+        setStringAttr(out, "text", savedText(w.text));
         setIntAttr(out, "x", w.x);
         setIntAttr(out, "y", w.y);
         setIntAttr(out, "xdir", w.xdir);
@@ -100,10 +121,10 @@ void WordSearch::writeTo(XmlOut& out)
 
 std::string WordSearch::gridContent() const
 {
-    bool ascii = true; // and no NUL, which appendUtf8 replaces
+    bool ascii = true; // and no control character, which savedCharacter replaces
     for (int x = 0; x < charwidth; ++x)
         for (int y = 0; y < charheight; ++y)
-            ascii &= letters[x][y] > 0 && letters[x][y] < 0x80;
+            ascii &= letters[x][y] >= 0x20 && letters[x][y] < 0x80;
     std::string content;
     if (ascii) {
         // Most grids: two bytes a cell, written in place.
@@ -118,7 +139,7 @@ std::string WordSearch::gridContent() const
     }
     for (int x = 0; x < charwidth; ++x)
         for (int y = 0; y < charheight; ++y) {
-            appendUtf8(content, letters[x][y]);
+            appendUtf8(content, savedCharacter(letters[x][y]));
             content.push_back(inPuzzle[x][y] ? '1' : '0');
         }
     return content;

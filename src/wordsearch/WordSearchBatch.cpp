@@ -36,23 +36,27 @@ TextBox* addHeading(DocumentModel& model, const LengthRect& rect, const std::str
 
 std::optional<std::vector<std::string>> parseWordList(std::string_view text, std::string& error)
 {
-    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
     std::vector<std::string> words;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        ++lineNumber;
+    std::string fault;
+    forEachLine(withoutByteOrderMark(text), [&](std::string_view line, int number) {
         const std::string_view word = trimBlanks(line);
-        if (word.empty() || word.front() == '#')
-            continue;
-        if (!isUtf8(word) || word.find('\0') != std::string_view::npos) {
-            error = "line " + std::to_string(lineNumber) + " is not UTF-8 text";
-            return std::nullopt;
-        }
-        words.emplace_back(word);
+        if (!fault.empty() || word.empty() || word.front() == '#')
+            return;
+        const std::string at = "line " + std::to_string(number);
+        if (!isUtf8(word) || word.find('\0') != std::string_view::npos)
+            fault = at + " is not UTF-8 text";
+        else if (const std::optional<char32_t> control = firstControlCharacter(word))
+            fault = at + " holds the control character " + characterCode(*control) + ", which a puzzle cannot keep";
+        // Not held: a line of megabytes would otherwise be kept, then quoted whole.
+        else if (const int letters = characterCount(word); letters > kMaxGridCells)
+            fault = at + " holds a word of " + std::to_string(letters) + " letters; no grid holds more than " +
+                    std::to_string(kMaxGridCells);
+        else
+            words.emplace_back(word);
+    });
+    if (!fault.empty()) {
+        error = std::move(fault);
+        return std::nullopt;
     }
     return words;
 }

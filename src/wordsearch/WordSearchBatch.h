@@ -20,9 +20,11 @@ struct WordSearchBatchOptions {
     std::uint32_t seed = 1;
 };
 
-// A word list: one word a line, UTF-8, lines starting with '#' are comments.
-// Blank lines are skipped and spaces around a word dropped. On failure the
-// error names the line.
+// A word list: one word a line (lines end in "\n", "\r\n" or "\r"), UTF-8,
+// lines starting with '#' are comments. Blank lines are skipped and spaces
+// around a word dropped. Fails, naming the line, on text that is not UTF-8, a
+// control character (a tab inside a word included) or a word longer than
+// kMaxGridCells.
 std::optional<std::vector<std::string>> parseWordList(std::string_view text, std::string& error);
 
 // Why the list cannot make puzzles of these options (no word, a word longer

@@ -42,6 +42,14 @@ std::u32string folded(const std::string& text)
     return s;
 }
 
+// Line 0 is a single word.
+std::string controlCharacterMessage(char32_t c, int line)
+{
+    return (line > 0 ? "Line " + std::to_string(line) + " of the pasted words" : std::string("The word")) +
+           " holds the control character " + characterCode(c) +
+           ", which a puzzle cannot keep. Remove it and add the word again.";
+}
+
 } // namespace
 
 bool wordLessIgnoringCase(const std::string& a, const std::string& b) { return Collation::user().less(a, b); }
@@ -82,12 +90,20 @@ std::optional<Refusal> WordsPage::addWord()
     // A pasted list arrives as one text: each line is a word of its own,
     // without the blanks a copied column brings along. Lines already listed
     // stay in the field for the refusal to point at.
-    const bool pastedList = edit.find('\n') != std::string::npos;
+    const bool pastedList = edit.find_first_of("\r\n") != std::string::npos;
     std::string refusedLines;
-    forEachLine(edit, [&](std::string_view line, int) {
+    std::optional<Refusal> refusal;
+    forEachLine(edit, [&](std::string_view line, int number) {
         const std::string word(pastedList ? trimBlanks(line) : line);
         if (word.empty())
             return;
+        // A saved document could not carry it: the grid would come back garbled.
+        if (const std::optional<char32_t> control = firstControlCharacter(word)) {
+            refusedLines += (refusedLines.empty() ? "" : "\n") + word;
+            if (!refusal)
+                refusal = Refusal{controlCharacterMessage(*control, pastedList ? number : 0), kWordEdit};
+            return;
+        }
         for (const std::string& entry : list) {
             if (wordEqualIgnoringCase(entry, word)) {
                 refusedLines += (refusedLines.empty() ? "" : "\n") + word;
@@ -103,9 +119,9 @@ std::optional<Refusal> WordsPage::addWord()
     });
     edit = std::move(refusedLines);
     canAdd = !edit.empty();
-    if (canAdd)
-        return Refusal{kDuplicateMessage, kWordEdit};
-    return std::nullopt;
+    if (canAdd && !refusal)
+        refusal = Refusal{kDuplicateMessage, kWordEdit};
+    return refusal;
 }
 
 void WordsPage::removeWord()

@@ -44,8 +44,9 @@ public:
     // The field's text changed.
     void setWordText(std::string text);
     // "&Add Word...": lists the word, or each line of a pasted list, and
-    // empties the field. What is already listed stays in the field, and the
-    // refusal to show is returned.
+    // empties the field. What is already listed, and a word holding a control
+    // character, stay in the field, and the refusal to show is returned (the
+    // control character's first, naming its line).
     std::optional<Refusal> addWord();
     // "&Remove Word": removes the selected entry, if any.
     void removeWord();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,8 +96,9 @@ TEST(AnswerList, FilesBecomeListText)
          "cat: pet\ndog\n"},
         {"CSV with quotes", "ice cream,\"cold, sweet \"\"dessert\"\"\"\r\ncat,pet,ignored\r\n\r\n\"dog\"\n",
          AnswerFileFormat::Csv, "ice cream\tcold, sweet \"dessert\"\ncat\tpet\n\ndog\n"},
+        // The next record stays on its own line of the file.
         {"CSV clue over two lines", "sun,\"a star,\nours\"\nmoon,satellite", AnswerFileFormat::Csv,
-         "sun\ta star, ours\nmoon\tsatellite\n"},
+         "sun\ta star, ours\n\nmoon\tsatellite\n"},
         {"semicolons", "Äpfel;Obst\nKürbis;Gemüse, rund\n", AnswerFileFormat::Csv, "Äpfel\tObst\nKürbis\tGemüse, rund\n"},
     };
     for (const Case& c : cases) {
@@ -111,29 +113,120 @@ TEST(AnswerList, FilesBecomeListText)
     EXPECT_EQ(answerFileFormat("/home/t/words.txt"), AnswerFileFormat::Text);
 }
 
+namespace {
+// A file the list cannot come from, and what its message says.
+struct FileFault {
+    const char* name;
+    std::string bytes;
+    AnswerFileFormat format;
+    int line;
+    const char* says;
+};
+
+void expectNamed(const FileFault& c, const AnswerListError& error)
+{
+    EXPECT_EQ(error.line, c.line);
+    EXPECT_EQ(error.message.rfind("Line " + std::to_string(c.line) + ":", 0), 0u) << error.message;
+    EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+}
+
+// The list as a file: read, then parsed, as the crossword command does.
+std::optional<std::vector<AnswerEntry>> readListFile(const std::string& bytes, AnswerFileFormat format,
+                                                     AnswerListError& error)
+{
+    const std::optional<std::string> text = answerListFromFile(bytes, format, error);
+    return text ? parseAnswerList(*text, error) : std::nullopt;
+}
+} // namespace
+
 TEST(AnswerList, UnreadableFilesNameTheLine)
 {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        AnswerFileFormat format;
-        int line;
-        const char* says;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<FileFault> cases = {
         {"text not UTF-8", "cat\ndog\n\xC3(\n", AnswerFileFormat::Text, 3, "not UTF-8"},
         {"CSV not UTF-8", "cat,pet\n\xFF,x\n", AnswerFileFormat::Csv, 2, "not UTF-8"},
         {"quote left open", "cat,pet\ndog,\"barks\nmoon,x\n", AnswerFileFormat::Csv, 2, "closing quote"},
         {"answer with a colon", "cat,pet\n\"a:b\",x\n", AnswerFileFormat::Csv, 2, "\"a:b\""},
         {"answer over two lines", "cat,pet\n\"a\nb\",x\n", AnswerFileFormat::Csv, 2, "line end"},
     };
-    for (const Case& c : cases) {
+    for (const FileFault& c : cases) {
         SCOPED_TRACE(c.name);
         AnswerListError error;
         EXPECT_FALSE(answerListFromFile(c.bytes, c.format, error));
-        EXPECT_EQ(error.line, c.line);
-        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+        expectNamed(c, error);
     }
+}
+
+TEST(AnswerList, LinesEndingInCarriageReturnsAloneAreLinesOfTheirOwn)
+{
+    // As spreadsheets save "CSV (Macintosh)" and old Mac editors save text.
+    struct Case {
+        const char* name;
+        std::string bytes;
+        AnswerFileFormat format;
+    };
+    const std::vector<Case> cases = {
+        {"CSV", "apple,fruit\rplum,purple\r", AnswerFileFormat::Csv},
+        {"CSV with semicolons", "apple;fruit\rplum;purple", AnswerFileFormat::Csv},
+        {"text", "apple: fruit\rplum\tpurple\r", AnswerFileFormat::Text},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerListError error;
+        const auto text = answerListFromFile(c.bytes, c.format, error);
+        ASSERT_TRUE(text) << error.message;
+        const auto entries = parseAnswerList(*text, error);
+        ASSERT_TRUE(entries) << error.message;
+        ASSERT_EQ(entries->size(), 2u);
+        EXPECT_EQ((*entries)[0].letters, "APPLE");
+        EXPECT_EQ((*entries)[0].clue, "fruit");
+        EXPECT_EQ((*entries)[1].letters, "PLUM");
+        EXPECT_EQ((*entries)[1].clue, "purple");
+        EXPECT_EQ((*entries)[1].line, 2);
+    }
+    AnswerListError error;
+    const auto typed = parseAnswerList("cat\rdog\r\ncow", error);
+    ASSERT_TRUE(typed) << error.message;
+    EXPECT_EQ(typed->size(), 3u);
+}
+
+TEST(AnswerList, FaultsNameTheFilesLineAndTheControlCharacter)
+{
+    const std::vector<FileFault> cases = {
+        // A record's quoted clue spans lines 1 and 2: the next record is on line 3.
+        {"after a clue over two lines", "sun,\"a star,\nours\"\nm00n,satellite\n", AnswerFileFormat::Csv, 3,
+         "\"m00n\" holds \"0\""},
+        {"after a clue over two lines, CR only", "sun,\"a star,\rours\"\rsun,again\r", AnswerFileFormat::Csv, 3,
+         "already on line 1"},
+        {"after a clue over two lines, CR LF", "sun,\"a\r\nb\r\nc\"\r\nx1,y\r\n", AnswerFileFormat::Csv, 4, "\"x1\""},
+        {"control character in an answer", "cat\nAB\x01" "C: letters\n", AnswerFileFormat::Text, 2, "U+0001"},
+        {"control character in a clue", "cat: a\vpet\n", AnswerFileFormat::Text, 1, "U+000B"},
+        {"control character in a CSV clue", "cat,pet\ndog,\"barks\x7F\"\n", AnswerFileFormat::Csv, 2, "U+007F"},
+        {"control character past Latin-1", "cat,pet\ndog,bark\xC2\x85s\n", AnswerFileFormat::Csv, 2, "U+0085"},
+    };
+    for (const FileFault& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerListError error;
+        EXPECT_FALSE(readListFile(c.bytes, c.format, error));
+        expectNamed(c, error);
+    }
+    AnswerListError error;
+    const auto tabs = parseAnswerList("cat\ta pet\twith whiskers\n", error);
+    ASSERT_TRUE(tabs) << "a tab is no fault: " << error.message;
+    EXPECT_EQ((*tabs)[0].clue, "a pet\twith whiskers");
+}
+
+TEST(AnswerList, ALineOfMegabytesIsRefusedWithoutBeingQuotedWhole)
+{
+    const std::string line(std::size_t(4) << 20, 'a');
+    for (const std::string& text : {"cat\n" + line + ": long\n", "cat\n" + line + "1\n"}) {
+        AnswerListError error;
+        EXPECT_FALSE(parseAnswerList(text, error));
+        EXPECT_EQ(error.line, 2);
+        EXPECT_LT(error.message.size(), 200u) << error.message.substr(0, 200);
+    }
+    AnswerListError error;
+    parseAnswerList("cat\n" + line + "\n", error);
+    EXPECT_NE(error.message.find("has 4194304 letters"), std::string::npos) << error.message.substr(0, 200);
 }
 
 TEST(AnswerList, WordsFormatAsListTextThatReadsBack)

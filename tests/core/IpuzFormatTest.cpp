@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "crossword/XWord.h"
@@ -160,10 +161,56 @@ TEST(Ipuz, RefusesBadInputSayingWhich)
          R"({"kind": ["http://ipuz.org/wordsearch#1"], "dimensions": {"width": 2, "height": 1},
              "puzzle": [["A", "B"]], "solution": {"AB": {"cells": [[2, 1], [3, 1]]}}})",
          "outside the grid"},
+        {"word past every grid",
+         R"({"kind": ["http://ipuz.org/wordsearch#1"], "dimensions": {"width": 2, "height": 1},
+             "puzzle": [["A", "B"]], "solution": {"AB": {"cells": [[4294967297, 1], [4294967298, 1]]}}})",
+         "outside the grid"},
+        // Word processors put U+000B into text for a manual line break.
+        {"control character in a crossword's solution",
+         R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 1},
+             "puzzle": [[1, 0, 0]], "solution": [["A", "\u000b", "O"]]})",
+         "Square 2, 1 holds the control character U+000B"},
+        {"control character in a word search's grid",
+         R"({"kind": ["http://ipuz.org/wordsearch#1"], "dimensions": {"width": 2, "height": 2},
+             "puzzle": [["A", "B"], [{"value": "\u0001"}, "D"]], "solution": ["AB"]})",
+         "Square 1, 2 holds the control character U+0001"},
+        {"control character in a word search's word",
+         R"({"kind": ["http://ipuz.org/wordsearch#1"], "dimensions": {"width": 2, "height": 1},
+             "puzzle": [["A", "B"]], "solution": ["A\u0085B"]})",
+         "holds the control character U+0085"},
     };
     for (const auto& c : cases) {
         const ImportOutcome out = readIpuz(c.text);
         EXPECT_FALSE(out.puzzle) << c.name;
         EXPECT_NE(out.error.find(c.says), std::string::npos) << c.name << ": " << out.error;
+    }
+}
+
+TEST(Ipuz, ClueCellsNoGridReachesAreBadCells)
+{
+    // A 3 x 3 grid of squares: 1 across on the first row, 4 across on the
+    // second. A clue's cells that fall outside every grid are refused, as
+    // cells that are not numbers are, and the clue goes by its number.
+    const auto withCells = [](const std::string& cells) {
+        return R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 3},
+            "puzzle": [[1, 2, 3], [4, 0, 0], [5, 0, 0]],
+            "clues": {"Across": [{"number": 4, "clue": "Second row", "cells": )" +
+               cells + "}]}}";
+    };
+    for (const char* cells : {R"([[4294967297, 1], [4294967298, 1], [4294967299, 1]])",
+                              R"([[-9223372036854775808, 2], [-9223372036854775807, 2], [1, 2]])",
+                              R"([["-9223372036854775808", 2], [2, 2], [3, 2]])", R"([[0, 2], [1, 2], [2, 2]])",
+                              R"([["x", 2], [2, 2], [3, 2]])"}) {
+        SCOPED_TRACE(cells);
+        const ImportOutcome in = readIpuz(withCells(cells));
+        ASSERT_TRUE(in.puzzle) << in.error;
+        const CrosswordModel& m = in.puzzle->crossword;
+        const auto clued = std::find_if(m.words.begin(), m.words.end(),
+                                        [](const CrosswordWord& w) { return w.clue == "Second row"; });
+        ASSERT_NE(clued, m.words.end());
+        EXPECT_EQ(clued->y, 1);
+        EXPECT_EQ(clued->x, 0);
+        EXPECT_FALSE(clued->down);
+        EXPECT_EQ(m.words.size(), 6u) << "the words are the grid's runs";
     }
 }

@@ -121,3 +121,18 @@ TEST(Puz, AWrongChecksumReadsWithAWarningAndDamageIsRefused)
     swapped[puz::kClueCountOffset + 1] = 4;
     EXPECT_NE(readPuz(swapped).error.find("counts 1024 clues, but its grid has 4 words: the count is written in the wrong byte order"), std::string::npos);
 }
+
+TEST(Puz, AControlCharacterInTheSolutionIsRefusedNamingItsSquare)
+{
+    // Kept, it would be dropped on saving and the answer's later letters shift.
+    std::string error;
+    std::optional<std::string> bytes = writePuz(test::filledCrossword(), error);
+    ASSERT_TRUE(bytes) << error;
+    for (const char c : {'\x0B', '\x01', '\x7F'}) {
+        std::string damaged = *bytes;
+        damaged[puz::kHeaderSize + 7 + 2] = c; // row 2, column 3
+        const ImportOutcome in = readPuz(damaged);
+        EXPECT_FALSE(in.puzzle);
+        EXPECT_NE(in.error.find("Square 3, 2 holds the control character U+00"), std::string::npos) << in.error;
+    }
+}

@@ -55,6 +55,37 @@ TEST(WordSearchBatch, WordListTakesOneWordALine)
     EXPECT_EQ(error, "line 2 is not UTF-8 text");
 }
 
+TEST(WordSearchBatch, WordListLinesMayEndInCarriageReturnsAlone)
+{
+    std::string error;
+    const auto words = parseWordList("apple\rpear\r# fruit\rice cream\r", error);
+    ASSERT_TRUE(words) << error;
+    EXPECT_EQ(*words, (std::vector<std::string>{"apple", "pear", "ice cream"}));
+}
+
+TEST(WordSearchBatch, WordListRefusesWhatNoGridCanKeepNamingTheLine)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"a control character", "apple\nAB\x01" "C\n", "line 2 holds the control character U+0001, which a puzzle cannot keep"},
+        {"a line break of a word processor", "apple\rpe\var\r", "line 2 holds the control character U+000B, which a puzzle cannot keep"},
+        {"a tab inside a word", "ice\tcream\n", "line 1 holds the control character U+0009, which a puzzle cannot keep"},
+        // Refused without the megabytes being quoted.
+        {"a word longer than any grid", "apple\n" + std::string(std::size_t(1) << 20, 'x') + "\n",
+         "line 2 holds a word of 1048576 letters; no grid holds more than 50"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseWordList(c.text, error)) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+    }
+    std::string error;
+    EXPECT_TRUE(parseWordList(std::string(50, 'x'), error)) << error;
+}
+
 TEST(WordSearchBatch, RefusesAnEmptyListAndWordsLongerThanTheGrid)
 {
     WordSearchBatchOptions options;

@@ -143,6 +143,28 @@ TEST(WordsPage, APastedListAddsOneWordALine)
     EXPECT_EQ(page.entries(), (std::vector<std::string>{"Fig", "ice cream", "lime", "pear", "plum"}));
 }
 
+TEST(WordsPage, ControlCharactersAreRefusedNamingTheLineAndCarriageReturnsEndLines)
+{
+    WordsPage page;
+    page.loadControls();
+    page.setWordText("AB\x01" "C");
+    auto refusal = page.addWord();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message, "The word holds the control character U+0001, which a puzzle cannot keep. Remove "
+                                "it and add the word again.");
+    EXPECT_EQ(page.wordText(), "AB\x01" "C");
+    EXPECT_TRUE(page.entries().empty());
+
+    // Lines of a pasted list end in CR alone as well; the line at fault is named.
+    page.setWordText("pear\rpl\vum\rfig\r");
+    refusal = page.addWord();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message, "Line 2 of the pasted words holds the control character U+000B, which a puzzle "
+                                "cannot keep. Remove it and add the word again.");
+    EXPECT_EQ(page.wordText(), "pl\vum");
+    EXPECT_EQ(page.entries(), (std::vector<std::string>{"fig", "pear"}));
+}
+
 TEST(WordsPage, RemoveNeedsASelectionThatFollowsItsEntry)
 {
     WordsPage page;

@@ -183,6 +183,33 @@ TEST(WordSearchXml, MultiByteLettersTakeOneCellEach)
     EXPECT_EQ(contentOf(*ws).size(), 72u + sharpS);
 }
 
+TEST(WordSearchXml, ACharacterTheFileCannotCarryKeepsItsCellWhenSaved)
+{
+    // XML has no place for U+0001 or U+000B: dropped, the grid text would come
+    // back one character short and the whole grid be replaced on reading.
+    DocumentModel model;
+    auto* ws = static_cast<WordSearch*>(model.createPuzzle("wordsearch", LengthRect::mm(20, 100, 20, 100)));
+    ws->setSize(6, 6);
+    ws->difficulty = Easy;
+    ws->words = {{"AB\x01" "C"}, {"D\vE"}};
+    ASSERT_TRUE(ws->generate());
+
+    DocumentModel reloaded;
+    loadModel(reloaded, saveModel(model));
+    auto* back = dynamic_cast<WordSearch*>(reloaded.itemAt(0));
+    ASSERT_TRUE(back);
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y) {
+            const char32_t was = ws->letters[x][y];
+            EXPECT_EQ(back->letters[x][y], was < 0x20 ? U'\uFFFD' : was) << x << "," << y;
+        }
+    ASSERT_EQ(back->words.size(), 2u);
+    EXPECT_EQ(back->words[0].text, "AB\uFFFD" "C");
+    EXPECT_EQ(back->words[1].text, "D\uFFFD" "E");
+    EXPECT_EQ(back->words[0].x, ws->words[0].x);
+    EXPECT_EQ(back->words[0].y, ws->words[0].y);
+}
+
 TEST(WordSearchXml, CopyAndPasteMakeAnIndependentEqualGroup)
 {
     DocumentModel model;
