@@ -81,6 +81,15 @@ QProgressDialog* shownProgress(QWidget* dialog)
     return nullptr;
 }
 
+// Back in the dialog once a window over it has closed; the offscreen platform
+// leaves giving it back the focus to whoever asks, as a window manager would.
+void backTo(QWidget* dialog)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), dialog, 5000);
+    dialog->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isActiveWindow(), 5000);
+}
+
 class CrosswordAuthoringWindow : public MainWindowFixture {
 protected:
     CrosswordAuthoringWindow() { model().setUi(&dialogs); }
@@ -347,7 +356,7 @@ TEST_F(CrosswordAuthoringWindow, FillWithNothingToFillSaysSoAndNoProgressComesUp
             });
             mnemonic(view, key);
             QTRY_VERIFY_WITH_TIMEOUT(told.size() == (key == Qt::Key_F ? 1u : 2u) && !view->filling(), 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), static_cast<QWidget*>(view), 5000);
+            backTo(view);
             EXPECT_EQ(shownProgress(view), nullptr);
         }
         view->cancelButton()->click();
@@ -426,7 +435,7 @@ TEST_F(CrosswordAuthoringWindow, ClearFillKeepsTheTypedAnswerAndOkAsksAboutClash
             QTest::keyClick(edit->focusWidget(), Qt::Key_Return);
         });
         QTest::mouseDClick(grid, Qt::LeftButton, {}, square(grid, 3, 3, 0, 2));
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), static_cast<QWidget*>(view), 5000);
+        backTo(view);
 
         mnemonic(view, Qt::Key_R); // Clea&r Fill
         EXPECT_EQ(answersOf(m), (std::vector<std::string>{"", "ZEN", ""})) << "1 Across, 3 Across, 2 Down";
@@ -443,7 +452,7 @@ TEST_F(CrosswordAuthoringWindow, ClearFillKeepsTheTypedAnswerAndOkAsksAboutClash
             QTest::keyClick(edit->focusWidget(), Qt::Key_Return);
         });
         QTest::mouseDClick(grid, Qt::LeftButton, {}, square(grid, 3, 3, 1, 1));
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), static_cast<QWidget*>(view), 5000);
+        backTo(view);
         EXPECT_EQ(view->designDialog().grid.look(1, 0), CrosswordDesignGrid::Look::Clash);
 
         for (const Qt::Key answer : {Qt::Key_N, Qt::Key_Y}) {
@@ -454,7 +463,7 @@ TEST_F(CrosswordAuthoringWindow, ClearFillKeepsTheTypedAnswerAndOkAsksAboutClash
             QTest::keyClick(view->focusWidget(), Qt::Key_Return); // OK
             QTRY_VERIFY_WITH_TIMEOUT(questions.size() == (answer == Qt::Key_N ? 1u : 2u), 20000);
             if (answer == Qt::Key_N) {
-                QTest::qWait(50);
+                backTo(view);
                 EXPECT_TRUE(view->isVisible()) << "No keeps the design open";
             }
         }
