@@ -5,9 +5,50 @@
 #include "crossword/CrosswordFromListDialog.h"
 #include "crossword/EditClueDialog.h"
 #include "dialogs/Ui.h"
+#include "foundation/Utf8.h"
 #include "settings/Preferences.h"
 
 namespace zentrova {
+
+namespace {
+// The square (1-based, as the user counts) and the words whose answers give it a letter.
+std::string clashingSquare(const CrosswordModel& m, int x, int y)
+{
+    std::string names;
+    for (const bool down : {false, true})
+        for (const CrosswordWord& w : m.words) {
+            const int k = down ? y - w.y : x - w.x;
+            if (w.down != down || (down ? w.x != x : w.y != y) || k < 0 || k >= w.length ||
+                k >= characterCount(w.answer))
+                continue;
+            names += (names.empty() ? "" : ", ") + std::to_string(w.number) + (down ? " Down" : " Across");
+        }
+    return "column " + std::to_string(x + 1) + ", row " + std::to_string(y + 1) + " (" + names + ")";
+}
+
+// "Crossing answers put different letters in column 3, row 1 (1 Across, 2 Down)."
+// naming up to a few squares; empty when no square has two letters.
+std::string clashList(const CrosswordModel& m)
+{
+    constexpr int kNamed = 4;
+    std::vector<std::string> squares;
+    int count = 0;
+    for (int y = 0; y < m.rows(); ++y)
+        for (int x = 0; x < m.columns(); ++x)
+            if (m.inWord[x][y] && m.clash[x][y] && ++count <= kNamed)
+                squares.push_back(clashingSquare(m, x, y));
+    if (count == 0)
+        return {};
+    std::string text = "Crossing answers put different letters in ";
+    if (count > 1)
+        text += std::to_string(count) + " squares: ";
+    for (std::size_t i = 0; i < squares.size(); ++i)
+        text += (i ? "; " : "") + squares[i];
+    if (count > kNamed)
+        text += "; and " + std::to_string(count - kNamed) + " more";
+    return text + ".";
+}
+} // namespace
 
 CrosswordDesignDialog::CrosswordDesignDialog(const CrosswordModel& model, Ui& ui)
     : userInterface(ui), chosenList(Preferences::instance().fillWordList())
@@ -73,15 +114,16 @@ std::optional<CrosswordDesignDialog::FillJob> CrosswordDesignDialog::startFill(b
         userInterface.messageBox(loaded.error, MessageIcon::Warning, MessageButtons::Ok);
         return std::nullopt;
     }
-    if (again && beforeFill)
+    CrosswordModel pattern = grid.model;
+    if (again) {
+        clearFilledAnswers(pattern);
         ++fillSeed;
-    else
-        beforeFill = grid.model;
+    }
     cancelFill = false;
     FillOptions options;
     options.seed = fillSeed;
     options.cancel = &cancelFill;
-    return FillJob{again ? *beforeFill : grid.model, std::move(loaded.list), options};
+    return FillJob{std::move(pattern), std::move(loaded.list), options};
 }
 
 bool CrosswordDesignDialog::finishFill(const FillJob& job, const FillResult& result)
@@ -95,6 +137,22 @@ bool CrosswordDesignDialog::finishFill(const FillJob& job, const FillResult& res
     applyFill(filled, result);
     grid.model = std::move(filled);
     return true;
+}
+
+bool CrosswordDesignDialog::pressClearFill()
+{
+    grid.endDrag();
+    return clearFilledAnswers(grid.model);
+}
+
+bool CrosswordDesignDialog::pressOk()
+{
+    grid.endDrag();
+    const std::string clashes = clashList(grid.model);
+    if (clashes.empty())
+        return true;
+    return userInterface.messageBox(clashes + " Keep the design with these answers? Squares whose letters differ print red.",
+                                    MessageIcon::Question, MessageButtons::YesNo) == MessageChoice::Yes;
 }
 
 bool CrosswordDesignDialog::runFill(bool again)

@@ -16,8 +16,8 @@ namespace zentrova {
 class Ui;
 
 // The design dialog: the grid over a working copy of the crossword's model and
-// the Edit, Delete, Clear, Fill and Fill Again buttons and the word list fills
-// use. The crossword takes the model back on OK.
+// the Edit, Delete, Clear, Fill, Fill Again and Clear Fill buttons and the word
+// list fills use. The crossword takes the model back on OK.
 class CrosswordDesignDialog {
 public:
     static constexpr const char* kTitle = "Design Crossword Puzzle";
@@ -31,6 +31,7 @@ public:
     static constexpr const char* kListText = "L&ist...";
     static constexpr const char* kFillText = "&Fill";
     static constexpr const char* kFillAgainText = "Fill &Again";
+    static constexpr const char* kClearFillText = "Clea&r Fill";
     static constexpr const char* kWordsText = "&Words:";
     static constexpr const char* kNoWordListText =
         "No word list is installed: choose a file of words, one word a line";
@@ -48,12 +49,20 @@ public:
     // its layout replaces the design. True when it did.
     bool pressList();
 
-    // Fill gives the empty answers words of the list and keeps the typed
-    // ones; Fill Again fills the grid as it was before the first fill once
-    // more, with another seed. Both done here, on this thread: true when the
-    // grid was filled, otherwise the Ui was told why and the grid is as it was.
+    // OK: when crossing answers give a square different letters, asks
+    // whether to keep the design so (the squares print red); false keeps the
+    // dialog open.
+    bool pressOk();
+
+    // Fill gives the empty answers words of the list and keeps the others;
+    // Fill Again empties the answers a fill gave and fills around those typed
+    // once more, with another seed. Both done here, on this thread: true when
+    // the grid was filled, otherwise the Ui was told why and the grid is as it was.
     bool pressFill() { return runFill(false); }
     bool pressFillAgain() { return runFill(true); }
+    // Clear Fill: empties the answers a fill gave, keeping those typed; true
+    // when there were any.
+    bool pressClearFill();
 
     // A fill in three steps, for a view that searches on a worker thread:
     // startFill reads the list (nothing when it cannot, told through the Ui);
@@ -84,8 +93,6 @@ private:
 
     Ui& userInterface;
     std::string chosenList;
-    // The grid the first fill started from, which Fill Again fills anew.
-    std::optional<CrosswordModel> beforeFill;
     std::uint32_t fillSeed = 1;
 };
 

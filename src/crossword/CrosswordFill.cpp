@@ -229,9 +229,26 @@ void applyFill(CrosswordModel& model, const FillResult& fill)
 {
     if (!fill.filled() || fill.answers.size() != model.words.size())
         return;
-    for (std::size_t i = 0; i < model.words.size(); ++i)
-        model.words[i].answer = fill.answers[i];
+    for (std::size_t i = 0; i < model.words.size(); ++i) {
+        CrosswordWord& w = model.words[i];
+        if (isOpen(w))
+            w.filled = true;
+        w.answer = fill.answers[i];
+    }
     model.recompute();
+}
+
+bool clearFilledAnswers(CrosswordModel& model)
+{
+    bool any = false;
+    for (CrosswordWord& w : model.words)
+        if (w.filled) {
+            w.answer.clear();
+            w.filled = false;
+            any = true;
+        }
+    model.recompute();
+    return any;
 }
 
 std::string fillFault(const CrosswordModel& pattern, const std::vector<std::string>& answers, const WordList& list)

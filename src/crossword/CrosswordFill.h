@@ -22,9 +22,10 @@ namespace zentrova {
 // (WordListFiles.h).
 //
 // The crossword itself is never changed: the fill comes back as answers, and
-// the caller applies them (applyFill) or not. Another fill of the same pattern
-// ("Fill Again") is a call on the model as it was before the first fill, with
-// another seed: once applied, a fill's answers count as given. The search can
+// the caller applies them (applyFill) or not. Once applied, a fill's answers
+// count as given, but their words are marked filled: clearFilledAnswers takes
+// them out again, keeping the answers typed, and another fill of that with
+// another seed is "Fill Again". The search can
 // run on another thread; it reads the model and the list only, so the caller
 // keeps both alive and unchanged until it returns.
 
@@ -78,9 +79,14 @@ struct FillResult {
 // Fills a copy of the model's words from the list; see above.
 FillResult fillCrossword(const CrosswordModel& model, const WordList& list, const FillOptions& options = {});
 
-// Puts a fill's answers into the model it was made for (the same words) and
-// recomputes; does nothing unless the fill succeeded and matches the words.
+// Puts a fill's answers into the model it was made for (the same words),
+// marking the words it filled, and recomputes; does nothing unless the fill
+// succeeded and matches the words.
 void applyFill(CrosswordModel& model, const FillResult& fill);
+
+// Empties the answers a fill gave, keeping those typed, and recomputes; true
+// when there were any.
+bool clearFilledAnswers(CrosswordModel& model);
 
 // Why `answers` is no valid fill of `pattern` from the list, or empty when it
 // is one: every word answered with its length, given answers kept, the others

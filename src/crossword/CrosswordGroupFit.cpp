@@ -32,6 +32,14 @@ LengthRect CrosswordGroupLayout::firstPageBounds() const
     return r;
 }
 
+float clueListHeightMm(DrawingContext& measure, const std::string& text, const CrosswordClueStyle& style, int points,
+                       float widthMm)
+{
+    FontSpec font = style.clueFont;
+    font.lfHeight = points;
+    return textBoxHeightMm(measure, text, font, style.clueBorderWidth.millimetres, widthMm);
+}
+
 namespace {
 
 // The height of a list box holding a list's text, measured once for each font and width.
@@ -44,9 +52,7 @@ public:
         const auto key = std::make_tuple(&text, points, int(widthMm * 100));
         if (auto found = cache.find(key); found != cache.end())
             return found->second;
-        FontSpec font = style.clueFont;
-        font.lfHeight = points;
-        const float mm = textBoxHeightMm(dc, text, font, style.clueBorderWidth.millimetres, widthMm);
+        const float mm = clueListHeightMm(dc, text, style, points, widthMm);
         cache.emplace(key, mm);
         return mm;
     }

@@ -44,6 +44,11 @@ inline constexpr float kGroupMinCellMm = 5.0f;
 inline constexpr int kGroupMinCluePoints = 7;
 inline constexpr float kGroupGapMm = 5.0f;
 
+// The height of a clue list box `widthMm` wide holding `text` in the style's
+// clue font at `points` (its sign as the style holds it), as the fit measures it.
+float clueListHeightMm(DrawingContext& measure, const std::string& text, const CrosswordClueStyle& style, int points,
+                       float widthMm);
+
 // Places a grid of columns x rows and its two lists (their text as drawn,
 // e.g. XWordClue::listText) in `space`, measuring the text with `measure`
 // (its selected font is put back). The largest squares and clue font win;

@@ -14,6 +14,9 @@ struct CrosswordWord {
     int length = 0;
     bool down = false;
     int number = 0;
+    // The answer came from a fill, not from the user: Clear Fill and Fill
+    // Again may replace it, while a typed one stays.
+    bool filled = false;
 
     friend bool operator==(const CrosswordWord&, const CrosswordWord&) = default;
 };

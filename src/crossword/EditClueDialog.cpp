@@ -39,6 +39,9 @@ bool editClue(Ui& ui, CrosswordWord& word)
     if (!ui.run(dialog))
         return false;
     word.clue = dialog.clue;
+    // An answer the user typed is theirs, whatever gave the one before.
+    if (dialog.answer != word.answer)
+        word.filled = false;
     word.answer = dialog.answer;
     return true;
 }

@@ -69,14 +69,20 @@ private:
         std::vector<std::pair<double, int>> candidates;
         std::size_t sorted = 0;
         std::size_t next = 0;
-        std::size_t mark = 0;      // trail before this frame's choices
-        std::size_t childMark = 0; // trail before the current choice
+        std::size_t mark = 0;      // level of this frame's choices
+        std::size_t childMark = 0; // level of the current choice
     };
     struct TrailRecord {
         enum Kind : std::uint8_t { Domain, Cell, Assignment } kind;
         int index;
         int lo, hi, count;
         std::size_t data;
+        std::uint64_t stampBefore; // the slot's or cell's stamp, put back on undo
+    };
+    // A level of the search: the trail from `mark` on holds its changes.
+    struct Level {
+        std::size_t mark;
+        std::uint64_t stamp; // the level's own
     };
 
     Run runOnce(std::uint64_t maxFailures);
@@ -97,14 +103,25 @@ private:
     void clearQueue();
     void enqueue(int s);
 
+    // A slot or cell is saved once a level, however often it changes there:
+    // so the trail holds at most one copy of each per level and its memory
+    // stays bounded by the depth, however long the search goes on.
     void saveDomain(int s);
     void saveCell(int c);
+    void notePeak()
+    {
+        outcome_.trailPeakBytes = std::max(outcome_.trailPeakBytes,
+                                           trail_.size() * sizeof(TrailRecord) + trailData_.size() * sizeof(Block));
+    }
+    // Opens a level; undo(level) takes back its changes and those of the
+    // levels opened after it, returning to the level it was opened in.
     std::size_t newLevel()
     {
-        ++stamp_;
-        return trail_.size();
+        levels_.push_back({trail_.size(), ++lastStamp_});
+        stamp_ = lastStamp_;
+        return levels_.size() - 1;
     }
-    void undo(std::size_t mark);
+    void undo(std::size_t level);
 
     Block* domain(int s) { return dom_.data() + domBase_[std::size_t(s)]; }
     // Per position and letter, how many of the slot's candidates have that letter there.
@@ -164,7 +181,9 @@ private:
     std::vector<TrailRecord> trail_;
     std::vector<Block> trailData_;
     std::vector<std::uint64_t> domStamp_, cellStamp_;
-    std::uint64_t stamp_ = 1;
+    std::vector<Level> levels_;
+    // The stamp of the level now open; setting up works outside every level.
+    std::uint64_t stamp_ = 1, lastStamp_ = 1;
 
     std::vector<Frame> frames_;
     std::size_t depth_ = 0;
@@ -253,28 +272,31 @@ void Search::saveDomain(int s)
 {
     if (domStamp_[std::size_t(s)] == stamp_)
         return;
-    domStamp_[std::size_t(s)] = stamp_;
     const int lo = lo_[std::size_t(s)], hi = hi_[std::size_t(s)];
-    trail_.push_back({TrailRecord::Domain, s, lo, hi, count_[std::size_t(s)], trailData_.size()});
+    trail_.push_back({TrailRecord::Domain, s, lo, hi, count_[std::size_t(s)], trailData_.size(), domStamp_[std::size_t(s)]});
+    domStamp_[std::size_t(s)] = stamp_;
     trailData_.insert(trailData_.end(), domain(s) + lo, domain(s) + hi);
     // The counts ride along as 64-bit blocks, two to a block.
     const std::size_t n = countSize(s);
     const std::size_t at = trailData_.size();
     trailData_.resize(at + (n + 1) / 2);
     std::memcpy(trailData_.data() + at, counts(s), n * sizeof(std::uint32_t));
+    notePeak();
 }
 
 void Search::saveCell(int c)
 {
     if (cellStamp_[std::size_t(c)] == stamp_)
         return;
+    trail_.push_back({TrailRecord::Cell, c, 0, 0, 0, trailData_.size(), cellStamp_[std::size_t(c)]});
     cellStamp_[std::size_t(c)] = stamp_;
-    trail_.push_back({TrailRecord::Cell, c, 0, 0, 0, trailData_.size()});
     trailData_.insert(trailData_.end(), cellMask(c), cellMask(c) + maskBlocks_);
+    notePeak();
 }
 
-void Search::undo(std::size_t mark)
+void Search::undo(std::size_t level)
 {
+    const std::size_t mark = levels_[level].mark;
     while (trail_.size() > mark) {
         const TrailRecord& r = trail_.back();
         const Block* data = trailData_.data() + r.data;
@@ -285,8 +307,10 @@ void Search::undo(std::size_t mark)
             lo_[std::size_t(r.index)] = r.lo;
             hi_[std::size_t(r.index)] = r.hi;
             count_[std::size_t(r.index)] = r.count;
+            domStamp_[std::size_t(r.index)] = r.stampBefore;
         } else if (r.kind == TrailRecord::Cell) {
             std::copy(data, data + maskBlocks_, cellMask(r.index));
+            cellStamp_[std::size_t(r.index)] = r.stampBefore;
         } else {
             assigned_[std::size_t(r.index)] = 0;
             ++open_;
@@ -294,7 +318,8 @@ void Search::undo(std::size_t mark)
         trailData_.resize(r.data);
         trail_.pop_back();
     }
-    ++stamp_;
+    levels_.resize(level);
+    stamp_ = levels_.empty() ? 1 : levels_.back().stamp;
 }
 
 void Search::recount(int s)
@@ -558,7 +583,7 @@ bool Search::assign(int s, int w)
     hi_[std::size_t(s)] = w / 64 + 1;
     count_[std::size_t(s)] = 1;
     recomputeCounts(s);
-    trail_.push_back({TrailRecord::Assignment, s, 0, 0, 0, trailData_.size()});
+    trail_.push_back({TrailRecord::Assignment, s, 0, 0, 0, trailData_.size(), 0});
     assigned_[std::size_t(s)] = 1;
     --open_;
 

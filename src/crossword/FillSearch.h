@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct FillSearchOutcome {
     std::uint64_t choices = 0;  // words tried in a slot
     std::uint64_t failures = 0; // of those, the ones that left some slot without a word
     int restarts = 0;
+    // The most memory the undo trail held: bounded by the problem and the
+    // list, however long the search runs.
+    std::size_t trailPeakBytes = 0;
 };
 
 // Maintains arc consistency between the slots' candidate sets and the cells'

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "crossword/ClueListPage.h"
+#include "crossword/ClueListRefit.h"
 #include "crossword/CrosswordDesignDialog.h"
 #include "crossword/CrosswordGeneralPage.h"
 #include "crossword/CrosswordShowPage.h"
@@ -45,7 +46,7 @@ bool XWord::edit()
     if (!ui.runDialog(dialog))
         return false;
     model = clues.model;
-    updateClueLists();
+    refitClueLists(*this);
     return true;
 }
 
@@ -101,6 +102,7 @@ bool XWord::properties()
         clues.model.clear();
     }
 
+    const bool wordsChanged = clues.model.words != model.words;
     model = clues.model;
     shown = show.puzzle;
     if (acrossList)
@@ -115,7 +117,10 @@ bool XWord::properties()
     clueStyle.store(*this, units);
     if (solutionGrid)
         solutionStyle->store(*solutionGrid, units);
-    updateClueLists();
+    if (wordsChanged)
+        refitClueLists(*this);
+    else
+        updateClueLists();
     return true;
 }
 
@@ -126,7 +131,7 @@ bool XWord::design()
     if (!ui.run(dialog))
         return false;
     model = dialog.grid.model;
-    updateClueLists();
+    refitClueLists(*this);
     return true;
 }
 

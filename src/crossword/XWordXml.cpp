@@ -17,6 +17,9 @@ void writeWord(xmlNodePtr parent, const CrosswordWord& w)
     setIntAttr(e, "y", w.y);
     setIntAttr(e, "length", w.length);
     setBoolAttr(e, "down", w.down);
+    // Only where a fill gave the answer, so files without fills read as before.
+    if (w.filled)
+        setBoolAttr(e, "filled", true);
 }
 
 CrosswordWord readWord(xmlNodePtr e)
@@ -28,6 +31,7 @@ CrosswordWord readWord(xmlNodePtr e)
     w.y = getIntAttr(e, "y", 0);
     w.length = getIntAttr(e, "length", 0);
     w.down = getBoolAttr(e, "down", false);
+    w.filled = getBoolAttr(e, "filled", false);
     return w;
 }
 

@@ -95,7 +95,11 @@ public:
     // Measures text where the document sizes boxes itself (an imported
     // puzzle's clue lists): the installed context, else an estimate.
     DrawingContext& textMeasure() const { return measure ? *measure : estimatedMeasure; }
-    void setTextMeasure(DrawingContext* context) { measure = context; }
+    void setTextMeasure(DrawingContext* context)
+    {
+        measure = context;
+        content.setTextMeasure(context);
+    }
     // Tells the user the document could not be saved as path, and why.
     void reportSaveFailure(const std::string& path, const std::string& reason);
 

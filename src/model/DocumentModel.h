@@ -118,6 +118,10 @@ public:
     void setUi(Ui* ui);
     Clipboard& clipboard() const { return *clipboardSeam; }
     void setClipboard(Clipboard* clipboard);
+    // What items that size themselves to their text measure it with; null
+    // where the document installed none.
+    DrawingContext* textMeasure() const { return measureSeam; }
+    void setTextMeasure(DrawingContext* context) { measureSeam = context; }
 
 private:
     // The id items carry while they are read, until settleReadIds gives them theirs.
@@ -160,6 +164,7 @@ private:
     std::unique_ptr<Clipboard> ownClipboard;
     Ui* uiSeam;
     Clipboard* clipboardSeam;
+    DrawingContext* measureSeam = nullptr;
 };
 
 } // namespace zentrova

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,99 @@ TEST_F(CrosswordDesignFill, FillKeepsTypedAnswersAndFillAgainStartsFromTheGridBe
     EXPECT_FALSE(dialog.pressFill());
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Nothing to fill: every word already has its answer"});
     EXPECT_EQ(answers(dialog.grid.model), before);
+}
+
+// A constructor types an answer over a filled word: Fill has nothing left to
+// fill, but Fill Again refills the rest around it, and Clear Fill empties
+// what the fill gave and leaves the typed answer for a plain Fill.
+TEST_F(CrosswordDesignFill, ClearFillAndFillAgainKeepAnAnswerTypedOverAFill)
+{
+    const std::string path = listFile("words", "cat\ncot\ncut\nape\nope\nhen\nbee\nten\nfee\ntea\npea\n");
+    const std::shared_ptr<const WordList> list = loadWordList(path).list;
+    CrosswordDesignDialog dialog(crosswordFromGridText(kH), ui);
+    dialog.chooseWordList(path);
+    ASSERT_TRUE(dialog.pressFill());
+    const auto word = [&](int number, bool down) -> CrosswordWord& {
+        for (CrosswordWord& w : dialog.grid.model.words)
+            if (w.number == number && w.down == down)
+                return w;
+        throw std::logic_error("no such word");
+    };
+
+    // 3 Across typed over: a word of no list, whose E still meets 2 Down.
+    dialog.grid.selectedWord = int(&word(3, false) - dialog.grid.model.words.data());
+    ui.onNextEditClue([this](EditClueDialog& d) {
+        d.answerText = "ZEN";
+        return d.pressOk(ui);
+    });
+    ASSERT_TRUE(dialog.pressEdit());
+    CrosswordModel typed = crosswordFromGridText(kH);
+    for (CrosswordWord& w : typed.words)
+        if (w.number == 3 && !w.down)
+            w.answer = "ZEN";
+    typed.recompute();
+
+    EXPECT_FALSE(dialog.pressFill());
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Nothing to fill: every word already has its answer"});
+    ui.messages.clear();
+
+    std::set<std::vector<std::string>> fills;
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(dialog.pressFillAgain()) << (ui.messages.empty() ? "" : ui.messages.back());
+        EXPECT_EQ(fillFault(typed, answers(dialog.grid.model), *list), "");
+        fills.insert(answers(dialog.grid.model));
+    }
+    EXPECT_EQ(fills.size(), 2u) << "both fills around ZEN come up: CAT and APE, COT and OPE";
+    EXPECT_TRUE(word(1, false).filled && word(2, true).filled);
+    EXPECT_FALSE(word(3, false).filled);
+
+    EXPECT_TRUE(dialog.pressClearFill());
+    EXPECT_EQ(answers(dialog.grid.model), answers(typed));
+    EXPECT_EQ(dialog.grid.model.solution[1][0], 0u) << "the grid no longer shows the fill";
+    EXPECT_FALSE(dialog.pressClearFill()) << "nothing left that a fill gave";
+    ASSERT_TRUE(dialog.pressFill());
+    EXPECT_EQ(fillFault(typed, answers(dialog.grid.model), *list), "");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// Typed answers that give a square two letters are painted red in the grid;
+// OK names those squares and asks before the crossword takes them.
+TEST_F(CrosswordDesignFill, OkAsksBeforeKeepingSquaresWhoseLettersDiffer)
+{
+    struct Case {
+        const char* across1;
+        const char* down2;
+        std::string question; // empty: none asked
+    };
+    const std::string keep = " Keep the design with these answers? Squares whose letters differ print red.";
+    const Case cases[] = {
+        {"CAT", "APE", ""},
+        {"CAT", "OPE", "Crossing answers put different letters in column 2, row 1 (1 Across, 2 Down)." + keep},
+        {"CAT", "OPS",
+         "Crossing answers put different letters in 2 squares: column 2, row 1 (1 Across, 2 Down); column 2, row 3 "
+         "(3 Across, 2 Down)." + keep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.down2);
+        CrosswordModel m = crosswordFromGridText(kH);
+        for (CrosswordWord& w : m.words)
+            w.answer = w.number == 1 ? c.across1 : w.number == 2 ? c.down2 : "HEN";
+        m.recompute();
+        CrosswordDesignDialog dialog(m, ui);
+        EXPECT_EQ(dialog.grid.look(1, 0), c.question.empty() ? CrosswordDesignGrid::Look::Letter
+                                                             : CrosswordDesignGrid::Look::Clash);
+        ui.messages.clear();
+        if (c.question.empty()) {
+            EXPECT_TRUE(dialog.pressOk());
+            EXPECT_TRUE(ui.messages.empty());
+            continue;
+        }
+        for (const MessageChoice answer : {MessageChoice::No, MessageChoice::Yes}) {
+            ui.answerNextMessage(answer);
+            EXPECT_EQ(dialog.pressOk(), answer == MessageChoice::Yes) << "No keeps the dialog open";
+        }
+        EXPECT_EQ(ui.messages, std::vector<std::string>(2, c.question));
+    }
 }
 
 // Whatever stops a fill is told in the words of the fault, and the grid stays as it was.

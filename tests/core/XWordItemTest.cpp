@@ -127,7 +127,7 @@ TEST(XWordItem, ReadingGivesBackWordsShapeAndStylesWithFreshNumbers)
 {
     XWord x(nullptr, 7);
     x.model.resize(9, 5);
-    x.model.words = {{"Fish & <chips>", "CODÉ", 5, 0, 4, false, 99}, {"", "C", 5, 0, 3, true, 42}};
+    x.model.words = {{"Fish & <chips>", "CODÉ", 5, 0, 4, false, 99}, {"", "C", 5, 0, 3, true, 42, true}};
     x.model.inPuzzle[8][4] = false;
     x.model.inPuzzle[0][1] = false;
     x.autofont = false;
@@ -147,6 +147,8 @@ TEST(XWordItem, ReadingGivesBackWordsShapeAndStylesWithFreshNumbers)
     EXPECT_EQ(y.model.words[0].clue, "Fish & <chips>");
     EXPECT_EQ(y.model.words[0].answer, "CODÉ");
     EXPECT_TRUE(y.model.words[1].down);
+    EXPECT_FALSE(y.model.words[0].filled) << "typed";
+    EXPECT_TRUE(y.model.words[1].filled) << "a fill's answer stays one";
     EXPECT_EQ(y.model.words[0].number, 1); // recomputed, not kept
     EXPECT_EQ(y.model.words[1].number, 1);
     EXPECT_EQ(y.model.solution[8][0], U'É');

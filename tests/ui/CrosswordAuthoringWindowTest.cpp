@@ -8,11 +8,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <fstream>
+#include <random>
 
 #include "crossword/ClueListPage.h"
 #include "crossword/CrosswordDesignDialog.h"
@@ -28,6 +31,7 @@
 #include "dialogs/qt/TreePropertyDialogView.h"
 #include "platform/QtUi.h"
 #include "settings/Preferences.h"
+#include "support/CrosswordGridText.h"
 #include "wizard/CrosswordPatterns.h"
 #include "crossword/CrosswordKind.h"
 
@@ -68,10 +72,42 @@ void mnemonic(QWidget* dialog, Qt::Key letter)
     QTest::qWait(150);
 }
 
+// The fill's progress window, while it is on screen.
+QProgressDialog* shownProgress(QWidget* dialog)
+{
+    for (QProgressDialog* p : dialog->findChildren<QProgressDialog*>())
+        if (p->isVisible())
+            return p;
+    return nullptr;
+}
+
+// Back in the dialog once a window over it has closed; the offscreen platform
+// leaves giving it back the focus to whoever asks, as a window manager would.
+void backTo(QWidget* dialog)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), dialog, 5000);
+    dialog->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isActiveWindow(), 5000);
+}
+
 class CrosswordAuthoringWindow : public MainWindowFixture {
 protected:
     CrosswordAuthoringWindow() { model().setUi(&dialogs); }
     ~CrosswordAuthoringWindow() override { model().setUi(&ui); }
+
+    // A crossword of this pattern on the page, selected, with fills from this list.
+    XWord* crosswordFillingFrom(const CrosswordModel& pattern, const std::string& words)
+    {
+        const QString path = dir.filePath("words.txt");
+        std::ofstream(path.toStdString()) << words;
+        Preferences::instance().setFillWordList(path.toStdString());
+        auto* xw = dynamic_cast<XWord*>(insert(ID_INSERT_CROSSWORD, 20, 20, 110, 110));
+        if (xw) {
+            xw->model = pattern;
+            xw->updateClueLists();
+        }
+        return xw;
+    }
 
     // Dark pixels of the window inside document rectangle (left, top, right, bottom).
     int darkPixels(float left, float top, float right, float bottom)
@@ -295,6 +331,151 @@ TEST_F(CrosswordAuthoringWindow, FillTheWizardPatternCancelItThenKeepItAsOneDesi
         undone = dynamic_cast<XWord*>(model().itemAt(i));
     ASSERT_TRUE(undone);
     EXPECT_EQ(undone->model.words, pattern);
+}
+
+// With every answer given, Fill and Fill Again say there is nothing to fill,
+// and that is all: no progress window comes up over the message, whose OK answers.
+TEST_F(CrosswordAuthoringWindow, FillWithNothingToFillSaysSoAndNoProgressComesUp)
+{
+    CrosswordModel pattern = crosswordFromGridText("...\n#.#\n...\n");
+    for (CrosswordWord& w : pattern.words)
+        w.answer = w.number == 1 ? "CAT" : w.number == 2 ? "APE" : "HEN";
+    XWord* xw = crosswordFillingFrom(pattern, "cat\nape\nhen\nten\n");
+    ASSERT_TRUE(xw);
+
+    std::vector<QString> told;
+    whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* view) {
+        for (const Qt::Key key : {Qt::Key_F, Qt::Key_A}) { // &Fill, Fill &Again
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                // A person reads it for a while: longer than any progress window waits to come up.
+                QTest::qWait(key == Qt::Key_F ? 4500 : 700);
+                EXPECT_EQ(shownProgress(view), nullptr);
+                EXPECT_TRUE(view->findChildren<QProgressDialog*>().isEmpty()) << "none left to come up later";
+                told.push_back(box->text());
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            mnemonic(view, key);
+            QTRY_VERIFY_WITH_TIMEOUT(told.size() == (key == Qt::Key_F ? 1u : 2u) && !view->filling(), 20000);
+            backTo(view);
+            EXPECT_EQ(shownProgress(view), nullptr);
+        }
+        view->cancelButton()->click();
+    });
+    frame->executeCommand(ID_ITEM_DESIGN);
+    EXPECT_EQ(told, std::vector<QString>(2, "Nothing to fill: every word already has its answer"));
+    EXPECT_EQ(xw->model.words, pattern.words);
+}
+
+// A long search shows its progress once it has run half a second; its Cancel
+// stops the search, the window goes, and the grid is as it was.
+TEST_F(CrosswordAuthoringWindow, ALongFillShowsItsProgressAfterHalfASecondAndCancelStopsIt)
+{
+    // Random words over three thousand letters: few agree at any crossing, so the search runs on.
+    std::mt19937 random(7);
+    std::string words;
+    for (int i = 0; i < 20000; ++i) {
+        for (int k = 0; k < 7; ++k)
+            words += QString(QChar(char16_t(0x4E00 + random() % 3000))).toStdString();
+        words += '\n';
+    }
+    const CrosswordModel pattern = crosswordFromGridText(".......\n.......\n.......\n.......\n.......\n.......\n.......\n");
+    XWord* xw = crosswordFillingFrom(pattern, words);
+    ASSERT_TRUE(xw);
+
+    whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* view) {
+        QElapsedTimer clock;
+        QTest::mouseClick(view->fillButton(), Qt::LeftButton);
+        clock.start();
+        ASSERT_TRUE(view->filling());
+        QTRY_VERIFY_WITH_TIMEOUT(shownProgress(view), 3000);
+        EXPECT_GE(clock.elapsed(), 450);
+        EXPECT_TRUE(view->filling());
+        QProgressDialog* progress = shownProgress(view);
+        EXPECT_EQ(progress->labelText(), "Filling the crossword...");
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        ASSERT_TRUE(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->filling(), 10000);
+        EXPECT_EQ(shownProgress(view), nullptr);
+        EXPECT_EQ(view->designDialog().grid.model.words, pattern.words);
+        EXPECT_EQ(QApplication::activeModalWidget(), view) << "a cancelled fill says nothing";
+        view->cancelButton()->click();
+    });
+    frame->executeCommand(ID_ITEM_DESIGN);
+}
+
+// Fill, type an answer over a filled word, then Clear Fill keeps only that
+// one and Fill Again fills around it. Typed answers that clash show red, and
+// OK asks: No keeps designing, Yes takes the design.
+TEST_F(CrosswordAuthoringWindow, ClearFillKeepsTheTypedAnswerAndOkAsksAboutClashes)
+{
+    const CrosswordModel pattern = crosswordFromGridText("...\n#.#\n...\n");
+    XWord* xw = crosswordFillingFrom(pattern, "cat\ncot\ncut\nape\nope\nhen\nbee\nten\nfee\ntea\npea\n");
+    ASSERT_TRUE(xw);
+    const auto answersOf = [](const CrosswordModel& m) {
+        std::vector<std::string> out;
+        for (const CrosswordWord& w : m.words)
+            out.push_back(w.answer);
+        return out;
+    };
+
+    std::vector<QString> questions;
+    whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* view) {
+        CrosswordDesignGridWidget* grid = view->gridWidget();
+        const CrosswordModel& m = view->designDialog().grid.model;
+        mnemonic(view, Qt::Key_F); // &Fill
+        QTRY_VERIFY_WITH_TIMEOUT(!view->filling(), 20000);
+        ASSERT_EQ(m.words[1].answer.size(), 3u);
+
+        // 3 Across, on the bottom row, typed over.
+        whenModal<EditClueDialogView>([&](EditClueDialogView* edit) {
+            mnemonic(edit, Qt::Key_A); // &Answer
+            edit->answerEdit()->selectAll();
+            type(edit, "ZEN");
+            QTest::keyClick(edit->focusWidget(), Qt::Key_Return);
+        });
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, square(grid, 3, 3, 0, 2));
+        backTo(view);
+
+        mnemonic(view, Qt::Key_R); // Clea&r Fill
+        EXPECT_EQ(answersOf(m), (std::vector<std::string>{"", "ZEN", ""})) << "1 Across, 3 Across, 2 Down";
+        mnemonic(view, Qt::Key_A); // Fill &Again
+        QTRY_VERIFY_WITH_TIMEOUT(!view->filling(), 20000);
+        EXPECT_EQ(m.words[1].answer, "ZEN");
+        EXPECT_EQ(m.words[2].answer.substr(2), "E") << "2 Down ends on ZEN's E";
+
+        // 2 Down typed so that it clashes with 1 Across.
+        whenModal<EditClueDialogView>([&](EditClueDialogView* edit) {
+            mnemonic(edit, Qt::Key_A);
+            edit->answerEdit()->selectAll();
+            type(edit, "XYE");
+            QTest::keyClick(edit->focusWidget(), Qt::Key_Return);
+        });
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, square(grid, 3, 3, 1, 1));
+        backTo(view);
+        EXPECT_EQ(view->designDialog().grid.look(1, 0), CrosswordDesignGrid::Look::Clash);
+
+        for (const Qt::Key answer : {Qt::Key_N, Qt::Key_Y}) {
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                questions.push_back(box->text());
+                QTest::keyClick(box, answer);
+            });
+            QTest::keyClick(view->focusWidget(), Qt::Key_Return); // OK
+            QTRY_VERIFY_WITH_TIMEOUT(questions.size() == (answer == Qt::Key_N ? 1u : 2u), 20000);
+            if (answer == Qt::Key_N) {
+                backTo(view);
+                EXPECT_TRUE(view->isVisible()) << "No keeps the design open";
+            }
+        }
+    });
+    frame->executeCommand(ID_ITEM_DESIGN);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(questions[0].startsWith("Crossing answers put different letters in column 2, row 1 (1 Across, 2 Down)."))
+        << questions[0].toStdString();
+    EXPECT_EQ(xw->model.words[2].answer, "XYE");
+    EXPECT_EQ(xw->model.words[1].answer, "ZEN");
+    EXPECT_TRUE(xw->model.words[0].filled);
+    EXPECT_FALSE(xw->model.words[1].filled || xw->model.words[2].filled);
 }
 
 TEST(CrosswordDesignView, PaintsClashesLettersNumbersAndTheSelection)

@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -26,15 +27,22 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
       list(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kListText), this)),
       fill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillText), this)),
       fillAgain(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillAgainText), this)),
-      words(makeChild<QComboBox>(this))
+      clearFill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kClearFillText), this)),
+      words(makeChild<QComboBox>(this)), progressDelay(makeChild<QTimer>(this))
 {
     setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
     setSizeGripEnabled(true);
     ok->setDefault(true);
-    for (QPushButton* b : {cancel, edit, remove, clear, list, fill, fillAgain})
+    for (QPushButton* b : {cancel, edit, remove, clear, list, fill, fillAgain, clearFill})
         b->setAutoDefault(false);
+    progressDelay->setSingleShot(true);
+    progressDelay->setInterval(500);
+    connect(progressDelay, &QTimer::timeout, this, &CrosswordDesignDialogView::showProgress);
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (dialog.pressOk())
+            accept();
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(edit, &QPushButton::clicked, this, [this] {
         if (dialog.pressEdit())
@@ -57,6 +65,10 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     });
     connect(fill, &QPushButton::clicked, this, [this] { startFill(false); });
     connect(fillAgain, &QPushButton::clicked, this, [this] { startFill(true); });
+    connect(clearFill, &QPushButton::clicked, this, [this] {
+        if (dialog.pressClearFill())
+            grid->repaint();
+    });
     listWordLists();
     connect(words, &QComboBox::activated, this, &CrosswordDesignDialogView::wordListPicked);
 
@@ -67,7 +79,7 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     for (QPushButton* b : {edit, remove, clear, list})
         buttons->addWidget(b);
     buttons->addSpacing(16);
-    for (QPushButton* b : {fill, fillAgain})
+    for (QPushButton* b : {fill, fillAgain, clearFill})
         buttons->addWidget(b);
     buttons->addStretch(1);
     auto* hint = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kHint), this);
@@ -107,14 +119,11 @@ void CrosswordDesignDialogView::startFill(bool again)
     auto job = std::make_shared<const CrosswordDesignDialog::FillJob>(std::move(*made));
     auto result = std::make_shared<FillResult>();
     worker = QThread::create([job, result] { *result = fillCrossword(job->pattern, *job->list, job->options); });
-    // Shown only when the search lasts longer than half a second.
-    auto* progress = new QProgressDialog(tr("Filling the crossword..."), tr("Cancel"), 0, 0, this);
-    progress->setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(500);
-    connect(progress, &QProgressDialog::canceled, this, [this] { dialog.cancelFill = true; });
-    connect(worker, &QThread::finished, this, [this, job, result, progress] {
-        progress->deleteLater();
+    connect(worker, &QThread::finished, this, [this, job, result] {
+        // The progress goes before any message: it must not come up over one.
+        progressDelay->stop();
+        delete progress;
+        progress = nullptr;
         worker->deleteLater();
         worker = nullptr;
         setFilling(false);
@@ -122,13 +131,27 @@ void CrosswordDesignDialogView::startFill(bool again)
             grid->update();
     });
     setFilling(true);
+    progressDelay->start();
     worker->start();
+}
+
+void CrosswordDesignDialogView::showProgress()
+{
+    if (!worker || progress)
+        return;
+    progress = new QProgressDialog(tr("Filling the crossword..."), tr("Cancel"), 0, 0, this);
+    progress->setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+    connect(progress, &QProgressDialog::canceled, this, [this] { dialog.cancelFill = true; });
+    progress->show();
 }
 
 void CrosswordDesignDialogView::setFilling(bool on)
 {
     // The grid keeps painting but takes no edits a fill would overwrite.
-    for (QWidget* w : std::initializer_list<QWidget*>{grid, ok, cancel, edit, remove, clear, list, fill, fillAgain, words})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{grid, ok, cancel, edit, remove, clear, list, fill, fillAgain, clearFill, words})
         w->setEnabled(!on);
     if (!on)
         grid->setFocus(Qt::OtherFocusReason);

@@ -3,8 +3,10 @@
 #include <QDialog>
 
 class QComboBox;
+class QProgressDialog;
 class QPushButton;
 class QThread;
+class QTimer;
 
 namespace zentrova {
 
@@ -12,8 +14,9 @@ class CrosswordDesignDialog;
 class CrosswordDesignGridWidget;
 
 // "Design Crossword Puzzle": the grid with OK, Cancel, Edit, Delete, Clear,
-// Fill and Fill Again, and the word list fills use. A fill searches on a
-// worker thread; past half a second a progress window offers to cancel it.
+// Fill, Fill Again and Clear Fill, and the word list fills use. A fill
+// searches on a worker thread; past half a second of it a progress window
+// offers to cancel it, and goes when the search ends.
 class CrosswordDesignDialogView : public QDialog {
     Q_OBJECT
 
@@ -31,12 +34,14 @@ public:
     QPushButton* listButton() const { return list; }
     QPushButton* fillButton() const { return fill; }
     QPushButton* fillAgainButton() const { return fillAgain; }
+    QPushButton* clearFillButton() const { return clearFill; }
     QComboBox* wordListBox() const { return words; }
     // True while a fill searches.
     bool filling() const { return worker != nullptr; }
 
 private:
     void startFill(bool again);
+    void showProgress();
     void setFilling(bool on);
     void listWordLists();
     void wordListPicked(int index);
@@ -51,8 +56,12 @@ private:
     QPushButton* list;
     QPushButton* fill;
     QPushButton* fillAgain;
+    QPushButton* clearFill;
     QComboBox* words;
     QThread* worker = nullptr;
+    // Shows the progress window when a fill has run half a second.
+    QTimer* progressDelay;
+    QProgressDialog* progress = nullptr;
 };
 
 } // namespace zentrova
