@@ -70,22 +70,26 @@ std::u32string upperCase(std::u32string_view text)
     return out;
 }
 
-std::string upperCase(std::string_view text)
+namespace {
+template <class Map>
+std::string mappedText(std::string_view text, Map map)
 {
     std::string out;
     out.reserve(text.size());
     for (char32_t c : decodeUtf8(text))
-        appendUtf8(out, upperCase(c));
+        appendUtf8(out, map(c));
     return out;
+}
+} // namespace
+
+std::string upperCase(std::string_view text)
+{
+    return mappedText(text, [](char32_t c) { return upperCase(c); });
 }
 
 std::string lowerCase(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t c : decodeUtf8(text))
-        appendUtf8(out, lowerCase(c));
-    return out;
+    return mappedText(text, [](char32_t c) { return lowerCase(c); });
 }
 
 } // namespace zentrova
