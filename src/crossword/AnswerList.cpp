@@ -85,6 +85,37 @@ void appendListLine(std::string& text, std::string_view answer, std::string_view
     text += '\n';
 }
 
+// Column names a spreadsheet's first row gives the answers and the clues, in
+// the languages the program speaks, lower case.
+constexpr std::string_view kAnswerColumns[] = {
+    "answer", "answers", "word", "words", "solution", "solutions", "term",        "antwort", "antworten",
+    "lösung", "lösungen", "wort", "wörter", "begriff", "réponse", "réponses",     "mot",     "mots",
+    "respuesta", "respuestas", "palabra", "palabras", "solución", "soluciones", "término"};
+constexpr std::string_view kClueColumns[] = {
+    "clue",       "clues",       "hint",      "hints",   "question", "questions", "definition", "description",
+    "hinweis",    "hinweise",    "frage",     "fragen",  "tipp",     "umschreibung", "beschreibung", "indice",
+    "indices",    "définition",  "définitions", "pista", "pistas",   "pregunta",  "preguntas",  "definición",
+    "descripción"};
+
+template <std::size_t N>
+bool namesColumn(const std::string_view (&names)[N], std::string_view field)
+{
+    const std::string name = lowerCase(trimBlanks(field));
+    for (std::string_view n : names)
+        if (n == name)
+            return true;
+    return false;
+}
+
+// A first row such as "Answer,Clue" names the columns: its first field names
+// the answers and its second the clues. Both must, so that a list whose first
+// answer happens to be "word" keeps it.
+bool isHeaderRow(const CsvRecord& record)
+{
+    return record.fields.size() >= 2 && namesColumn(kAnswerColumns, record.fields[0]) &&
+           namesColumn(kClueColumns, record.fields[1]);
+}
+
 // Each record on the line of the file it starts on, so that the list's
 // messages name the file's lines even after a clue that spans several.
 std::optional<std::string> csvToListText(const std::vector<CsvRecord>& records, AnswerListError& error)
@@ -92,6 +123,9 @@ std::optional<std::string> csvToListText(const std::vector<CsvRecord>& records, 
     std::string text;
     int line = 1;
     for (const CsvRecord& record : records) {
+        if (&record == &records.front() && isHeaderRow(record))
+            continue; // its line stays blank
+
         const std::string_view answer = trimBlanks(record.fields[0]);
         if (answer.find_first_of("\t:\n\r") != std::string::npos) {
             error = {record.line, lineText(record.line) + ": the answer " + quotedAnswer(answer) +

@@ -50,7 +50,10 @@ AnswerFileFormat answerFileFormat(std::string_view path);
 // when the first line holds a semicolon and no comma; quoted fields may hold
 // line ends, which become spaces). Each record stays on the line it starts on
 // in the file, blank lines standing for those a record's quoted line ends
-// took, so that parseAnswerList names the file's lines. Fails, naming the line, on bytes that are not
+// took, so that parseAnswerList names the file's lines. A first row naming
+// the columns (an answer column such as "Answer", "Word", "Lösung", "Réponse"
+// or "Palabra", then a clue column such as "Clue", "Hint", "Hinweis",
+// "Indice" or "Pista", in any case) is a header and left out. Fails, naming the line, on bytes that are not
 // UTF-8, a quote left open, or a CSV answer holding a tab, a ":" or a line
 // end. The text still has to pass parseAnswerList.
 std::optional<std::string> answerListFromFile(std::string_view bytes, AnswerFileFormat format,

@@ -100,6 +100,18 @@ TEST(AnswerList, FilesBecomeListText)
         {"CSV clue over two lines", "sun,\"a star,\nours\"\nmoon,satellite", AnswerFileFormat::Csv,
          "sun\ta star, ours\n\nmoon\tsatellite\n"},
         {"semicolons", "Äpfel;Obst\nKürbis;Gemüse, rund\n", AnswerFileFormat::Csv, "Äpfel\tObst\nKürbis\tGemüse, rund\n"},
+        // A first row naming the columns is a header; its line stays blank.
+        {"header row", "Answer,Clue\r\napple,fruit\r\n", AnswerFileFormat::Csv, "\napple\tfruit\n"},
+        {"header row in capitals, quoted", "\"WORD\",\" HINT \",Notes\nplum,purple\n", AnswerFileFormat::Csv,
+         "\nplum\tpurple\n"},
+        {"German header", "Lösung;Hinweis\nApfel;Obst\n", AnswerFileFormat::Csv, "\nApfel\tObst\n"},
+        {"French header", "Réponse,Indice\npomme,fruit\n", AnswerFileFormat::Csv, "\npomme\tfruit\n"},
+        {"Spanish header", "PALABRA,PISTA\nmanzana,fruta\n", AnswerFileFormat::Csv, "\nmanzana\tfruta\n"},
+        // Answers that only look like column names stay answers.
+        {"a first answer named word", "word,a unit of speech\nclue,a hint\n", AnswerFileFormat::Csv,
+         "word\ta unit of speech\nclue\ta hint\n"},
+        {"a header row past the first", "apple,fruit\nanswer,clue\n", AnswerFileFormat::Csv,
+         "apple\tfruit\nanswer\tclue\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
