@@ -10,7 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   clang libclang-rt-14-dev
   python3-olefile python3-pil emf2svg poppler-utils librsvg2-bin
-  wamerican
+  wamerican wamerican-small scowl wordnet-base wngerman wfrench wspanish
+  chromium
   xvfb xauth imagemagick
   dpkg-dev appstream desktop-file-utils lintian
 )
