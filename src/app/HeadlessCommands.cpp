@@ -48,9 +48,10 @@ constexpr const char* kUsage =
     "  --export OUT IN    write the document IN as OUT, in the format its extension names:\n"
     "                     .bmp or .emf (the first page), .png or .svg (every page, as\n"
     "                     OUT-1.png, OUT-2.png, ... when there are several), .pdf (every\n"
-    "                     page), .ipuz or .puz (a puzzle)\n"
+    "                     page), .ipuz or .puz (a puzzle), .html (a web page on which\n"
+    "                     pupils solve the puzzles)\n"
     "  --puzzle N         the N-th crossword or word search of the document, in list\n"
-    "                     order, for .ipuz and .puz (default 1)\n"
+    "                     order, for .ipuz and .puz (default 1) and .html (default all)\n"
     "  --dpi N            pixels per inch of PNG pages (default 96)\n"
     "  --solution, --no-solution\n"
     "                     draw puzzles with or without their solution; without either, the\n"
@@ -160,7 +161,8 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
         return convert(line.operands[0], line.operands[1], *puzzle);
     if (command == "--export") {
         const std::optional<bool> shown = solution || noSolution ? std::optional<bool>(solution) : std::nullopt;
-        return exportDocument(line.operands[0], line.operands[1], argv[0], ExportOptions{*dpi, *puzzle, shown});
+        const std::optional<int> chosen = line.values.count("--puzzle") ? puzzle : std::nullopt;
+        return exportDocument(line.operands[0], line.operands[1], argv[0], ExportOptions{*dpi, chosen, shown});
     }
     if (command == "--export-object")
         return exportObjectPicture(line.operands[0], line.operands[1], argv[0]);

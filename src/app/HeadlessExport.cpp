@@ -13,6 +13,7 @@
 #include "model/Clipboard.h"
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
+#include "output/WebPage.h"
 #include "output/qt/PageExporter.h"
 #include "platform/QtProfileStore.h"
 #include "settings/Preferences.h"
@@ -20,16 +21,41 @@
 namespace zentrova {
 
 namespace {
-int writeNthPuzzleAs(const DocumentModel& model, const std::string& out, int n, PuzzleFormat format)
+// The n-th puzzle; none, told on stderr, when the document has fewer.
+const PageItem* nthPuzzleOrSay(const DocumentModel& model, int n)
 {
     const PageItem* puzzle = puzzleAt(model, n);
-    if (!puzzle) {
+    if (!puzzle)
         std::fprintf(stderr, "zentrova: the document has no puzzle %d (crosswords and word searches count).\n", n);
+    return puzzle;
+}
+
+int writeNthPuzzleAs(const DocumentModel& model, const std::string& out, int n, PuzzleFormat format)
+{
+    const PageItem* puzzle = nthPuzzleOrSay(model, n);
+    if (!puzzle)
         return 1;
-    }
     std::string error;
     if (!writePuzzleFile(puzzle, format, out, error)) {
         std::fprintf(stderr, "zentrova: the puzzle could not be written to %s.\n%s\n", out.c_str(), error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// The n-th puzzle, or every one, as a web page; the exit status.
+int writeWebPageOf(const DocumentModel& model, const std::string& out, std::optional<int> n)
+{
+    std::vector<const PageItem*> puzzles = everyPuzzle(model);
+    if (n) {
+        const PageItem* puzzle = nthPuzzleOrSay(model, *n);
+        if (!puzzle)
+            return 1;
+        puzzles = {puzzle};
+    }
+    std::string error;
+    if (!writeWebPage(model, puzzles, out, error)) {
+        std::fprintf(stderr, "zentrova: the web page could not be written to %s.\n%s\n", out.c_str(), error.c_str());
         return 1;
     }
     return 0;
@@ -48,18 +74,21 @@ int exportDocument(const std::string& out, const std::string& in, const char* pr
     const std::optional<ExportFormat> format = formatForPath(out);
     if (!format) {
         std::fprintf(stderr,
-                     "zentrova: %s: the file's name must end in .bmp, .emf, .png, .svg, .pdf, .ipuz or .puz\n",
+                     "zentrova: %s: the file's name must end in .bmp, .emf, .png, .svg, .pdf, .ipuz, .puz or .html\n",
                      out.c_str());
         return 1;
     }
-    if (const std::optional<PuzzleFormat> puzzleFormat = (*format)->puzzle) {
-        // A puzzle file needs no fonts, so no platform either.
+    const std::optional<PuzzleFormat> puzzleFormat = (*format)->puzzle;
+    if (puzzleFormat || *format == ExportFormat::WebPage) {
+        // Puzzle files and web pages need no fonts, so no platform either.
         StderrUi ui;
         MemoryClipboard clipboard;
         CZentrovaDoc doc(ui, clipboard);
         if (!openAnyDocument(doc, in))
             return 1;
-        return writeNthPuzzleAs(doc.model(), out, options.puzzle, *puzzleFormat);
+        if (puzzleFormat)
+            return writeNthPuzzleAs(doc.model(), out, options.puzzle.value_or(1), *puzzleFormat);
+        return writeWebPageOf(doc.model(), out, options.puzzle);
     }
 
     HeadlessPlatform platform(programName);

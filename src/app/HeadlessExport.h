@@ -35,7 +35,8 @@ int writePages(DocumentModel& model, const std::string& out, ExportFormat format
 // Switches of "--export".
 struct ExportOptions {
     int dpi = 96;    // pixels per inch of PNG pages
-    int puzzle = 1;  // which puzzle, in list order, for .ipuz and .puz
+    // Which puzzle, in list order; unset, the first for .ipuz and .puz, every one for a web page.
+    std::optional<int> puzzle;
     // Whether puzzles show their solution; unset, the user's preference decides, as in the window.
     std::optional<bool> solution;
 };
@@ -43,7 +44,7 @@ struct ExportOptions {
 // "--export OUT IN": writes the document IN (a document or a puzzle file) in
 // the format OUT's extension names, without a display: the first page for
 // BMP and EMF, every page for PDF, one file per page for PNG and SVG, the
-// chosen puzzle for ipuz and .puz. Returns the exit status; failures are
+// chosen puzzle for ipuz and .puz, the chosen puzzle or every one for .html. Returns the exit status; failures are
 // told on stderr and leave OUT as it was.
 int exportDocument(const std::string& out, const std::string& in, const char* programName,
                    const ExportOptions& options = {});

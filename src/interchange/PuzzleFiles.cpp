@@ -30,7 +30,7 @@ PageItem* puzzleAt(const DocumentModel& model, int n)
     return nullptr;
 }
 
-PageItem* chosenPuzzle(const DocumentModel& model)
+PageItem* selectedPuzzle(const DocumentModel& model)
 {
     if (PageItem* selected = model.selectedItem()) {
         if (isPuzzle(selected))
@@ -38,6 +38,13 @@ PageItem* chosenPuzzle(const DocumentModel& model)
         if (PageItem* parent = selected->getParent(); isPuzzle(parent))
             return parent;
     }
+    return nullptr;
+}
+
+PageItem* chosenPuzzle(const DocumentModel& model)
+{
+    if (PageItem* selected = selectedPuzzle(model))
+        return selected;
     return puzzleAt(model, 1);
 }
 

@@ -19,7 +19,9 @@ ImportOutcome readPuzzleBytes(std::string_view bytes, PuzzleFormat format);
 
 // The n-th crossword or word search of the document in list order, from 1.
 PageItem* puzzleAt(const DocumentModel& model, int n);
-// The puzzle of the selected item (a companion stands for its puzzle), else the first puzzle.
+// The puzzle of the selected item (a companion stands for its puzzle); none when no puzzle is selected.
+PageItem* selectedPuzzle(const DocumentModel& model);
+// The selected puzzle, else the first puzzle.
 PageItem* chosenPuzzle(const DocumentModel& model);
 
 // The file's bytes for a crossword or a word search; nothing, with the

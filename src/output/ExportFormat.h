@@ -36,6 +36,7 @@ inline constexpr ExportFormatRow kExportFormats[] = {
     {.key = "svg", .label = "SVG Images (*.svg)", .extension = "svg"},
     {.key = "ipuz", .label = "ipuz Puzzles (*.ipuz)", .extension = "ipuz", .puzzle = PuzzleFormat::Ipuz},
     {.key = "puz", .label = "PUZ Crosswords (*.puz)", .extension = "puz", .puzzle = PuzzleFormat::Puz},
+    {.key = "html", .label = "Web Pages (*.html)", .extension = "html"},
     {.key = "object-svg",
      .label = "Zentrova Object Pictures, SVG (*.svg)",
      .extension = "svg",
@@ -56,6 +57,8 @@ public:
     static const ExportFormat Pdf;
     static const ExportFormat Png;
     static const ExportFormat Svg;
+    // Puzzles to solve in a browser; written without drawing, so without a platform.
+    static const ExportFormat WebPage;
 };
 
 consteval const ExportFormatRow& exportFormatRow(std::string_view key) { return rowWithKey(kExportFormats, key); }
@@ -65,6 +68,7 @@ inline constexpr ExportFormat ExportFormat::EnhancedMetafile{exportFormatRow("em
 inline constexpr ExportFormat ExportFormat::Pdf{exportFormatRow("pdf")};
 inline constexpr ExportFormat ExportFormat::Png{exportFormatRow("png")};
 inline constexpr ExportFormat ExportFormat::Svg{exportFormatRow("svg")};
+inline constexpr ExportFormat ExportFormat::WebPage{exportFormatRow("html")};
 
 // The format of the dialog's filter at `position`; the first for a position
 // the table has not (the dialog reports none chosen).

@@ -2,6 +2,7 @@
 
 #include "foundation/AtomicFile.h"
 #include "output/PictureSizeLimit.h"
+#include "output/WebPage.h"
 #include "output/qt/ObjectPictureWriter.h"
 #include "output/qt/PageExporter.h"
 
@@ -53,12 +54,18 @@ bool objectPng(PageExporter&, DocumentModel& model, const std::string& path, std
     return writeObjectPicture(model, path, object_picture::Kind::Png, error);
 }
 
+bool webPage(PageExporter&, DocumentModel& model, const std::string& path, std::string& error)
+{
+    return writeWebPage(model, puzzlesToExport(model), path, error);
+}
+
 constexpr ExportWriter kExportWriters[] = {
     {"bmp", bitmap},
     {"emf", metafile},
     {"pdf", pdf},
     {"png", pngPages},
     {"svg", svgPages},
+    {"html", webPage},
     {"object-svg", objectSvg},
     {"object-png", objectPng},
 };

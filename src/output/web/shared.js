@@ -1,0 +1,100 @@
+'use strict';
+// What both kinds of puzzle share: the page's data, the veiled answers,
+// progress kept in the browser, and the parts every puzzle's section has.
+
+// An element with attributes (on… names are listeners) and children (text or nodes).
+function el(tag, attributes, ...children) {
+  const node = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes || {})) {
+    if (value === null || value === undefined || value === false) continue;
+    if (name.startsWith('on')) node.addEventListener(name.slice(2), value);
+    else if (name === 'className') node.className = value;
+    else node.setAttribute(name, value === true ? '' : String(value));
+  }
+  for (const child of children.flat()) {
+    if (child !== null && child !== undefined) node.append(child);
+  }
+  return node;
+}
+
+// The answers, unveiled: base64 of the UTF-8 JSON XORed with the key.
+function unveil(veiled, key) {
+  const bytes = Uint8Array.from(atob(veiled), (c) => c.charCodeAt(0));
+  const keyBytes = Uint8Array.from(atob(key), (c) => c.charCodeAt(0));
+  for (let i = 0; i < bytes.length; i++) bytes[i] ^= keyBytes[i % keyBytes.length];
+  return JSON.parse(new TextDecoder().decode(bytes));
+}
+
+// ipuz text may hold entities and a few tags; an inert document reads them as plain text.
+function ipuzText(text) {
+  if (typeof text !== 'string') return '';
+  if (!/[<&]/.test(text)) return text;
+  return new DOMParser().parseFromString(text, 'text/html').body.textContent || '';
+}
+
+// Letters compared as a pupil means them: composed, in upper case.
+function sameLetter(a, b) {
+  return a.normalize('NFC').toLocaleUpperCase() === b.normalize('NFC').toLocaleUpperCase();
+}
+
+// A typed letter as the grid shows it: upper case, unless that makes two letters (ß).
+function shownLetter(typed) {
+  const upper = typed.normalize('NFC').toLocaleUpperCase();
+  return Array.from(upper).length === 1 ? upper : typed;
+}
+
+// Progress is kept per puzzle; a browser that keeps nothing (private mode, some file:// pages) just forgets.
+const progress = {
+  key: (id) => 'zentrova-web:' + id,
+  load(id) {
+    try {
+      return JSON.parse(localStorage.getItem(this.key(id)) || 'null');
+    } catch (e) {
+      return null;
+    }
+  },
+  save(id, state) {
+    try {
+      localStorage.setItem(this.key(id), JSON.stringify(state));
+    } catch (e) {
+      // Nothing kept; the puzzle goes on.
+    }
+  },
+};
+
+let sectionCount = 0;
+
+// A puzzle's section: its heading, author and instructions, the place for the
+// puzzle, its buttons and the line that speaks to the pupil.
+function puzzleSection(data, fallbackTitle) {
+  const n = ++sectionCount;
+  const title = data.title || fallbackTitle;
+  const headingId = 'puzzle-' + n + '-title';
+  const section = el('section', { className: 'puzzle puzzle-' + data.kind, 'aria-labelledby': headingId });
+  section.append(el('h2', { id: headingId }, title.split('\n')[0]));
+  const moreTitle = title.split('\n').slice(1).join('\n').trim();
+  if (moreTitle) section.append(el('p', { className: 'subtitle' }, moreTitle));
+  if (data.author) section.append(el('p', { className: 'author' }, 'By ' + data.author));
+  if (data.instructions) section.append(el('p', { className: 'instructions' }, data.instructions));
+  const body = el('div', { className: 'puzzle-body' });
+  const buttons = el('div', { className: 'buttons', role: 'group', 'aria-label': title.split('\n')[0] + ': actions' });
+  const message = el('p', { className: 'message', role: 'status', 'aria-live': 'polite' });
+  section.append(body, buttons, message);
+  return {
+    section,
+    body,
+    n,
+    addButton(label, action) {
+      buttons.append(el('button', { type: 'button', onclick: action }, label));
+    },
+    say(text, tone) {
+      message.textContent = text;
+      message.className = 'message' + (tone ? ' ' + tone : '');
+    },
+  };
+}
+
+// "3 letters", "1 letter".
+function count(n, one, many) {
+  return n + ' ' + (n === 1 ? one : many);
+}
