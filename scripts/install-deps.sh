@@ -12,6 +12,7 @@ packages=(
   python3-olefile python3-pil emf2svg poppler-utils librsvg2-bin
   wamerican wamerican-small scowl wordnet-base wngerman wfrench wspanish
   chromium
+  nodejs npm
   xvfb xauth imagemagick
   dpkg-dev appstream desktop-file-utils lintian
 )

@@ -90,7 +90,7 @@ function buildCrossword(data) {
     }
     clueLists.append(el('div', { className: 'clue-list' }, el('h3', { id: headingId }, direction), list));
   }
-  ui.body.append(el('div', { className: 'grid-side' }, currentClue, el('div', { className: 'grid-wrap' }, table)), clueLists);
+  ui.body.append(el('div', { className: 'grid-side' }, currentClue, el('div', { className: 'grid-wrap' }, table), ui.controls), clueLists);
 
   // Where the pupil is.
   let current = allSquares[0] || null;

@@ -64,8 +64,8 @@ const progress = {
 
 let sectionCount = 0;
 
-// A puzzle's section: its heading, author and instructions, the place for the
-// puzzle, its buttons and the line that speaks to the pupil.
+// A puzzle's section: its heading, author and instructions and the place for
+// the puzzle; its buttons and the line that speaks to the pupil go under the grid.
 function puzzleSection(data, fallbackTitle) {
   const n = ++sectionCount;
   const title = data.title || fallbackTitle;
@@ -79,10 +79,11 @@ function puzzleSection(data, fallbackTitle) {
   const body = el('div', { className: 'puzzle-body' });
   const buttons = el('div', { className: 'buttons', role: 'group', 'aria-label': title.split('\n')[0] + ': actions' });
   const message = el('p', { className: 'message', role: 'status', 'aria-live': 'polite' });
-  section.append(body, buttons, message);
+  section.append(body);
   return {
     section,
     body,
+    controls: el('div', { className: 'controls' }, buttons, message),
     n,
     addButton(label, action) {
       buttons.append(el('button', { type: 'button', onclick: action }, label));

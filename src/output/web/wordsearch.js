@@ -50,7 +50,7 @@ function buildWordSearch(data) {
     word.item = el('li', {}, word.text);
     list.append(word.item);
   }
-  ui.body.append(el('div', { className: 'grid-side' }, el('div', { className: 'grid-wrap' }, table)), el('div', { className: 'word-list' }, el('h3', {}, 'Words to find'), list));
+  ui.body.append(el('div', { className: 'grid-side' }, el('div', { className: 'grid-wrap' }, table), ui.controls), el('div', { className: 'word-list' }, el('h3', {}, 'Words to find'), list));
 
   let focused = allCells[0] || null;
   let anchor = null; // the first letter chosen, waiting for the last
