@@ -1,6 +1,10 @@
 #include "MainWindowFixture.h"
 #include "WhenModal.h"
 
+#include "crossword/CrosswordKind.h"
+#include "output/ExportFormat.h"
+#include "wordsearch/WordSearchKind.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -22,6 +26,22 @@ QByteArray head(const QString& path, int n)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
+// In the folder, picks the filter `filter` steps down the list with the
+// keyboard, types the name and presses Enter.
+void typeIntoExportDialog(QFileDialog* dialog, const QString& folder, int filter, const QString& typed)
+{
+    dialog->setDirectory(folder);
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(types && name);
+    types->setFocus();
+    for (int k = 0; k < filter; ++k)
+        QTest::keyClick(types, Qt::Key_Down);
+    name->setFocus();
+    QTest::keyClicks(name, typed);
+    QTest::keyClick(name, Qt::Key_Return);
 }
 
 // File > Export as a user drives it: pick a file type, type a name, Enter.
@@ -47,26 +67,43 @@ TEST_F(ExportWindow, TypedExtensionDecidesTheFormatAndABareNameGetsTheFilters)
         QString title;
         whenModal<QFileDialog>([&](QFileDialog* dialog) {
             title = dialog->windowTitle();
-            dialog->setDirectory(folder);
-            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_TRUE(types && name);
-            types->setFocus();
-            for (int k = 0; k < c.filter; ++k)
-                QTest::keyClick(types, Qt::Key_Down);
-            name->setFocus();
-            QTest::keyClicks(name, c.typed);
             if (QByteArray(c.written).toLower().endsWith(".png"))
                 whenModal<QInputDialog>([](QInputDialog*) {
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // the resolution offered
                 });
-            QTest::keyClick(name, Qt::Key_Return);
+            typeIntoExportDialog(dialog, folder, c.filter, c.typed);
         });
         frame->executeCommand(ID_FILE_EXPORT);
         EXPECT_EQ(title, "Export");
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{c.written});
         EXPECT_EQ(head(QDir(folder).filePath(c.written), c.magic.size()), c.magic);
     }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// A web page holds the puzzle selected in the window; with none selected, every puzzle.
+TEST_F(ExportWindow, AWebPageHoldsTheSelectedPuzzleOrEveryPuzzle)
+{
+    ASSERT_TRUE(insert(ID_INSERT_CROSSWORD, 20, 20, 90, 90));
+    ASSERT_TRUE(insert(ID_INSERT_WORDSEARCH, 20, 120, 90, 190));
+    int webPage = 0;
+    while (kExportFormats[webPage].key != "html")
+        ++webPage;
+    const auto exportAs = [&](const QString& typed) {
+        whenModal<QFileDialog>([&](QFileDialog* dialog) { typeIntoExportDialog(dialog, dir.path(), webPage, typed); });
+        frame->executeCommand(ID_FILE_EXPORT);
+        QFile written(dir.filePath(typed + ".html"));
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    };
+
+    const QByteArray selected = exportAs("selected");
+    EXPECT_TRUE(selected.startsWith("<!DOCTYPE html>"));
+    EXPECT_EQ(selected.count("\"kind\":\""), 1);
+    EXPECT_TRUE(selected.contains("\"kind\":\"wordsearch\""));
+
+    click(at(150, 250));
+    ASSERT_FALSE(model().selectedItem());
+    EXPECT_EQ(exportAs("every").count("\"kind\":\""), 2);
     EXPECT_TRUE(ui.messages.empty());
 }
 

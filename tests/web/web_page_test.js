@@ -168,7 +168,7 @@ async function wordSearch(browser) {
     const box = await (await page.$(cell(x, y))).boundingBox();
     return [box.x + box.width / 2, box.y + box.height / 2];
   };
-  const found = () => page.$$eval('ul.words li.found', (items) => items.map((i) => i.textContent));
+  const found = () => page.$$eval('ul.words li.found', (items) => items.map((i) => i.firstChild.textContent));
 
   // Dragging along CAT.
   await page.mouse.move(...(await centre(1, 0)));
@@ -178,6 +178,7 @@ async function wordSearch(browser) {
   await page.mouse.up();
   check((await found()).join() === 'CAT', `dragging finds CAT: ${await found()}`);
   check(await page.$eval(cell(2, 0), (td) => td.classList.contains('found')), 'the found word stays marked');
+  check((await page.$eval('ul.words li.found', (li) => li.textContent)) === 'CAT, found', 'a screen reader hears the word is found');
   check((await message(page)).includes('1 of 5 words found'), `after CAT: ${await message(page)}`);
 
   // Clicking the first and last letters of COW, backwards along Kit.

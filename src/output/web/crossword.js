@@ -7,7 +7,6 @@ function buildCrossword(data) {
   const height = ipuz.dimensions.height;
   const solution = unveil(data.answers, data.key);
   const ui = puzzleSection(data, 'Crossword');
-  const squares = []; // [y][x]: null off the grid and on blocks
   const words = [];
   for (const [direction, list] of [['Across', ipuz.clues.Across || []], ['Down', ipuz.clues.Down || []]]) {
     for (const clue of list) {
@@ -15,50 +14,34 @@ function buildCrossword(data) {
       if (cells.length) words.push({ direction, number: clue.number, clue: ipuzText(clue.clue), cells });
     }
   }
-  const isOpen = (x, y) => x >= 0 && y >= 0 && x < width && y < height && squares[y][x] !== null;
   const answerAt = (x, y) => {
     const a = solution[y] && solution[y][x];
     return typeof a === 'string' && a !== '#' ? a : '';
   };
 
-  // The grid.
-  const table = el('table', {
-    className: 'grid crossword-grid',
-    role: 'grid',
-    'aria-label': 'Crossword, ' + width + ' squares across and ' + height + ' down',
-    style: '--cols:' + width,
-  });
-  for (let y = 0; y < height; y++) {
-    const row = el('tr');
-    squares.push([]);
-    for (let x = 0; x < width; x++) {
-      const cell = ipuz.puzzle[y][x];
-      if (cell === null || cell === '#' || (cell && cell.cell === '#')) {
-        squares[y].push(null);
-        row.append(el('td', { className: cell === null ? 'void' : 'block' }, el('div', { className: 'sq' })));
-        continue;
-      }
-      const number = typeof cell === 'number' && cell > 0 ? cell : null;
-      const input = el('input', {
-        type: 'text',
-        autocomplete: 'off',
-        autocapitalize: 'characters',
-        spellcheck: 'false',
-        tabindex: '-1',
-        'data-x': x,
-        'data-y': y,
-      });
-      const td = el('td', {}, el('div', { className: 'sq' }, number ? el('span', { className: 'num', 'aria-hidden': 'true' }, number) : null, input));
-      squares[y].push({ x, y, td, input, across: null, down: null, entry: '', revealed: false });
-      row.append(td);
+  // The grid: null off it and on blocks.
+  const { table, squares, all: allSquares } = gridTable('crossword-grid', 'Crossword, ' + width + ' squares across and ' + height + ' down', width, height, (x, y) => {
+    const cell = ipuz.puzzle[y][x];
+    if (cell === null || cell === '#' || (cell && cell.cell === '#')) {
+      return [el('td', { className: cell === null ? 'void' : 'block' }, el('div', { className: 'sq' })), null];
     }
-    table.append(row);
-  }
+    const number = typeof cell === 'number' && cell > 0 ? cell : null;
+    const input = el('input', {
+      type: 'text',
+      autocomplete: 'off',
+      autocapitalize: 'characters',
+      spellcheck: 'false',
+      tabindex: '-1',
+      'data-x': x,
+      'data-y': y,
+    });
+    const td = el('td', {}, el('div', { className: 'sq' }, number ? el('span', { className: 'num', 'aria-hidden': 'true' }, number) : null, input));
+    return [td, { x, y, td, input, across: null, down: null, entry: '', revealed: false }];
+  });
   for (const word of words) {
-    word.cells = word.cells.filter((c) => isOpen(c.x, c.y));
+    word.cells = word.cells.filter((c) => squares[c.y] && squares[c.y][c.x]);
     for (const c of word.cells) squares[c.y][c.x][word.direction === 'Across' ? 'across' : 'down'] = word;
   }
-  const allSquares = squares.flat().filter(Boolean);
 
   // Each square says where it is and which clues it answers.
   for (const sq of allSquares) {
@@ -130,14 +113,6 @@ function buildCrossword(data) {
     direction = word.direction;
     const cells = word.cells.map((c) => squares[c.y][c.x]);
     focusSquare((firstEmpty && cells.find((sq) => !sq.entry)) || cells[0]);
-  }
-
-  // The next open square from (x, y) a step of (dx, dy) away, over blocks.
-  function stepFrom(sq, dx, dy) {
-    for (let x = sq.x + dx, y = sq.y + dy; x >= 0 && y >= 0 && x < width && y < height; x += dx, y += dy) {
-      if (isOpen(x, y)) return squares[y][x];
-    }
-    return null;
   }
 
   // The neighbour within the current word, forwards or back.
@@ -231,13 +206,12 @@ function buildCrossword(data) {
     if (sq) type(sq, sq.input.value);
   });
 
-  const arrows = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
   table.addEventListener('keydown', (e) => {
     const sq = squareOf(e.target);
     if (!sq || e.isComposing || e.altKey || e.ctrlKey || e.metaKey) return;
-    if (arrows[e.key]) {
+    if (kArrows[e.key]) {
       e.preventDefault();
-      const [dx, dy] = arrows[e.key];
+      const [dx, dy] = kArrows[e.key];
       const along = dx ? 'Across' : 'Down';
       // An arrow across the word's way first turns to its way, as solvers do.
       if (direction !== along && (along === 'Across' ? sq.across : sq.down)) {
@@ -245,7 +219,7 @@ function buildCrossword(data) {
         show();
         return;
       }
-      const next = stepFrom(sq, dx, dy);
+      const next = nextSquare(squares, sq, dx, dy);
       if (next) focusSquare(next);
     } else if (e.key === 'Backspace') {
       e.preventDefault();

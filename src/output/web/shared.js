@@ -95,6 +95,34 @@ function puzzleSection(data, fallbackTitle) {
   };
 }
 
+// A puzzle's grid as a table: square(x, y) gives the cell and what the puzzle
+// keeps of it, null for a square no one writes in. squares[y][x] holds that.
+function gridTable(className, label, width, height, square) {
+  const table = el('table', { className: 'grid ' + className, role: 'grid', 'aria-label': label, style: '--cols:' + width });
+  const squares = [];
+  for (let y = 0; y < height; y++) {
+    const row = el('tr');
+    squares.push([]);
+    for (let x = 0; x < width; x++) {
+      const [td, kept] = square(x, y);
+      squares[y].push(kept);
+      row.append(td);
+    }
+    table.append(row);
+  }
+  return { table, squares, all: squares.flat().filter(Boolean) };
+}
+
+const kArrows = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+
+// The next square kept in squares from one at (x, y), a step of (dx, dy) at a time, over those between.
+function nextSquare(squares, from, dx, dy) {
+  for (let x = from.x + dx, y = from.y + dy; y >= 0 && y < squares.length && x >= 0 && x < squares[y].length; x += dx, y += dy) {
+    if (squares[y][x]) return squares[y][x];
+  }
+  return null;
+}
+
 // "3 letters", "1 letter".
 function count(n, one, many) {
   return n + ' ' + (n === 1 ? one : many);

@@ -18,36 +18,20 @@ function buildWordSearch(data) {
     found: null, // the cells the pupil marked
   }));
 
-  const cells = []; // [y][x]: null outside the shape
-  const table = el('table', {
-    className: 'grid wordsearch-grid',
-    role: 'grid',
-    'aria-label': 'Word search, ' + width + ' letters across and ' + height + ' down',
-    style: '--cols:' + width,
+  // The grid: null outside its shape.
+  const { table, squares: cells, all: allCells } = gridTable('wordsearch-grid', 'Word search, ' + width + ' letters across and ' + height + ' down', width, height, (x, y) => {
+    const letter = ipuz.puzzle[y][x];
+    if (typeof letter !== 'string' || !letter) return [el('td', { className: 'void' }, el('div', { className: 'sq' })), null];
+    const td = el('td', { tabindex: '-1', 'data-x': x, 'data-y': y }, el('div', { className: 'sq', 'aria-hidden': 'true' }, letter));
+    return [td, { x, y, td, letter, words: [] }];
   });
-  for (let y = 0; y < height; y++) {
-    const row = el('tr');
-    cells.push([]);
-    for (let x = 0; x < width; x++) {
-      const letter = ipuz.puzzle[y][x];
-      if (typeof letter !== 'string' || !letter) {
-        cells[y].push(null);
-        row.append(el('td', { className: 'void' }, el('div', { className: 'sq' })));
-        continue;
-      }
-      const td = el('td', { tabindex: '-1', 'data-x': x, 'data-y': y }, el('div', { className: 'sq', 'aria-hidden': 'true' }, letter));
-      cells[y].push({ x, y, td, letter, words: [] });
-      row.append(td);
-    }
-    table.append(row);
-  }
-  const allCells = cells.flat().filter(Boolean);
   const cellAt = (x, y) => (x >= 0 && y >= 0 && x < width && y < height ? cells[y][x] : null);
   const placeOf = (c) => 'row ' + (c.y + 1) + ', column ' + (c.x + 1);
 
   const list = el('ul', { className: 'words', 'aria-label': 'Words to find' });
   for (const word of words) {
-    word.item = el('li', {}, word.text);
+    // Struck out when found; a screen reader hears it said.
+    word.item = el('li', {}, word.text, el('span', { className: 'visually-hidden' }));
     list.append(word.item);
   }
   ui.body.append(el('div', { className: 'grid-side' }, el('div', { className: 'grid-wrap' }, table), ui.controls), el('div', { className: 'word-list' }, el('h3', {}, 'Words to find'), list));
@@ -75,7 +59,10 @@ function buildWordSearch(data) {
       if (c === anchor) c.td.classList.add('anchor');
       label(c);
     }
-    for (const word of words) word.item.className = word.found ? 'found' : '';
+    for (const word of words) {
+      word.item.className = word.found ? 'found' : '';
+      word.item.lastChild.textContent = word.found ? ', found' : '';
+    }
   }
 
   // The cells from a to b when they lie on one line across, down or diagonal.
@@ -198,19 +185,13 @@ function buildWordSearch(data) {
     show();
   });
 
-  const arrows = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
   table.addEventListener('keydown', (e) => {
     const c = cellOf(e.target);
     if (!c || e.altKey || e.ctrlKey || e.metaKey) return;
-    if (arrows[e.key]) {
+    if (kArrows[e.key]) {
       e.preventDefault();
-      const [dx, dy] = arrows[e.key];
-      for (let x = c.x + dx, y = c.y + dy; x >= 0 && y >= 0 && x < width && y < height; x += dx, y += dy) {
-        if (cells[y][x]) {
-          focusCell(cells[y][x]);
-          break;
-        }
-      }
+      const next = nextSquare(cells, c, ...kArrows[e.key]);
+      if (next) focusCell(next);
     } else if (e.key === ' ' || e.key === 'Enter') {
       e.preventDefault();
       pick(c);
