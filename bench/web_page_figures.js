@@ -77,6 +77,10 @@ async function halfWordSearch(page) {
     args: ['--no-sandbox', '--headless=new', '--disable-gpu', '--no-first-run'],
   });
   try {
+    // A page of one line of text: what the browser itself takes to a first draw on this machine.
+    const plain = path.join(profile, 'plain.html');
+    fs.writeFileSync(plain, '<!DOCTYPE html><html lang="en"><title>Plain</title><p>One line of text.</p></html>');
+    console.log(`a page of one line of text: first contentful paint ${(await firstPaint(browser, plain)).toFixed(0)} ms (median of ${loads})`);
     for (const [name, file, solve] of [['15 x 15 crossword', crosswordFile, halfCrossword], ['20 x 20 word search', wordSearchFile, halfWordSearch]]) {
       const bytes = fs.statSync(file).size;
       const fcp = await firstPaint(browser, file);

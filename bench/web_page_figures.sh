@@ -4,7 +4,7 @@
 # sentence of 40 characters) and the time it
 # takes to its first draw in headless Chromium (the paint entry
 # first-contentful-paint, the median of several loads); and the same for a
-# 20 x 20 word search. With a folder as
+# 20 x 20 word search, beside a page of one line of text. With a folder as
 # SHOTS, screenshots of both pages half solved are left there.
 #
 # Usage: bench/web_page_figures.sh [ZENTROVA] [SHOTS] [LOADS]
