@@ -2,11 +2,7 @@
 // keyboard, input method or phone types into it; the grid moves the focus.
 
 function buildCrossword(data) {
-  const ipuz = data.ipuz;
-  const width = ipuz.dimensions.width;
-  const height = ipuz.dimensions.height;
-  const solution = unveil(data.answers, data.key);
-  const ui = puzzleSection(data, 'Crossword');
+  const { ipuz, width, height, answers: solution, ui } = openPuzzle(data, 'Crossword');
   const words = [];
   for (const [direction, list] of [['Across', ipuz.clues.Across || []], ['Down', ipuz.clues.Down || []]]) {
     for (const clue of list) {

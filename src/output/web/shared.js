@@ -123,6 +123,12 @@ function nextSquare(squares, from, dx, dy) {
   return null;
 }
 
+// What every puzzle starts from: its ipuz, size and unveiled answers, and its section.
+function openPuzzle(data, fallbackTitle) {
+  const ipuz = data.ipuz;
+  return { ipuz, width: ipuz.dimensions.width, height: ipuz.dimensions.height, answers: unveil(data.answers, data.key), ui: puzzleSection(data, fallbackTitle) };
+}
+
 // "3 letters", "1 letter".
 function count(n, one, many) {
   return n + ' ' + (n === 1 ? one : many);

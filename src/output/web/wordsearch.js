@@ -4,11 +4,7 @@
 const kFoundColours = 6; // the style sheet's found-1 … found-6
 
 function buildWordSearch(data) {
-  const ipuz = data.ipuz;
-  const width = ipuz.dimensions.width;
-  const height = ipuz.dimensions.height;
-  const places = unveil(data.answers, data.key);
-  const ui = puzzleSection(data, 'Word search');
+  const { ipuz, width, height, answers: places, ui } = openPuzzle(data, 'Word search');
   const letterKey = (text) => Array.from(text.normalize('NFC').toLocaleUpperCase()).filter((c) => /[\p{L}\p{N}]/u.test(c)).join('');
   const words = (data.words || []).map((text, i) => ({
     text,
