@@ -12,10 +12,13 @@ packages=(
   python3-olefile python3-pil emf2svg poppler-utils librsvg2-bin
   wamerican wamerican-small scowl wordnet-base wngerman wfrench wspanish
   chromium
-  nodejs npm
+  nodejs
   xvfb xauth imagemagick
   dpkg-dev appstream desktop-file-utils lintian
 )
+
+# npm for the browser tests' packages: Debian's, unless the Node installed brings its own.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
