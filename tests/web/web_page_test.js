@@ -208,6 +208,8 @@ async function wordSearch(browser) {
   check((await found()).length === 0, 'Clear takes the marks away');
   await press(page, 'Reveal');
   check((await page.$$('.wordsearch-grid td.revealed')).length === 12, 'Reveal marks the letters of every word');
+  await page.reload({ waitUntil: 'load' });
+  check((await page.$$('.wordsearch-grid td.revealed')).length === 12, 'revealed words stay revealed on reload');
   checkOffline(opened, 'word search');
   await page.close();
 }

@@ -83,7 +83,10 @@ function buildWordSearch(data) {
   }
 
   function save() {
-    progress.save(data.id, { found: words.map((w) => (w.found ? w.found.map((c) => [c.x, c.y]) : null)) });
+    progress.save(data.id, {
+      found: words.map((w) => (w.found ? w.found.map((c) => [c.x, c.y]) : null)),
+      revealed: words.map((w) => Boolean(w.found && w.revealed)),
+    });
   }
 
   function tellProgress(prefix) {
@@ -228,7 +231,7 @@ function buildWordSearch(data) {
   if (kept && Array.isArray(kept.found) && kept.found.length === words.length) {
     kept.found.forEach((path, i) => {
       const marked = Array.isArray(path) ? path.map(([x, y]) => cellAt(x, y)) : [];
-      if (marked.length && marked.every(Boolean)) markFound(words[i], marked, false);
+      if (marked.length && marked.every(Boolean)) markFound(words[i], marked, Boolean(kept.revealed && kept.revealed[i]));
     });
   }
   show();
