@@ -192,15 +192,18 @@ TEST(BlockDesignGrid, PressesAndKeysPlaceBlocksAndNoWordIsDrawn)
     // (0,0) is now open, in no word: it prints as a block.
     EXPECT_EQ(grid.look(0, 0), CrosswordDesignGrid::Look::Lone);
 
-    grid.clear();
-    EXPECT_EQ(grid.model.words.size(), 10u);
-    EXPECT_EQ(grid.look(1, 0), CrosswordDesignGrid::Look::Letter);
-
-    // Out of block mode a press draws words again and a lone square is a block.
-    grid.toggleBlockAtCursor();
+    // Out of block mode a press draws words again and a lone square is a
+    // block; back in, it stays one.
     grid.setBlockMode(false);
     EXPECT_FALSE(grid.toggleBlockAtCursor());
     EXPECT_EQ(grid.look(0, 0), CrosswordDesignGrid::Look::Block);
+    grid.setBlockMode(true);
+    EXPECT_EQ(grid.look(0, 0), CrosswordDesignGrid::Look::Block);
+
+    grid.clear();
+    EXPECT_EQ(grid.model.words.size(), 10u);
+    EXPECT_EQ(grid.look(1, 0), CrosswordDesignGrid::Look::Letter);
+    grid.setBlockMode(false);
     grid.startGrid(6, 4);
     EXPECT_TRUE(grid.model.words.empty());
     EXPECT_EQ(grid.model.columns(), 6);

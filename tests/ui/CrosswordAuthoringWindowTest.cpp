@@ -2,6 +2,7 @@
 #include "WhenModal.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -19,8 +20,10 @@
 
 #include "crossword/ClueListPage.h"
 #include "crossword/CrosswordDesignDialog.h"
+#include "crossword/CrosswordFill.h"
 #include "crossword/CrosswordShowPage.h"
 #include "crossword/EditClueDialog.h"
+#include "crossword/WordListFiles.h"
 #include "crossword/XWord.h"
 #include "crossword/XWordAnswer.h"
 #include "crossword/XWordClue.h"
@@ -590,6 +593,46 @@ TEST_F(CrosswordAuthoringWindow, DrawA15By15ByItsBlocksFillItAndSave)
     for (const CrosswordWord& w : opened->model.words)
         EXPECT_EQ(characterCount(w.answer), w.length);
     saveScreenshot(frame.get(), "CrosswordWindow-Daily");
+}
+
+// The German list picked beside the grid by the keyboard fills with German
+// words, and is the one the next design fills from.
+TEST_F(CrosswordAuthoringWindow, FillFromTheGermanListChosenBesideTheGrid)
+{
+    const std::string german = "/usr/share/dict/ngerman";
+    const LoadedWordList list = loadWordList(german);
+    if (!list.list)
+        GTEST_SKIP() << list.error;
+    Preferences::instance().setFillWordList("/usr/share/dict/american-english");
+    auto* xw = dynamic_cast<XWord*>(insert(ID_INSERT_CROSSWORD, 20, 20, 110, 110));
+    ASSERT_TRUE(xw);
+    applyCrosswordPattern(xw->model, 9, mediumCrosswordPattern());
+    const CrosswordModel pattern = xw->model;
+    xw->updateClueLists();
+
+    whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* view) {
+        mnemonic(view, Qt::Key_W); // &Words
+        EXPECT_EQ(view->focusWidget(), view->wordListBox());
+        type(view, "German");
+        EXPECT_EQ(view->wordListBox()->currentText(), "German");
+        mnemonic(view, Qt::Key_F); // &Fill
+        QTRY_VERIFY_WITH_TIMEOUT(!view->filling(), 30000);
+        QTest::keyClick(view->focusWidget(), Qt::Key_Return); // OK
+    });
+    frame->executeCommand(ID_ITEM_DESIGN);
+    std::vector<std::string> answers;
+    for (const CrosswordWord& w : xw->model.words)
+        answers.push_back(w.answer);
+    EXPECT_EQ(fillFault(pattern, answers, *list.list), "");
+    EXPECT_EQ(Preferences::instance().fillWordList(), german);
+
+    QString shown;
+    whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* view) {
+        shown = view->wordListBox()->currentText();
+        view->reject();
+    });
+    frame->executeCommand(ID_ITEM_DESIGN);
+    EXPECT_EQ(shown, "German");
 }
 
 } // namespace

@@ -144,13 +144,14 @@ void CrosswordDesignGridWidget::mouseReleaseEvent(QMouseEvent* event)
     repaint();
 }
 
-// On a word a double click opens its clue; elsewhere it is a second press.
+// On a word a double click opens its clue; elsewhere, and in block mode where
+// a quick second click takes back a block, it is a second press.
 void CrosswordDesignGridWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     const CrosswordDesignGrid::Cell c = grid.cellAt(at.x(), at.y());
     const int word = grid.model.insideGrid(c.x, c.y) ? grid.model.findWordAt(c.x, c.y) : -1;
-    if (event->button() == Qt::LeftButton && onEditWord && word >= 0 &&
+    if (event->button() == Qt::LeftButton && onEditWord && word >= 0 && !grid.blockMode() &&
         grid.dragMode == CrosswordDesignGrid::Idle) {
         grid.selectedWord = word;
         repaint();
