@@ -617,6 +617,7 @@ TEST_F(CrosswordAuthoringWindow, FillFromTheGermanListChosenBesideTheGrid)
         EXPECT_EQ(view->wordListBox()->currentText(), "German");
         mnemonic(view, Qt::Key_F); // &Fill
         QTRY_VERIFY_WITH_TIMEOUT(!view->filling(), 30000);
+        saveScreenshot(view, "CrosswordDesign-German");
         QTest::keyClick(view->focusWidget(), Qt::Key_Return); // OK
     });
     frame->executeCommand(ID_ITEM_DESIGN);
@@ -633,6 +634,46 @@ TEST_F(CrosswordAuthoringWindow, FillFromTheGermanListChosenBesideTheGrid)
     });
     frame->executeCommand(ID_ITEM_DESIGN);
     EXPECT_EQ(shown, "German");
+}
+
+// In block mode an open square in no word is hatched, as it prints as a
+// block, and the cursor square is framed in the highlight colour.
+TEST(CrosswordDesignView, BlockModeHatchesALoneSquareAndFramesTheCursor)
+{
+    RecordingUi ui;
+    CrosswordDesignDialog dialog(CrosswordModel{}, ui);
+    CrosswordDesignDialogView view(dialog);
+    view.resize(640, 560);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    CrosswordDesignGridWidget* grid = view.gridWidget();
+    mnemonic(&view, Qt::Key_B); // &Blocks
+    mnemonic(&view, Qt::Key_5); // 1&5 x 15, every square open
+    EXPECT_EQ(view.focusWidget(), grid);
+    // (1,0) and (0,1) blocks, with their partners, leave (0,0) in no word.
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Space);
+    ASSERT_EQ(dialog.grid.look(0, 0), CrosswordDesignGrid::Look::Lone);
+    const QImage image = grid->grab().toImage();
+    saveScreenshot(&view, "CrosswordDesign-Lone");
+    const int d = dialog.grid.cellSize();
+    const qreal ratio = grid->devicePixelRatioF();
+    int grey = 0, white = 0;
+    for (int y = d / 4; y < 3 * d / 4; ++y)
+        for (int x = d / 4; x < 3 * d / 4; ++x) {
+            const QColor c = image.pixelColor(int(ratio * x), int(ratio * y));
+            grey += c == QColor(128, 128, 128);
+            white += c == QColor(Qt::white);
+        }
+    EXPECT_GT(grey, d / 4) << "hatched";
+    EXPECT_GT(white, grey) << "on white";
+    // The cursor at (0,1), a block, framed.
+    EXPECT_EQ(image.pixelColor(int(ratio * (d / 2)), int(ratio * (d + 2))), view.palette().color(QPalette::Highlight));
+    EXPECT_EQ(image.pixelColor(int(ratio * (d / 2)), int(ratio * (d + d / 2))), QColor(Qt::black));
+    view.reject();
 }
 
 } // namespace

@@ -258,7 +258,7 @@ TEST(HeadlessFill, WordsByLanguageFillFromThatList)
 }
 
 // Ä, É, Ñ and ß are letters of their own, one a square, from the list
-// through the fill to the saved grid, the puzzle file and the printed solution.
+// through the fill to the saved grid, the puzzle files and the printed solution.
 TEST(HeadlessFill, LettersPastAsciiTakeASquareEachEndToEnd)
 {
     QTemporaryDir dir;
@@ -287,6 +287,15 @@ TEST(HeadlessFill, LettersPastAsciiTakeASquareEachEndToEnd)
     const QString text = QString::fromUtf8(puzzle.readAll());
     for (const char* square : {"\"Ä\"", "\"ß\"", "\"É\"", "\"Ñ\""})
         EXPECT_TRUE(text.contains(QString::fromUtf8(square))) << square << " in " << text.toStdString();
+
+    // .puz holds Latin-1, which has all four.
+    const QString puz = dir.filePath("filled.puz");
+    ASSERT_EQ(runZentrova({"--fill", in, puz, "--words", list.fileName()}).exitCode, 0);
+    QFile puzFile(puz);
+    ASSERT_TRUE(puzFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = puzFile.readAll();
+    for (const char latin1 : {'\xC4', '\xDF', '\xC9', '\xD1'})
+        EXPECT_TRUE(bytes.contains(latin1)) << int(static_cast<unsigned char>(latin1));
 
     const QString pdf = dir.filePath("filled.pdf");
     ASSERT_EQ(runZentrova({"--fill", in, pdf, "--words", list.fileName()}).exitCode, 0);
