@@ -538,11 +538,11 @@ TEST_F(CrosswordAuthoringWindow, DrawA15By15ByItsBlocksFillItAndSave)
         }
         return rows;
     };
-    // Each block of the top half, and the middle row's left half, once.
+    // Each block of the top half, and of the middle row's left half and centre, once.
     std::vector<QPoint> blocks;
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x)
-            if (!wanted.inWord[x][y] && y * 15 + x < (14 - y) * 15 + (14 - x))
+            if (!wanted.inWord[x][y] && y * 15 + x <= (14 - y) * 15 + (14 - x))
                 blocks.push_back({x, y});
 
     whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* view) {
