@@ -109,10 +109,11 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     const int puzzle = intSwitch(line, "--puzzle", 1, 1, 32767).value_or(1);
 
     const auto words = line.values.find("--words");
-    const NamedWordList named = words != line.values.end() ? wordListNamed(words->second) : NamedWordList{};
+    const NamedWordList named =
+        words != line.values.end() ? wordListNamed(words->second) : NamedWordList{defaultWordListPath(), {}};
     if (!named.error.empty())
         return failBatch(named.error);
-    const std::string listPath = words != line.values.end() ? named.path : defaultWordListPath();
+    const std::string& listPath = named.path;
     if (listPath.empty())
         return failBatch("no word list is installed: give one with --words LIST");
     const LoadedWordList list = loadWordList(listPath);
