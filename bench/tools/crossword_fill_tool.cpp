@@ -4,7 +4,8 @@
 //   crossword_fill_tool PATTERN [--words LIST] [--seed N] [--time-limit S] [--print]
 //   crossword_fill_tool PATTERN --deck
 //
-// PATTERN is "medium" (the wizard's 9 x 9), "large" (11 x 11) or a file of rows
+// PATTERN is "medium" (the wizard's 9 x 9), "large" (11 x 11), "daily" (15 x 15),
+// "weekend" (21 x 21) or a file of rows
 // ('#' a block). --deck prints the pattern's slots as lines of cell numbers and
 // fills nothing. Prints the processor time of reading the list (with indexing
 // the lengths the pattern has) and of the fill. Exit status: 0 filled and
@@ -16,6 +17,7 @@
 
 #include "crossword/CrosswordFill.h"
 #include "crossword/WordListFiles.h"
+#include "crossword/WordListLanguages.h"
 #include "foundation/Utf8.h"
 #include "foundation/WholeFile.h"
 #include "support/CrosswordGridText.h"
@@ -27,12 +29,16 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: crossword_fill_tool PATTERN [--words LIST] [--seed N] [--time-limit S]"
-                         " [--print | --deck]\nPATTERN: medium, large or a file of rows ('#' a block)\n");
+                         " [--print | --deck]\nPATTERN: medium, large, daily, weekend or a file of rows ('#' a block)\n");
     return 1;
 }
 
 bool loadPattern(const std::string& name, CrosswordModel& model)
 {
+    if (name == "daily" || name == "weekend") {
+        applyCrosswordRows(model, name == "daily" ? dailyCrosswordRows() : weekendCrosswordRows());
+        return true;
+    }
     if (name == "medium" || name == "large") {
         applyCrosswordPattern(model, name == "medium" ? 9 : 11,
                               name == "medium" ? mediumCrosswordPattern() : largeCrosswordPattern());
@@ -99,6 +105,8 @@ int main(int argc, char** argv)
     }
     if (words.empty())
         words = defaultWordListPath();
+    else if (const NamedWordList named = wordListNamed(words); named.error.empty())
+        words = named.path;
     CrosswordModel model;
     if (!loadPattern(pattern, model))
         return 1;

@@ -13,6 +13,7 @@
 #include "crossword/CrosswordSheets.h"
 #include "crossword/FillCrosswords.h"
 #include "crossword/WordListFiles.h"
+#include "crossword/WordListLanguages.h"
 #include "crossword/XWord.h"
 #include "document/CZentrovaDoc.h"
 #include "foundation/Utf8.h"
@@ -29,7 +30,8 @@ const char* const kFillUsage =
     "  --fill IN OUT [--words LIST] [--seed N] [--time-limit S] [--puzzle N]\n"
     "                     give the empty answers of every crossword of IN (or of\n"
     "                     puzzle N only) words of the list LIST (one word a line,\n"
-    "                     UTF-8; default the first installed list, American English\n"
+    "                     UTF-8; or an installed list by its language: German, de,\n"
+    "                     Deutsch; default the first installed list, American English\n"
     "                     when there), keeping the answers typed; write OUT as .zvd,\n"
     "                     .pdf, .ipuz or .puz (the first crossword filled). The same\n"
     "                     seed (default 1) gives the same fill; S seconds at most\n"
@@ -107,7 +109,11 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     const int puzzle = intSwitch(line, "--puzzle", 1, 1, 32767).value_or(1);
 
     const auto words = line.values.find("--words");
-    const std::string listPath = words != line.values.end() ? words->second : defaultWordListPath();
+    const NamedWordList named =
+        words != line.values.end() ? wordListNamed(words->second) : NamedWordList{defaultWordListPath(), {}};
+    if (!named.error.empty())
+        return failBatch(named.error);
+    const std::string& listPath = named.path;
     if (listPath.empty())
         return failBatch("no word list is installed: give one with --words LIST");
     const LoadedWordList list = loadWordList(listPath);

@@ -75,6 +75,7 @@ bool CrosswordDesignDialog::pressList()
         return false;
     grid.model = list.crossword();
     grid.selectedWord = -1;
+    grid.wordsChanged();
     return true;
 }
 

@@ -28,6 +28,14 @@ public:
     static constexpr const char* kHint =
         "Drag from an empty square to draw a word. Shift+drag from a letter to start a word that crosses it. "
         "Right-click a square to cut it from the shape. Double-click a word to give it a clue.";
+    // Under the grid in block mode, naming the key that places a block.
+    static constexpr const char* kBlockHint =
+        "Click a square or press Space to place or remove a block; its partner under the symmetry follows. "
+        "The arrows move between squares; Edit gives the selected word its clue.";
+    static constexpr const char* kBlocksText = "&Blocks";
+    static constexpr const char* kSymmetryText = "S&ymmetry:";
+    static constexpr const char* kSizeText = "Si&ze:";
+    static constexpr const char* kNewGridText = "&New Grid";
     static constexpr const char* kListText = "L&ist...";
     static constexpr const char* kFillText = "&Fill";
     static constexpr const char* kFillAgainText = "Fill &Again";

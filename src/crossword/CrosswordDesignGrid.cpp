@@ -52,7 +52,7 @@ CrosswordDesignGrid::Look CrosswordDesignGrid::look(int x, int y) const
     if (!model.inPuzzle[x][y])
         return Look::Void;
     if (!model.inWord[x][y])
-        return Look::Block;
+        return blocks && blocks->isOpen(x, y) ? Look::Lone : Look::Block;
     return model.clash[x][y] ? Look::Clash : Look::Letter;
 }
 
@@ -62,6 +62,10 @@ bool CrosswordDesignGrid::leftButtonDown(int px, int py, bool shift)
     // The strip the grid leaves empty is not part of it: nothing starts there.
     if (dragMode != Idle || !model.insideGrid(c.x, c.y))
         return false;
+    if (blocks) {
+        cursor = c;
+        return toggleBlockAtCursor();
+    }
     anchorCell = currentCell = c;
     selectedWord = shift ? -1 : model.findWordAt(c.x, c.y);
     if (selectedWord < 0) {
@@ -135,8 +139,11 @@ bool CrosswordDesignGrid::rightButtonUp(int px, int py)
     dragMode = Idle;
     const Cell c = cellAt(px, py);
     // A square in a word cannot leave the shape.
-    if (model.insideGrid(c.x, c.y) && !model.inWord[c.x][c.y])
+    if (model.insideGrid(c.x, c.y) && !model.inWord[c.x][c.y]) {
         model.inPuzzle[c.x][c.y] = !model.inPuzzle[c.x][c.y];
+        if (blocks)
+            blocks->shapeChanged(model, c.x, c.y);
+    }
     return true;
 }
 
@@ -188,6 +195,7 @@ bool CrosswordDesignGrid::deleteSelected()
     if (selectedWord >= int(model.words.size()))
         selectedWord = -1;
     model.recompute();
+    wordsChanged();
     return true;
 }
 
@@ -196,6 +204,67 @@ void CrosswordDesignGrid::clear()
     endDrag();
     model.clear();
     selectedWord = -1;
+    if (blocks)
+        blocks->startOpen(model, model.columns(), model.rows());
+}
+
+void CrosswordDesignGrid::setBlockMode(bool on)
+{
+    endDrag();
+    if (on == blockMode())
+        return;
+    if (on) {
+        blocks.emplace(model);
+        selectAtCursor();
+    } else {
+        blocks.reset();
+    }
+}
+
+void CrosswordDesignGrid::selectAtCursor()
+{
+    cursor.x = std::clamp(cursor.x, 0, std::max(0, model.columns() - 1));
+    cursor.y = std::clamp(cursor.y, 0, std::max(0, model.rows() - 1));
+    selectedWord = model.findWordAt(cursor.x, cursor.y);
+}
+
+bool CrosswordDesignGrid::toggleBlockAtCursor()
+{
+    if (!blocks || !blocks->toggle(model, cursor.x, cursor.y, symmetry))
+        return false;
+    selectAtCursor();
+    return true;
+}
+
+bool CrosswordDesignGrid::moveCursor(int dx, int dy)
+{
+    const Cell to{cursor.x + dx, cursor.y + dy};
+    if (!model.insideGrid(to.x, to.y))
+        return false;
+    cursor = to;
+    if (blocks)
+        selectAtCursor();
+    return true;
+}
+
+void CrosswordDesignGrid::startGrid(int columns, int rows)
+{
+    endDrag();
+    if (blocks) {
+        blocks->startOpen(model, columns, rows);
+    } else {
+        model.resize(columns, rows);
+        model.clear();
+    }
+    selectedWord = -1;
+    if (blocks)
+        selectAtCursor();
+}
+
+void CrosswordDesignGrid::wordsChanged()
+{
+    if (blocks)
+        blocks.emplace(model);
 }
 
 } // namespace zentrova

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "crossword/BlockPattern.h"
 #include "crossword/CrosswordModel.h"
 
 namespace zentrova {
@@ -21,8 +22,9 @@ public:
         friend bool operator==(const PixelRect&, const PixelRect&) = default;
     };
     enum DragMode { Idle = 0, MovingWord = 1, DrawingWord = 2, RightButton = 3 };
-    // How a square is painted.
-    enum class Look { Void, Block, Clash, Letter };
+    // How a square is painted. A lone square is open in block mode but in no
+    // word, so it prints as a block.
+    enum class Look { Void, Block, Clash, Letter, Lone };
 
     CrosswordModel model;
     int selectedWord = -1;
@@ -62,10 +64,33 @@ public:
     // A command ends a drag in progress where it stands, so the release
     // that follows acts on no word.
     bool deleteSelected();
+    // Clear: no words; in block mode every square open instead.
     void clear();
     void endDrag();
 
+    // Block mode: a left press toggles a block at the square, and at its
+    // partner under `symmetry`, instead of drawing or moving words; the
+    // cursor square is moved with the arrows and toggled with Space. The
+    // word at the cursor is the selected one.
+    bool blockMode() const { return blocks.has_value(); }
+    void setBlockMode(bool on);
+    BlockSymmetry symmetry = BlockSymmetry::Rotational;
+    Cell cursor;
+    bool toggleBlockAtCursor();
+    // False when the cursor is at the grid's edge that way.
+    bool moveCursor(int dx, int dy);
+    // A fresh grid of this size, the old pattern gone: every square open in
+    // block mode, no words otherwise. Typed answers whose squares still form
+    // a word keep them.
+    void startGrid(int columns, int rows);
+    // The blocks taken afresh from the words, after a change to the words
+    // made outside block mode's toggles.
+    void wordsChanged();
+
 private:
+    void selectAtCursor();
+
+    std::optional<BlockPattern> blocks;
     int width = 0;
     int height = 0;
 };

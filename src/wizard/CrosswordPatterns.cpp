@@ -19,10 +19,56 @@ constexpr PatternWord kLarge[] = {
     {3, 9, 8, kAcross}, {0, 0, 8, kDown},   {3, 0, 5, kDown},   {6, 0, 5, kDown},   {9, 0, 4, kDown},
     {10, 3, 8, kDown},  {4, 6, 5, kDown},   {7, 6, 5, kDown},   {1, 7, 4, kDown},
 };
+
+// Daily-style grids, symmetric under a half turn: every square in an across
+// and a down word, no word shorter than three letters.
+constexpr const char* kDaily[] = {
+    "...#.....#.....",
+    "...#.....#.....",
+    ".........#.....",
+    "##........#....",
+    "....#...#......",
+    "......#.......#",
+    "...#.....#....#",
+    "###....#....###",
+    "#....#.....#...",
+    "#.......#......",
+    "......#...#....",
+    "....#........##",
+    ".....#.........",
+    ".....#.....#...",
+    ".....#.....#...",
+};
+
+constexpr const char* kWeekend[] = {
+    ".....#...##...#......",
+    ".........#....#......",
+    ".........#....#......",
+    "......#........#.....",
+    "....#......#......###",
+    "...#......##....#....",
+    "###.....##...##......",
+    ".........#...#...#...",
+    "......#.....#........",
+    "...#...#.......##....",
+    ".....#.........#.....",
+    "....##.......#...#...",
+    "........#.....#......",
+    "...#...#...#.........",
+    "......##...##.....###",
+    "....#....##......#...",
+    "###......#......#....",
+    ".....#........#......",
+    "......#....#.........",
+    "......#....#.........",
+    "......#...##...#.....",
+};
 } // namespace
 
 std::span<const PatternWord> mediumCrosswordPattern() { return kMedium; }
 std::span<const PatternWord> largeCrosswordPattern() { return kLarge; }
+std::span<const char* const> dailyCrosswordRows() { return kDaily; }
+std::span<const char* const> weekendCrosswordRows() { return kWeekend; }
 
 void applyCrosswordPattern(CrosswordModel& model, int size, std::span<const PatternWord> pattern)
 {
@@ -30,6 +76,18 @@ void applyCrosswordPattern(CrosswordModel& model, int size, std::span<const Patt
     model.clear();
     for (const PatternWord& p : pattern)
         model.words.push_back({"", "", p.x, p.y, p.length, p.down, 0});
+    model.recompute();
+}
+
+void applyCrosswordRows(CrosswordModel& model, std::span<const char* const> rows)
+{
+    const int size = int(rows.size());
+    model.resize(size, size);
+    model.clear();
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            model.inWord[std::size_t(x)][std::size_t(y)] = rows[std::size_t(y)][x] != '#';
+    model.deriveWords();
     model.recompute();
 }
 

@@ -17,8 +17,9 @@ constexpr float kWizardMarginMm = 20.0f;
 
 void CrosswordWizard::run(CZentrovaDoc& document)
 {
+    PuzzleSizeDialog sizeDialog = PuzzleSizeDialog::forCrossword();
     CrosswordStyleDialog styleDialog;
-    const std::optional<PuzzleAnswers> answers = askPuzzleQuestions(document.ui(), styleDialog);
+    const std::optional<PuzzleAnswers> answers = askPuzzleQuestions(document.ui(), sizeDialog, styleDialog);
     if (!answers)
         return;
 
@@ -34,9 +35,13 @@ void CrosswordWizard::run(CZentrovaDoc& document)
             solution->borderShown = solution->gridShown = solution->fillShown = false;
     }
     // The small grid keeps the pattern the crossword was created with.
-    if (answers->size == PuzzleSizeDialog::Medium || answers->size == PuzzleSizeDialog::Large)
-        applyCrosswordPattern(puzzle->model, PuzzleSizeDialog::cellsFor(answers->size),
-                              answers->size == PuzzleSizeDialog::Medium ? mediumCrosswordPattern() : largeCrosswordPattern());
+    switch (answers->size) {
+    case PuzzleSizeDialog::Medium: applyCrosswordPattern(puzzle->model, 9, mediumCrosswordPattern()); break;
+    case PuzzleSizeDialog::Large: applyCrosswordPattern(puzzle->model, 11, largeCrosswordPattern()); break;
+    case PuzzleSizeDialog::Daily: applyCrosswordRows(puzzle->model, dailyCrosswordRows()); break;
+    case PuzzleSizeDialog::Weekend: applyCrosswordRows(puzzle->model, weekendCrosswordRows()); break;
+    default: break;
+    }
     fitWizardCrossword(*puzzle, answers->arrangement == PuzzleArrangementDialog::UnderGrid, document.textMeasure());
 }
 

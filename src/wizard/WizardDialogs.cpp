@@ -1,5 +1,7 @@
 #include "wizard/WizardDialogs.h"
 
+#include <utility>
+
 #include "dialogs/Ui.h"
 
 namespace zentrova {
@@ -10,10 +12,17 @@ WizardChoiceDialog::WizardChoiceDialog()
 {
 }
 
-PuzzleSizeDialog::PuzzleSizeDialog()
-    : ChoiceDialog("Puzzle Size", "What size puzzle would you like?",
-                   {"&Small (7 by 7)", "&Medium (9 by 9)", "&Large (11 by 11)"})
+PuzzleSizeDialog::PuzzleSizeDialog() : PuzzleSizeDialog({"&Small (7 by 7)", "&Medium (9 by 9)", "&Large (11 by 11)"}) {}
+
+PuzzleSizeDialog::PuzzleSizeDialog(std::vector<std::string> options)
+    : ChoiceDialog("Puzzle Size", "What size puzzle would you like?", std::move(options))
 {
+}
+
+PuzzleSizeDialog PuzzleSizeDialog::forCrossword()
+{
+    return PuzzleSizeDialog({"&Small (7 by 7)", "&Medium (9 by 9)", "&Large (11 by 11)", "&Daily (15 by 15)",
+                             "&Weekend (21 by 21)"});
 }
 
 int PuzzleSizeDialog::cellsFor(int answer)
@@ -21,6 +30,8 @@ int PuzzleSizeDialog::cellsFor(int answer)
     switch (answer) {
     case Medium: return 9;
     case Large: return 11;
+    case Daily: return 15;
+    case Weekend: return 21;
     default: return 7;
     }
 }
@@ -48,9 +59,8 @@ std::optional<int> ask(Ui& ui, ChoiceDialog& dialog)
     return dialog.selected();
 }
 
-std::optional<PuzzleAnswers> askPuzzleQuestions(Ui& ui, ChoiceDialog& styleDialog)
+std::optional<PuzzleAnswers> askPuzzleQuestions(Ui& ui, PuzzleSizeDialog& sizeDialog, ChoiceDialog& styleDialog)
 {
-    PuzzleSizeDialog sizeDialog;
     const std::optional<int> size = ask(ui, sizeDialog);
     if (!size)
         return std::nullopt;

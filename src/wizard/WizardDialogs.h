@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "dialogs/ChoiceDialog.h"
 
@@ -16,12 +18,17 @@ public:
     WizardChoiceDialog();
 };
 
+// The word search's sizes; a crossword's add the daily and weekend sizes.
 class PuzzleSizeDialog : public ChoiceDialog {
 public:
-    enum Answer : int { Small = 0, Medium = 1, Large = 2 };
+    enum Answer : int { Small = 0, Medium = 1, Large = 2, Daily = 3, Weekend = 4 };
     PuzzleSizeDialog();
-    // Columns and rows of the grid for an answer: 7, 9 or 11.
+    static PuzzleSizeDialog forCrossword();
+    // Columns and rows of the grid for an answer: 7, 9, 11, 15 or 21.
     static int cellsFor(int answer);
+
+private:
+    explicit PuzzleSizeDialog(std::vector<std::string> options);
 };
 
 class CrosswordStyleDialog : public ChoiceDialog {
@@ -54,6 +61,6 @@ struct PuzzleAnswers {
 
 // Asks size, the puzzle's own style question, then arrangement; nothing once
 // any of them is cancelled.
-std::optional<PuzzleAnswers> askPuzzleQuestions(Ui& ui, ChoiceDialog& styleDialog);
+std::optional<PuzzleAnswers> askPuzzleQuestions(Ui& ui, PuzzleSizeDialog& sizeDialog, ChoiceDialog& styleDialog);
 
 } // namespace zentrova

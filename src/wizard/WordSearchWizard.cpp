@@ -10,8 +10,9 @@ namespace zentrova {
 
 void WordSearchWizard::run(CZentrovaDoc& document)
 {
+    PuzzleSizeDialog sizeDialog;
     WordSearchStyleDialog styleDialog;
-    const std::optional<PuzzleAnswers> answers = askPuzzleQuestions(document.ui(), styleDialog);
+    const std::optional<PuzzleAnswers> answers = askPuzzleQuestions(document.ui(), sizeDialog, styleDialog);
     if (!answers)
         return;
 

@@ -31,6 +31,8 @@ constexpr int kBlank = WizardChoiceDialog::Blank;
 constexpr int kSmall = PuzzleSizeDialog::Small;
 constexpr int kMedium = PuzzleSizeDialog::Medium;
 constexpr int kLarge = PuzzleSizeDialog::Large;
+constexpr int kDaily = PuzzleSizeDialog::Daily;
+constexpr int kWeekend = PuzzleSizeDialog::Weekend;
 constexpr int kFirstStyle = 0; // Traditional, With Borders
 constexpr int kSecondStyle = 1; // Modern, No Borders
 constexpr int kNextTo = PuzzleArrangementDialog::NextToGrid;
@@ -290,6 +292,58 @@ TEST_F(NewDocumentWizardTest, MediumAndLargeGridsMatchTheirPictures)
         EXPECT_EQ(numbersOf(m.words), c.numbers);
         for (const auto& w : m.words)
             EXPECT_TRUE(w.clue.empty() && w.answer.empty());
+    }
+}
+
+// The daily and weekend sizes: symmetric under a half turn, every square in
+// an across and a down word of three letters or more, one piece.
+TEST_F(NewDocumentWizardTest, DailyAndWeekendGridsAreSymmetricWithEverySquareChecked)
+{
+    struct Case {
+        int size;
+        int cells;
+        std::size_t words;
+    };
+    for (const Case& c : {Case{kDaily, 15, 76}, Case{kWeekend, 21, 140}}) {
+        SCOPED_TRACE(c.cells);
+        start({kCrossword, c.size, kFirstStyle, kUnder});
+        EXPECT_EQ(ui.choiceQuestions[1].options().size(), 5u);
+        XWord* p = crossword();
+        ASSERT_NE(p, nullptr);
+        const CrosswordModel& m = p->model;
+        ASSERT_EQ(m.columns(), c.cells);
+        ASSERT_EQ(m.rows(), c.cells);
+        EXPECT_EQ(m.words.size(), c.words);
+        CrosswordCells<int> crossings{};
+        for (const CrosswordWord& w : m.words) {
+            EXPECT_GE(w.length, 3) << w.number << (w.down ? " Down" : " Across");
+            for (int k = 0; k < w.length; ++k)
+                ++crossings[w.down ? w.x : w.x + k][w.down ? w.y + k : w.y];
+        }
+        int squares = 0;
+        for (int x = 0; x < c.cells; ++x)
+            for (int y = 0; y < c.cells; ++y) {
+                EXPECT_EQ(m.inWord[x][y], m.inWord[c.cells - 1 - x][c.cells - 1 - y]) << x << "," << y;
+                EXPECT_EQ(crossings[x][y], m.inWord[x][y] ? 2 : 0) << x << "," << y;
+                squares += m.inWord[x][y];
+            }
+        // One piece: every square reached from the first.
+        std::vector<std::pair<int, int>> todo;
+        CrosswordCells<bool> reached{};
+        for (int x = 0; x < c.cells && todo.empty(); ++x)
+            if (m.inWord[x][0])
+                todo.push_back({x, 0});
+        int found = 0;
+        while (!todo.empty()) {
+            const auto [x, y] = todo.back();
+            todo.pop_back();
+            if (!m.insideGrid(x, y) || !m.inWord[x][y] || reached[x][y])
+                continue;
+            reached[x][y] = true;
+            ++found;
+            todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+        }
+        EXPECT_EQ(found, squares);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "WhenModal.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -19,8 +20,10 @@
 
 #include "crossword/ClueListPage.h"
 #include "crossword/CrosswordDesignDialog.h"
+#include "crossword/CrosswordFill.h"
 #include "crossword/CrosswordShowPage.h"
 #include "crossword/EditClueDialog.h"
+#include "crossword/WordListFiles.h"
 #include "crossword/XWord.h"
 #include "crossword/XWordAnswer.h"
 #include "crossword/XWordClue.h"
@@ -28,6 +31,7 @@
 #include "crossword/qt/CrosswordDesignGridWidget.h"
 #include "crossword/qt/EditClueDialogView.h"
 #include "dialogs/qt/PageView.h"
+#include "foundation/Utf8.h"
 #include "dialogs/qt/TreePropertyDialogView.h"
 #include "platform/QtUi.h"
 #include "settings/Preferences.h"
@@ -507,6 +511,168 @@ TEST(CrosswordDesignView, PaintsClashesLettersNumbersAndTheSelection)
     EXPECT_EQ(colourAt(4, 0, 4, 4), QColor(Qt::black));     // a block
     EXPECT_EQ(colourAt(5, 0, 4, 4), QColor(128, 128, 128)); // out of the shape
     EXPECT_EQ(colourAt(4, 3, 7, 7), QColor(Qt::white));     // a letter square without a letter
+    view.reject();
+}
+
+// A daily 15 x 15 made by its blocks as a constructor would: Blocks and the
+// 15 x 15 preset by their mnemonics, the first block by the mouse, the others
+// by the arrows and Space with the half-turn symmetry placing each partner;
+// then Fill, OK and Save.
+TEST_F(CrosswordAuthoringWindow, DrawA15By15ByItsBlocksFillItAndSave)
+{
+    const char* dictionary = "/usr/share/dict/american-english";
+    if (!QFile::exists(dictionary))
+        GTEST_SKIP() << dictionary << " is not installed";
+    Preferences::instance().setFillWordList(dictionary);
+    auto* xw = dynamic_cast<XWord*>(insert(ID_INSERT_CROSSWORD, 20, 20, 140, 140));
+    ASSERT_TRUE(xw);
+    CrosswordModel wanted;
+    applyCrosswordRows(wanted, dailyCrosswordRows());
+    const auto blocksOf = [](const CrosswordModel& m) {
+        std::vector<std::string> rows;
+        for (int y = 0; y < m.rows(); ++y) {
+            std::string row;
+            for (int x = 0; x < m.columns(); ++x)
+                row += m.inWord[x][y] ? '.' : '#';
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    // Each block of the top half, and of the middle row's left half and centre, once.
+    std::vector<QPoint> blocks;
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x)
+            if (!wanted.inWord[x][y] && y * 15 + x <= (14 - y) * 15 + (14 - x))
+                blocks.push_back({x, y});
+
+    whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* view) {
+        CrosswordDesignGridWidget* grid = view->gridWidget();
+        mnemonic(view, Qt::Key_B); // &Blocks
+        mnemonic(view, Qt::Key_5); // 1&5 x 15
+        const CrosswordDesignGrid& design = view->designDialog().grid;
+        EXPECT_TRUE(design.blockMode());
+        EXPECT_EQ(design.model.columns(), 15);
+        EXPECT_EQ(design.model.words.size(), 30u) << "a fresh grid, every square open";
+        EXPECT_EQ(view->focusWidget(), grid);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, square(grid, 15, 15, blocks[0].x(), blocks[0].y()));
+        QPoint at = blocks[0];
+        for (std::size_t i = 1; i < blocks.size(); ++i) {
+            for (; at.x() < blocks[i].x(); at.rx()++)
+                QTest::keyClick(grid, Qt::Key_Right);
+            for (; at.x() > blocks[i].x(); at.rx()--)
+                QTest::keyClick(grid, Qt::Key_Left);
+            for (; at.y() < blocks[i].y(); at.ry()++)
+                QTest::keyClick(grid, Qt::Key_Down);
+            QTest::keyClick(grid, Qt::Key_Space);
+        }
+        EXPECT_EQ(blocksOf(design.model), blocksOf(wanted));
+        EXPECT_EQ(design.model.words.size(), wanted.words.size());
+        saveScreenshot(view, "CrosswordDesign-Blocks");
+
+        mnemonic(view, Qt::Key_F); // &Fill
+        QTRY_VERIFY_WITH_TIMEOUT(!view->filling(), 60000);
+        for (const CrosswordWord& w : design.model.words)
+            EXPECT_EQ(characterCount(w.answer), w.length) << w.number << (w.down ? " Down" : " Across");
+        saveScreenshot(view, "CrosswordDesign-BlocksFilled");
+        QTest::keyClick(view->focusWidget(), Qt::Key_Return); // OK
+    });
+    frame->executeCommand(ID_ITEM_DESIGN);
+    ASSERT_EQ(xw->model.words.size(), 76u);
+
+    const QString path = dir.filePath("daily.zvd");
+    files.answers = {path};
+    frame->executeCommand(ID_FILE_SAVE);
+    frame->executeCommand(ID_FILE_NEW);
+    ASSERT_TRUE(frame->openDocument(path));
+    XWord* opened = nullptr;
+    for (int i = 0; i < model().itemCount() && !opened; ++i)
+        opened = dynamic_cast<XWord*>(model().itemAt(i));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(blocksOf(opened->model), blocksOf(wanted));
+    ASSERT_EQ(opened->model.words.size(), 76u);
+    for (const CrosswordWord& w : opened->model.words)
+        EXPECT_EQ(characterCount(w.answer), w.length);
+    saveScreenshot(frame.get(), "CrosswordWindow-Daily");
+}
+
+// The German list picked beside the grid by the keyboard fills with German
+// words, and is the one the next design fills from.
+TEST_F(CrosswordAuthoringWindow, FillFromTheGermanListChosenBesideTheGrid)
+{
+    const std::string german = "/usr/share/dict/ngerman";
+    const LoadedWordList list = loadWordList(german);
+    if (!list.list)
+        GTEST_SKIP() << list.error;
+    Preferences::instance().setFillWordList("/usr/share/dict/american-english");
+    auto* xw = dynamic_cast<XWord*>(insert(ID_INSERT_CROSSWORD, 20, 20, 110, 110));
+    ASSERT_TRUE(xw);
+    applyCrosswordPattern(xw->model, 9, mediumCrosswordPattern());
+    const CrosswordModel pattern = xw->model;
+    xw->updateClueLists();
+
+    whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* view) {
+        mnemonic(view, Qt::Key_W); // &Words
+        EXPECT_EQ(view->focusWidget(), view->wordListBox());
+        type(view, "German");
+        EXPECT_EQ(view->wordListBox()->currentText(), "German");
+        mnemonic(view, Qt::Key_F); // &Fill
+        QTRY_VERIFY_WITH_TIMEOUT(!view->filling(), 30000);
+        saveScreenshot(view, "CrosswordDesign-German");
+        QTest::keyClick(view->focusWidget(), Qt::Key_Return); // OK
+    });
+    frame->executeCommand(ID_ITEM_DESIGN);
+    std::vector<std::string> answers;
+    for (const CrosswordWord& w : xw->model.words)
+        answers.push_back(w.answer);
+    EXPECT_EQ(fillFault(pattern, answers, *list.list), "");
+    EXPECT_EQ(Preferences::instance().fillWordList(), german);
+
+    QString shown;
+    whenModal<CrosswordDesignDialogView>([&](CrosswordDesignDialogView* view) {
+        shown = view->wordListBox()->currentText();
+        view->reject();
+    });
+    frame->executeCommand(ID_ITEM_DESIGN);
+    EXPECT_EQ(shown, "German");
+}
+
+// In block mode an open square in no word is hatched, as it prints as a
+// block, and the cursor square is framed in the highlight colour.
+TEST(CrosswordDesignView, BlockModeHatchesALoneSquareAndFramesTheCursor)
+{
+    RecordingUi ui;
+    CrosswordDesignDialog dialog(CrosswordModel{}, ui);
+    CrosswordDesignDialogView view(dialog);
+    view.resize(640, 560);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    CrosswordDesignGridWidget* grid = view.gridWidget();
+    mnemonic(&view, Qt::Key_B); // &Blocks
+    mnemonic(&view, Qt::Key_5); // 1&5 x 15, every square open
+    EXPECT_EQ(view.focusWidget(), grid);
+    // (1,0) and (0,1) blocks, with their partners, leave (0,0) in no word.
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Space);
+    ASSERT_EQ(dialog.grid.look(0, 0), CrosswordDesignGrid::Look::Lone);
+    const QImage image = grid->grab().toImage();
+    saveScreenshot(&view, "CrosswordDesign-Lone");
+    const int d = dialog.grid.cellSize();
+    const qreal ratio = grid->devicePixelRatioF();
+    int grey = 0, white = 0;
+    for (int y = d / 4; y < 3 * d / 4; ++y)
+        for (int x = d / 4; x < 3 * d / 4; ++x) {
+            const QColor c = image.pixelColor(int(ratio * x), int(ratio * y));
+            grey += c == QColor(128, 128, 128);
+            white += c == QColor(Qt::white);
+        }
+    EXPECT_GT(grey, d / 4) << "hatched";
+    EXPECT_GT(white, grey) << "on white";
+    // The cursor at (0,1), a block, framed.
+    EXPECT_EQ(image.pixelColor(int(ratio * (d / 2)), int(ratio * (d + 2))), view.palette().color(QPalette::Highlight));
+    EXPECT_EQ(image.pixelColor(int(ratio * (d / 2)), int(ratio * (d + d / 2))), QColor(Qt::black));
     view.reject();
 }
 

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -223,4 +224,85 @@ TEST(HeadlessFill, CompleteCrosswordsStayAndAPdfShowsTheSolutionsOnAPageOfTheirO
     const QString solutions = tool("pdftotext", {"-f", "2", "-l", "2", pdf, "-"}).remove(QRegularExpression("\\s"));
     EXPECT_TRUE(solutions.contains("WREN")) << solutions.toStdString();
     EXPECT_TRUE(solutions.contains("CAT")) << solutions.toStdString();
+}
+
+// --words takes a language's name in English or its own, or its code, in any
+// case; an unknown one is refused naming the lists installed.
+TEST(HeadlessFill, WordsByLanguageFillFromThatList)
+{
+    const LoadedWordList german = loadWordList("/usr/share/dict/ngerman");
+    if (!german.list)
+        GTEST_SKIP() << german.error;
+    QTemporaryDir dir;
+    const QString in = dir.filePath("medium.zvd");
+    const CrosswordModel medium = wizardPattern(9);
+    writeCrosswords(in, {medium});
+    std::vector<std::string> first;
+    for (const char* name : {"German", "de", "DEUTSCH"}) {
+        const QString out = dir.filePath("filled.zvd");
+        const ZentrovaRun run = runZentrova({"--fill", in, out, "--words", name});
+        ASSERT_EQ(run.exitCode, 0) << name << run.errors.toStdString();
+        const std::vector<std::string> answers = answersOf(crosswordsOf(out)[0]);
+        EXPECT_EQ(fillFault(medium, answers, *german.list), "") << name;
+        if (first.empty())
+            first = answers;
+        EXPECT_EQ(answers, first) << name << " names the same list";
+    }
+    const ZentrovaRun unknown = runZentrova({"--fill", in, dir.filePath("out.zvd"), "--words", "Klingon"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.errors.contains("--words Klingon: no such file, and no installed word list of that language; "
+                                        "the installed ones are "))
+        << unknown.errors.toStdString();
+    EXPECT_TRUE(unknown.errors.contains("German")) << unknown.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.zvd")));
+}
+
+// Ä, É, Ñ and ß are letters of their own, one a square, from the list
+// through the fill to the saved grid, the puzzle files and the printed solution.
+TEST(HeadlessFill, LettersPastAsciiTakeASquareEachEndToEnd)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("ring.zvd");
+    writeCrosswords(in, {crosswordFromGridText("...\n.#.\n...\n")});
+    QFile list(dir.filePath("words"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("äßé\näño\néña\noßa\n");
+    list.close();
+
+    const QString filled = dir.filePath("filled.zvd");
+    ZentrovaRun run = runZentrova({"--fill", in, filled, "--words", list.fileName()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const CrosswordModel ring = crosswordsOf(filled)[0];
+    std::multiset<std::string> answers;
+    for (const CrosswordWord& w : ring.words)
+        answers.insert(w.answer);
+    EXPECT_EQ(answers, (std::multiset<std::string>{"ÄßÉ", "ÄÑO", "ÉÑA", "OßA"})) << "ß has no single upper case";
+    EXPECT_EQ(ring.solution[0][0], U'Ä');
+    EXPECT_EQ(ring.solution[1][1], char32_t(0));
+
+    const QString ipuz = dir.filePath("filled.ipuz");
+    ASSERT_EQ(runZentrova({"--fill", in, ipuz, "--words", list.fileName()}).exitCode, 0);
+    QFile puzzle(ipuz);
+    ASSERT_TRUE(puzzle.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(puzzle.readAll());
+    for (const char* square : {"\"Ä\"", "\"ß\"", "\"É\"", "\"Ñ\""})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(square))) << square << " in " << text.toStdString();
+
+    // .puz holds Latin-1, which has all four.
+    const QString puz = dir.filePath("filled.puz");
+    ASSERT_EQ(runZentrova({"--fill", in, puz, "--words", list.fileName()}).exitCode, 0);
+    QFile puzFile(puz);
+    ASSERT_TRUE(puzFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = puzFile.readAll();
+    for (const char latin1 : {'\xC4', '\xDF', '\xC9', '\xD1'})
+        EXPECT_TRUE(bytes.contains(latin1)) << int(static_cast<unsigned char>(latin1));
+
+    const QString pdf = dir.filePath("filled.pdf");
+    ASSERT_EQ(runZentrova({"--fill", in, pdf, "--words", list.fileName()}).exitCode, 0);
+    QProcess toText;
+    toText.start("pdftotext", {"-f", "2", "-l", "2", pdf, "-"});
+    toText.waitForFinished();
+    const QString printed = QString::fromUtf8(toText.readAllStandardOutput());
+    for (const char* letter : {"Ä", "ß", "É", "Ñ"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(letter))) << letter << " in " << printed.toStdString();
 }

@@ -14,6 +14,7 @@
 
 #include "crossword/CrosswordDesignDialog.h"
 #include "crossword/qt/CrosswordDesignGridWidget.h"
+#include "crossword/qt/CrosswordPatternBar.h"
 #include "dialogs/qt/QtMake.h"
 
 namespace zentrova {
@@ -28,7 +29,8 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
       fill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillText), this)),
       fillAgain(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillAgainText), this)),
       clearFill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kClearFillText), this)),
-      words(makeChild<QComboBox>(this)), progressDelay(makeChild<QTimer>(this))
+      words(makeChild<QComboBox>(this)), pattern(makeChild<CrosswordPatternBar>(d.grid, this)),
+      hint(makeChild<QLabel>(this)), progressDelay(makeChild<QTimer>(this))
 {
     setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
     setSizeGripEnabled(true);
@@ -82,7 +84,13 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     for (QPushButton* b : {fill, fillAgain, clearFill})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    auto* hint = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kHint), this);
+    // Back to the grid, where the new mode or grid is worked on.
+    pattern->onChanged = [this] {
+        showHint();
+        grid->update();
+        grid->setFocus(Qt::OtherFocusReason);
+    };
+    showHint();
     hint->setWordWrap(true);
     hint->setForegroundRole(QPalette::PlaceholderText);
     auto* wordsLabel = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kWordsText), this);
@@ -93,12 +101,13 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     auto* left = makeChild<QVBoxLayout>();
     left->addWidget(grid, 1);
     left->addWidget(hint);
+    left->addWidget(pattern);
     left->addLayout(wordsRow);
     auto* layout = makeChild<QHBoxLayout>(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
     grid->setFocus(Qt::OtherFocusReason);
-    resize(520, 500);
+    resize(560, 560);
 }
 
 CrosswordDesignDialogView::~CrosswordDesignDialogView()
@@ -150,11 +159,17 @@ void CrosswordDesignDialogView::showProgress()
 void CrosswordDesignDialogView::setFilling(bool on)
 {
     // The grid keeps painting but takes no edits a fill would overwrite.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{grid, ok, cancel, edit, remove, clear, list, fill, fillAgain, clearFill, words})
+    for (QWidget* w : std::initializer_list<QWidget*>{grid, ok, cancel, edit, remove, clear, list, fill, fillAgain,
+                                                      clearFill, words, pattern})
         w->setEnabled(!on);
     if (!on)
         grid->setFocus(Qt::OtherFocusReason);
+}
+
+void CrosswordDesignDialogView::showHint()
+{
+    hint->setText(QString::fromUtf8(dialog.grid.blockMode() ? CrosswordDesignDialog::kBlockHint
+                                                            : CrosswordDesignDialog::kHint));
 }
 
 void CrosswordDesignDialogView::listWordLists()

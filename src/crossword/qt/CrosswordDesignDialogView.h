@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QProgressDialog;
 class QPushButton;
 class QThread;
@@ -12,6 +13,7 @@ namespace zentrova {
 
 class CrosswordDesignDialog;
 class CrosswordDesignGridWidget;
+class CrosswordPatternBar;
 
 // "Design Crossword Puzzle": the grid with OK, Cancel, Edit, Delete, Clear,
 // Fill, Fill Again and Clear Fill, and the word list fills use. A fill
@@ -36,6 +38,7 @@ public:
     QPushButton* fillAgainButton() const { return fillAgain; }
     QPushButton* clearFillButton() const { return clearFill; }
     QComboBox* wordListBox() const { return words; }
+    CrosswordPatternBar* patternBar() const { return pattern; }
     // True while a fill searches.
     bool filling() const { return worker != nullptr; }
 
@@ -45,6 +48,7 @@ private:
     void setFilling(bool on);
     void listWordLists();
     void wordListPicked(int index);
+    void showHint();
 
     CrosswordDesignDialog& dialog;
     CrosswordDesignGridWidget* grid;
@@ -58,6 +62,8 @@ private:
     QPushButton* fillAgain;
     QPushButton* clearFill;
     QComboBox* words;
+    CrosswordPatternBar* pattern;
+    QLabel* hint;
     QThread* worker = nullptr;
     // Shows the progress window when a fill has run half a second.
     QTimer* progressDelay;

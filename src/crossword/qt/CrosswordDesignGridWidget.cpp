@@ -63,12 +63,16 @@ void CrosswordDesignGridWidget::paintEvent(QPaintEvent*)
                 line = QColor(128, 128, 128);
                 break;
             case Look::Clash: fill = QColor(255, 64, 64); break;
-            case Look::Letter: break;
+            case Look::Letter:
+            case Look::Lone: break;
             }
             const QRect square = toQRect(grid.cellRect({x, y}));
             p.setPen(QPen(line, 0));
             p.setBrush(fill);
             p.drawRect(square);
+            // Open, but in no word: hatched, as it will print as a block.
+            if (look == Look::Lone)
+                p.fillRect(square.adjusted(1, 1, 0, 0), QBrush(QColor(128, 128, 128), Qt::BDiagPattern));
             if (m.inWord[x][y] && m.solution[x][y] != 0) {
                 p.setPen(Qt::black);
                 const QString letter = QString::fromUcs4(&m.solution[x][y], 1);
@@ -95,6 +99,11 @@ void CrosswordDesignGridWidget::paintEvent(QPaintEvent*)
         dotted.setDashPattern({1, 2});
         p.setPen(dotted);
         p.drawRect(toQRect(grid.wordRect(grid.selectedWord)).adjusted(2, 2, -2, -2));
+    }
+    if (grid.blockMode() && m.insideGrid(grid.cursor.x, grid.cursor.y)) {
+        // The square Space toggles, in the highlight colour so it shows on blocks too.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        p.drawRect(toQRect(grid.cellRect(grid.cursor)).adjusted(2, 2, -1, -1));
     }
     if (grid.dragMode == CrosswordDesignGrid::MovingWord || grid.dragMode == CrosswordDesignGrid::DrawingWord) {
         // The rubber band: four pixels, drawn so it shows on black and white alike.
@@ -135,13 +144,14 @@ void CrosswordDesignGridWidget::mouseReleaseEvent(QMouseEvent* event)
     repaint();
 }
 
-// On a word a double click opens its clue; elsewhere it is a second press.
+// On a word a double click opens its clue; elsewhere, and in block mode where
+// a quick second click takes back a block, it is a second press.
 void CrosswordDesignGridWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     const CrosswordDesignGrid::Cell c = grid.cellAt(at.x(), at.y());
     const int word = grid.model.insideGrid(c.x, c.y) ? grid.model.findWordAt(c.x, c.y) : -1;
-    if (event->button() == Qt::LeftButton && onEditWord && word >= 0 &&
+    if (event->button() == Qt::LeftButton && onEditWord && word >= 0 && !grid.blockMode() &&
         grid.dragMode == CrosswordDesignGrid::Idle) {
         grid.selectedWord = word;
         repaint();
@@ -157,6 +167,25 @@ void CrosswordDesignGridWidget::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Delete && onDeleteKey) {
         onDeleteKey();
         return;
+    }
+    if (grid.blockMode() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        int dx = 0, dy = 0;
+        switch (event->key()) {
+        case Qt::Key_Left: dx = -1; break;
+        case Qt::Key_Right: dx = 1; break;
+        case Qt::Key_Up: dy = -1; break;
+        case Qt::Key_Down: dy = 1; break;
+        case Qt::Key_Space:
+            grid.toggleBlockAtCursor();
+            update();
+            return;
+        default: break;
+        }
+        if (dx || dy) {
+            grid.moveCursor(dx, dy);
+            update();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -8,8 +8,8 @@ namespace zentrova {
 
 class CrosswordDesignGrid;
 
-// The design grid on screen: forwards the mouse to the grid's logic and paints
-// its state. Squares are sized from the widget's real size on every event.
+// The design grid on screen: forwards the mouse, and in block mode the arrows
+// and Space, to the grid's logic and paints its state. Squares are sized from the widget's real size on every event.
 class CrosswordDesignGridWidget : public QWidget {
 public:
     explicit CrosswordDesignGridWidget(CrosswordDesignGrid& grid, QWidget* parent = nullptr);
