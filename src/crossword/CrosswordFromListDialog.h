@@ -33,7 +33,9 @@ public:
     const std::string& text() const { return listText; }
     void setBlocks(bool blocks);
     bool blocks() const { return emptyAsBlocks; }
-    // A line printed over the crossword; none when empty.
+    // A line printed over the crossword; none when empty. Asked for only
+    // where a new crossword is placed.
+    bool asksTitle = false;
     void setTitle(std::string text) { titleText = std::move(text); }
     const std::string& title() const { return titleText; }
     // Another layout of the same list, from the next seed.

@@ -28,6 +28,7 @@ std::optional<GroupPlacer> crosswordFromList(DocumentModel& model)
     page.area = pageAreaAt(model.pageLayout(), 0);
     page.pageHeightMm = model.pageLayout().getPageSize().y.millimetres;
     CrosswordFromListDialog dialog({}, page);
+    dialog.asksTitle = true;
     if (!model.ui().run(dialog) || !dialog.pressOk())
         return std::nullopt;
     return crosswordGroupPlacer(dialog.crossword(), dialog.title());

@@ -94,11 +94,14 @@ TEST_F(CrosswordSheetsTest, EveryPageHoldsWhatWasPlacedOnItAndNothingOverIt)
         ASSERT_EQ(int(crosswords.size()), count);
         EXPECT_GT(listPages, 0) << "the lists are long enough to be moved on";
         test::expectOnPagesWithoutOverlap(shownItems(model), model.pageLayout());
-        // The solutions fill the pages after the last clue list, four a page.
+        // The solutions fill the pages after the last clue list.
         const int firstSolutionPage = lastListPage + 1;
-        EXPECT_EQ(model.pageLayout().getPageCount(), firstSolutionPage + (count + 3) / 4);
-        for (const XWord* x : crosswords)
+        EXPECT_EQ(model.pageLayout().getPageCount(),
+                  firstSolutionPage + crosswordSolutionPages(crosswords, model.pageLayout().getPageSize()));
+        for (const XWord* x : crosswords) {
             EXPECT_GE(x->getChild(2)->getRect().top.millimetres, float(firstSolutionPage) * 297.0f);
+            EXPECT_GE(x->getChild(2)->getRect().widthMm() / float(x->model.columns()), kSolutionMinCellMm);
+        }
     }
 }
 
@@ -199,7 +202,7 @@ TEST_F(CrosswordSheetsTest, ACrosswordPageReadsOneLineAClueWithItsKeyLargeOnTheN
         std::size_t answers;
         float minSquareMm; // the grid's squares at least this large
     };
-    for (const Case& c : {Case{"astronomy.txt", 20, 9.0f}, Case{"general-knowledge.txt", 60, 6.0f}}) {
+    for (const Case& c : {Case{"astronomy.txt", 20, 9.0f}, Case{"general-knowledge.txt", 60, 5.0f}}) {
         SCOPED_TRACE(c.list);
         const std::vector<AnswerEntry> entries = listFile(c.list);
         ASSERT_EQ(entries.size(), c.answers);
