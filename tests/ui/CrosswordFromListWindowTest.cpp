@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -166,7 +167,7 @@ TEST_F(CrosswordFromListWindow, ATitleTypedInTheDialogHeadsTheCrossword)
         typeLine(view, "planet: It goes round a star");
         typeLine(view, "comet: An icy visitor with a tail");
         QTest::keyClick(view->focusWidget(), Qt::Key_T, Qt::AltModifier);
-        EXPECT_EQ(view->focusWidget(), view->titleEdit());
+        EXPECT_EQ(view->focusWidget(), static_cast<QWidget*>(view->titleEdit()));
         QTest::keyClicks(view->focusWidget(), "Space Quiz");
         pressOk(view);
     });
