@@ -22,14 +22,15 @@
 namespace zentrova {
 
 const char* const kCrosswordBatchUsage =
-    "  --crossword WORDS OUT [--count N] [--seed N] [--blocks]\n"
+    "  --crossword WORDS OUT [--count N] [--seed N] [--blocks] [--title TEXT]\n"
     "                     lay out crosswords from WORDS, a UTF-8 text (one answer a line,\n"
     "                     then a tab or ':' and its clue) or CSV file (answer, clue): each\n"
     "                     crossword with its clue lists on its own page (two when they\n"
     "                     need), the solutions on the pages after them; 800 at most. OUT\n"
     "                     is a document (.zvd), a PDF (.pdf) or, for one crossword, an\n"
     "                     .ipuz puzzle. --blocks makes the empty squares black; without\n"
-    "                     it only the answers' squares show. Seed from the clock (the same\n"
+    "                     it only the answers' squares show. --title prints TEXT over each\n"
+    "                     crossword. Seed from the clock (the same\n"
     "                     seed gives the same crosswords). Exits 3 when an answer found no\n"
     "                     place (named), 1 on a bad list.\n";
 
@@ -62,6 +63,13 @@ int runCrosswordBatch(int argc, char** argv)
     CrosswordSheetOptions options;
     const std::vector<BatchOption> own = {
         flagOption("--blocks", options.blocks),
+        {"--title", true,
+         [&options](const std::string& value, std::string& refusal) {
+             options.title = value;
+             if (value.find_first_not_of(" \t") == std::string::npos)
+                 refusal = "--title needs a text to print over the crossword";
+             return refusal.empty();
+         }},
     };
     std::string error;
     const std::optional<BatchRequest> request = parseBatchArguments(argc, argv, own, options.count, options.seed, error);

@@ -1,7 +1,9 @@
 #include "crossword/CrosswordFromList.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "crossword/XWordClue.h"
 #include "foundation/Utf8.h"
 
 namespace zentrova {
@@ -37,6 +39,49 @@ CrosswordModel crosswordFromLayout(const std::vector<AnswerEntry>& entries, cons
         return a.down != b.down ? b.down : a.number < b.number;
     });
     return m;
+}
+
+std::pair<std::string, std::string> clueListTexts(const CrosswordModel& crossword)
+{
+    std::vector<CrosswordWord> across, down;
+    for (const CrosswordWord& w : crossword.words)
+        if (w.number > 0)
+            (w.down ? down : across).push_back(w);
+    const auto byNumber = [](const CrosswordWord& a, const CrosswordWord& b) { return a.number < b.number; };
+    std::stable_sort(across.begin(), across.end(), byNumber);
+    std::stable_sort(down.begin(), down.end(), byNumber);
+    return {clueListText("Across", across), clueListText("Down", down)};
+}
+
+CrosswordLayout layOutForPage(const std::vector<AnswerEntry>& entries, CrosswordLayoutOptions options,
+                              DrawingContext& measure, const CrosswordGroupSpace& space, const CrosswordClueStyle& style)
+{
+    // Before the layout numbers them, the clues are guessed half across and
+    // half down, numbered in turn: near enough to size the lists.
+    std::vector<CrosswordWord> guessed[2];
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        guessed[i % 2].push_back({entries[i].clue, entries[i].letters, 0, 0, characterCount(entries[i].letters),
+                                  i % 2 == 1, int(i) + 1});
+    const GridRoomShapes shapes =
+        gridRoomShapes(measure, clueListText("Across", guessed[0]), clueListText("Down", guessed[1]), style, space);
+    options.timeLimit /= 2;
+    std::optional<CrosswordLayout> best;
+    CrosswordGroupLayout bestGroup;
+    for (const double aspect : {shapes.underLists, shapes.besideLists}) {
+        options.aspect = aspect;
+        CrosswordLayout layout = layOutAnswers(entries, options);
+        const CrosswordModel crossword = crosswordFromLayout(entries, layout);
+        const auto [across, down] = clueListTexts(crossword);
+        const CrosswordGroupLayout group =
+            fitCrosswordGroup(measure, crossword.columns(), crossword.rows(), across, down, style, space);
+        if (!best || layout.placedCount() > best->placedCount() ||
+            (layout.placedCount() == best->placedCount() &&
+             betterGroupLayout(group, crossword.columns(), bestGroup, best->width))) {
+            best = std::move(layout);
+            bestGroup = group;
+        }
+    }
+    return *best;
 }
 
 namespace {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "crossword/AnswerList.h"
+#include "crossword/CrosswordGroupFit.h"
 #include "crossword/CrosswordLayout.h"
 #include "crossword/CrosswordModel.h"
 
@@ -25,6 +27,18 @@ enum class EmptySquares {
 // their numbers. Numbers, solution and cells are computed.
 CrosswordModel crosswordFromLayout(const std::vector<AnswerEntry>& entries, const CrosswordLayout& layout,
                                    EmptySquares empty = EmptySquares::OutsideShape);
+
+// The across and down lists' text of a crossword, as its clue lists draw it.
+std::pair<std::string, std::string> clueListTexts(const CrosswordModel& crossword);
+
+// Lays the entries out for `space`: in the shape of the room the grid has
+// with its clue lists under it and in that with them beside it (see
+// gridRoomShapes), keeping the layout that places more answers, then whose
+// group fits the space better (see betterGroupLayout), measured with `measure`
+// in the style's clue font. A time limit is shared by the two layouts.
+CrosswordLayout layOutForPage(const std::vector<AnswerEntry>& entries, CrosswordLayoutOptions options,
+                              DrawingContext& measure, const CrosswordGroupSpace& space,
+                              const CrosswordClueStyle& style = {});
 
 // A sentence naming the answers the layout left out, with their lines, or
 // nothing when every answer is placed.

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "drawing/TextBoxHeight.h"
+
 namespace zentrova {
 
 namespace {
@@ -10,7 +12,16 @@ namespace {
 constexpr std::chrono::milliseconds kPreviewTimeLimit{300};
 } // namespace
 
-CrosswordFromListDialog::CrosswordFromListDialog(std::string text) : listText(std::move(text)) { layOut(); }
+CrosswordFromListDialog::CrosswordFromListDialog(std::string text, const CrosswordGroupSpace& page)
+    : listText(std::move(text)), page(page)
+{
+    layOut();
+}
+
+CrosswordGroupSpace CrosswordFromListDialog::defaultPage()
+{
+    return CrosswordGroupSpace{LengthRect::mm(10, 287, 10, 200), 297};
+}
 
 void CrosswordFromListDialog::setText(std::string text)
 {
@@ -61,7 +72,9 @@ void CrosswordFromListDialog::layOut()
     CrosswordLayoutOptions options;
     options.seed = layoutSeed;
     options.timeLimit = kPreviewTimeLimit;
-    const CrosswordLayout layout = layOutAnswers(*entries, options);
+    // The preview's own measure: the fit of the group placed measures again.
+    EstimatedTextMeasure measure;
+    const CrosswordLayout layout = layOutForPage(*entries, options, measure, page);
     problem = unplacedMessage(*entries, layout);
     result = crosswordFromLayout(*entries, layout, emptyAsBlocks ? EmptySquares::Blocks : EmptySquares::OutsideShape);
 }

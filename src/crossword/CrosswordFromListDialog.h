@@ -20,15 +20,24 @@ public:
     static constexpr const char* kOpenText = "&Open...";
     static constexpr const char* kShuffleText = "&Shuffle";
     static constexpr const char* kBlocksText = "Empty squares as black &blocks";
+    static constexpr const char* kTitleLabel = "&Title over the crossword (none when empty):";
     static constexpr const char* kFileFilter = "Word lists (*.txt *.csv);;All files (*)";
 
-    explicit CrosswordFromListDialog(std::string text = {});
+    // The grid is laid out in the shape that suits `page` with its clues
+    // (see layOutForPage): by default an A4 page less a 10 mm margin.
+    explicit CrosswordFromListDialog(std::string text = {}, const CrosswordGroupSpace& page = defaultPage());
+    static CrosswordGroupSpace defaultPage();
 
     // The list as it stands; every change lays the crossword out again.
     void setText(std::string text);
     const std::string& text() const { return listText; }
     void setBlocks(bool blocks);
     bool blocks() const { return emptyAsBlocks; }
+    // A line printed over the crossword; none when empty. Asked for only
+    // where a new crossword is placed.
+    bool asksTitle = false;
+    void setTitle(std::string text) { titleText = std::move(text); }
+    const std::string& title() const { return titleText; }
     // Another layout of the same list, from the next seed.
     void shuffle();
     std::uint32_t seed() const { return layoutSeed; }
@@ -51,6 +60,8 @@ private:
     void layOut();
 
     std::string listText;
+    std::string titleText;
+    CrosswordGroupSpace page;
     bool emptyAsBlocks = false;
     std::uint32_t layoutSeed = 1;
     std::optional<std::vector<AnswerEntry>> entries;

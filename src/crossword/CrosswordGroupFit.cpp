@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -57,6 +58,14 @@ public:
         return mm;
     }
 
+    // Whether most clues take one line in a box this wide: the text is not
+    // much taller than in a box wide enough for every clue.
+    bool readable(const std::string& text, int points, float widthMm)
+    {
+        constexpr float kUnwrappedMm = 2000.0f;
+        return boxHeightMm(text, points, widthMm) <= kReadableWrap * boxHeightMm(text, points, kUnwrappedMm);
+    }
+
 private:
     DrawingContext& dc;
     const CrosswordClueStyle& style;
@@ -68,6 +77,18 @@ LengthRect box(float top, float height, float left, float width)
     return LengthRect::mm(top, top + height, left, left + width);
 }
 
+// The ways the two lists go with the grid on one page.
+enum class Arrangement {
+    BesideSideBySide,
+    BesideOneOverTheOther,
+    AcrossBesideDownUnder, // the down list under both, across the full width
+    UnderSideBySide,
+    UnderOneOverTheOther,
+};
+constexpr Arrangement kBeside[] = {Arrangement::BesideSideBySide, Arrangement::BesideOneOverTheOther,
+                                   Arrangement::AcrossBesideDownUnder};
+constexpr Arrangement kUnder[] = {Arrangement::UnderSideBySide, Arrangement::UnderOneOverTheOther};
+
 struct Attempt {
     ListMeasure& measure;
     const std::string& acrossText;
@@ -75,64 +96,90 @@ struct Attempt {
     const CrosswordGroupSpace& space;
     int points;
     float gridW, gridH;
+    bool readableOnly = false; // the lists' columns must keep most clues on one line
 
     float top() const { return space.area.top.millimetres; }
     float left() const { return space.area.left.millimetres; }
     float width() const { return space.area.widthMm(); }
     float height() const { return space.area.heightMm(); }
-    float across(float w) const { return measure.boxHeightMm(acrossText, points, w); }
-    float down(float w) const { return measure.boxHeightMm(downText, points, w); }
+    float across(float w) const { return listHeight(acrossText, w); }
+    float down(float w) const { return listHeight(downText, w); }
+    // A list too wrapped to be read is as good as one that does not fit.
+    float listHeight(const std::string& text, float w) const
+    {
+        if (readableOnly && !measure.readable(text, points, w))
+            return std::numeric_limits<float>::infinity();
+        return measure.boxHeightMm(text, points, w);
+    }
 
-    CrosswordGroupLayout layout(const LengthRect& a, const LengthRect& d, bool nextPage = false) const
+    CrosswordGroupLayout layout(const LengthRect& a, const LengthRect& d, bool nextPage = false,
+                                bool gridOverLists = false) const
     {
         CrosswordGroupLayout l;
-        l.grid = box(top(), gridH, left(), gridW);
+        const float gridLeft = gridOverLists && space.centreGridOverLists ? left() + (width() - gridW) / 2 : left();
+        l.grid = box(top(), gridH, gridLeft, gridW);
         l.solution = l.grid;
         l.across = a;
         l.down = d;
         l.cluePoints = points;
         l.downOnNextPage = nextPage;
+        l.readable = readableOnly;
         return l;
     }
 
     // The arrangements on one page, in the order they are preferred.
     std::optional<CrosswordGroupLayout> onePage() const
     {
-        if (space.listsUnderGrid) {
-            if (auto l = under())
+        if (space.lists == ClueListPlace::UnderGrid) {
+            if (auto l = firstOf(kUnder))
                 return l;
-            return beside();
+            return firstOf(kBeside);
         }
-        if (auto l = beside())
+        if (auto l = firstOf(kBeside))
             return l;
-        return under();
+        return firstOf(kUnder);
     }
 
-    std::optional<CrosswordGroupLayout> beside() const
+    template <std::size_t N> std::optional<CrosswordGroupLayout> firstOf(const Arrangement (&ways)[N]) const
     {
-        const float g = kGroupGapMm, W = width(), H = height();
-        const float besideLeft = left() + gridW + g, besideW = W - gridW - g;
-        if (besideW > 0) {
-            const float half = (besideW - g) / 2;
-            if (const float a = across(half), d = down(half); half > 0 && a <= H && d <= H)
-                return layout(box(top(), a, besideLeft, half), box(top(), d, besideLeft + half + g, half));
-            if (const float a = across(besideW), d = down(besideW); a + g + d <= H)
-                return layout(box(top(), a, besideLeft, besideW), box(top() + a + g, d, besideLeft, besideW));
-            // Across beside the grid, down under both across the full width.
-            if (const float a = across(besideW), d = down(W); std::max(a, gridH) + g + d <= H)
-                return layout(box(top(), a, besideLeft, besideW), box(top() + std::max(a, gridH) + g, d, left(), W));
-        }
+        for (const Arrangement way : ways)
+            if (auto l = arrange(way))
+                return l;
         return std::nullopt;
     }
 
-    std::optional<CrosswordGroupLayout> under() const
+    std::optional<CrosswordGroupLayout> arrange(Arrangement way) const
     {
         const float g = kGroupGapMm, W = width(), H = height();
+        const float besideLeft = left() + gridW + g, besideW = W - gridW - g;
         const float underTop = top() + gridH + g, room = H - gridH - g, half = (W - g) / 2;
-        if (const float a = across(half), d = down(half); a <= room && d <= room)
-            return layout(box(underTop, a, left(), half), box(underTop, d, left() + half + g, half));
-        if (const float a = across(W), d = down(W); a + g + d <= room)
-            return layout(box(underTop, a, left(), W), box(underTop + a + g, d, left(), W));
+        switch (way) {
+        case Arrangement::BesideSideBySide:
+            if (const float besideHalf = (besideW - g) / 2; besideHalf > 0)
+                if (const float a = across(besideHalf), d = down(besideHalf); a <= H && d <= H)
+                    return layout(box(top(), a, besideLeft, besideHalf),
+                                  box(top(), d, besideLeft + besideHalf + g, besideHalf));
+            break;
+        case Arrangement::BesideOneOverTheOther:
+            if (besideW > 0)
+                if (const float a = across(besideW), d = down(besideW); a + g + d <= H)
+                    return layout(box(top(), a, besideLeft, besideW), box(top() + a + g, d, besideLeft, besideW));
+            break;
+        case Arrangement::AcrossBesideDownUnder:
+            if (besideW > 0)
+                if (const float a = across(besideW), d = down(W); std::max(a, gridH) + g + d <= H)
+                    return layout(box(top(), a, besideLeft, besideW),
+                                  box(top() + std::max(a, gridH) + g, d, left(), W));
+            break;
+        case Arrangement::UnderSideBySide:
+            if (const float a = across(half), d = down(half); a <= room && d <= room)
+                return layout(box(underTop, a, left(), half), box(underTop, d, left() + half + g, half), false, true);
+            break;
+        case Arrangement::UnderOneOverTheOther:
+            if (const float a = across(W), d = down(W); a + g + d <= room)
+                return layout(box(underTop, a, left(), W), box(underTop + a + g, d, left(), W), false, true);
+            break;
+        }
         return std::nullopt;
     }
 
@@ -171,6 +218,54 @@ std::vector<float> cellSizes(int columns, int rows, const CrosswordGroupSpace& s
         sizes.push_back(c);
     sizes.push_back(smallest);
     return sizes;
+}
+
+float squareMm(const CrosswordGroupLayout& l, int columns) { return l.grid.widthMm() / float(std::max(columns, 1)); }
+
+// What a point of clue font is worth in millimetres of square.
+constexpr float kMmPerPoint = 1.0f;
+
+float designScore(const CrosswordGroupLayout& l, int columns)
+{
+    return squareMm(l, columns) + kMmPerPoint * float(std::abs(l.cluePoints));
+}
+
+// The best readable page: for each font from the largest down to the readable
+// floor and each arrangement (those of the wanted place first, the others
+// only when none of those is readable), the largest squares that fit.
+template <typename LargestFitting>
+std::optional<CrosswordGroupLayout> readablePage(int largest, int columns, LargestFitting& largestFitting,
+                                                 ClueListPlace place)
+{
+    std::vector<std::vector<Arrangement>> rounds;
+    const std::vector<Arrangement> beside(std::begin(kBeside), std::end(kBeside)),
+        under(std::begin(kUnder), std::end(kUnder));
+    switch (place) {
+    case ClueListPlace::BestFit: {
+        std::vector<Arrangement> all = beside;
+        all.insert(all.end(), under.begin(), under.end());
+        rounds = {all};
+        break;
+    }
+    case ClueListPlace::UnderGrid: rounds = {under, beside}; break;
+    case ClueListPlace::BesideGrid: rounds = {beside, under}; break;
+    }
+    const int smallest = std::min(largest, kReadableCluePoints);
+    for (const std::vector<Arrangement>& ways : rounds) {
+        std::optional<CrosswordGroupLayout> best;
+        for (int points = largest; points >= smallest; --points)
+            for (const Arrangement way : ways) {
+                auto l = largestFitting(points, [way](Attempt a) {
+                    a.readableOnly = true;
+                    return a.arrange(way);
+                });
+                if (l && (!best || designScore(*l, columns) > designScore(*best, columns)))
+                    best = l;
+            }
+        if (best)
+            return best;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -212,6 +307,8 @@ CrosswordGroupLayout fitCrosswordGroup(DrawingContext& dc, int columns, int rows
     // A larger font never makes a list shorter either: when the smallest font
     // and squares fail, so does everything else.
     const auto possible = [&](auto arrange) { return arrange(attempt(kGroupMinCluePoints, cells.back())).has_value(); };
+    if (auto l = readablePage(largest, columns, largestFitting, space.lists))
+        return *l;
     const auto onePage = [](const Attempt& a) { return a.onePage(); };
     const auto twoPages = [](const Attempt& a) { return a.twoPages(); };
     if (possible(onePage))
@@ -225,6 +322,41 @@ CrosswordGroupLayout fitCrosswordGroup(DrawingContext& dc, int columns, int rows
     CrosswordGroupLayout l = *attempt(kGroupMinCluePoints, cells.back()).twoPages(true);
     l.fits = false;
     return l;
+}
+
+GridRoomShapes gridRoomShapes(DrawingContext& dc, const std::string& acrossText, const std::string& downText,
+                              const CrosswordClueStyle& style, const CrosswordGroupSpace& space)
+{
+    ListMeasure measure(dc, style);
+    const int points = style.clueFont.lfHeight;
+    const float g = kGroupGapMm, W = space.area.widthMm(), H = std::max(space.area.heightMm(), 1.0f);
+    GridRoomShapes shapes;
+    const float half = (W - g) / 2;
+    const float under = std::max(measure.boxHeightMm(acrossText, points, half), measure.boxHeightMm(downText, points, half));
+    shapes.underLists = double(W) / double(std::max(H - under - g, H / 4));
+    // Beside: the narrowest column that keeps the clues readable, both lists
+    // in it, or side by side in two such columns when one is too tall.
+    constexpr float kStepMm = 5.0f;
+    float column = W / 2;
+    for (float w = W / 5; w < W / 2; w += kStepMm)
+        if (measure.readable(acrossText, points, w) && measure.readable(downText, points, w)) {
+            column = w;
+            break;
+        }
+    if (measure.boxHeightMm(acrossText, points, column) + g + measure.boxHeightMm(downText, points, column) > H)
+        column = 2 * column + g;
+    shapes.besideLists = double(std::max(W - column - g, W / 4)) / double(H);
+    return shapes;
+}
+
+bool betterGroupLayout(const CrosswordGroupLayout& a, int aColumns, const CrosswordGroupLayout& b, int bColumns)
+{
+    const auto onePage = [](const CrosswordGroupLayout& l) { return l.fits && !l.downOnNextPage && !l.acrossOnNextPage; };
+    if (onePage(a) != onePage(b))
+        return onePage(a);
+    if (a.readable != b.readable)
+        return a.readable;
+    return designScore(a, aColumns) > designScore(b, bColumns);
 }
 
 CrosswordGroupLayout fitCrosswordGroup(DrawingContext& dc, XWord& crossword, const CrosswordGroupSpace& space)

@@ -1,6 +1,9 @@
 #include "crossword/CrosswordKind.h"
 
+#include <algorithm>
+
 #include "crossword/CrosswordFromListDialog.h"
+#include "crossword/CrosswordGroupFit.h"
 #include "crossword/NewCrosswordGroup.h"
 #include "crossword/XWord.h"
 #include "crossword/XWordAnswer.h"
@@ -21,17 +24,30 @@ PageItem* buildCrossword(DocumentModel& model, const LengthRect& r)
 
 std::optional<GroupPlacer> crosswordFromList(DocumentModel& model)
 {
-    CrosswordFromListDialog dialog;
+    CrosswordGroupSpace page = CrosswordFromListDialog::defaultPage();
+    page.area = pageAreaAt(model.pageLayout(), 0);
+    page.pageHeightMm = model.pageLayout().getPageSize().y.millimetres;
+    CrosswordFromListDialog dialog({}, page);
+    dialog.asksTitle = true;
     if (!model.ui().run(dialog) || !dialog.pressOk())
         return std::nullopt;
-    return crosswordGroupPlacer(dialog.crossword());
+    return crosswordGroupPlacer(dialog.crossword(), dialog.title());
 }
+
 } // namespace
 
-GroupPlacer crosswordGroupPlacer(CrosswordModel crossword)
+GroupPlacer crosswordGroupPlacer(CrosswordModel crossword, std::string title)
 {
-    return [crossword = std::move(crossword)](DocumentModel& model, const LengthPoint& at, DrawingContext& measure) {
-        return static_cast<PageItem*>(addCrosswordGroup(model, crossword, at, measure));
+    return [crossword = std::move(crossword), title = std::move(title)](DocumentModel& model, const LengthPoint& at,
+                                                                        DrawingContext& measure) {
+        LengthPoint groupAt = at;
+        if (title.find_first_not_of(" \t") != std::string::npos) {
+            LengthRect line = pageAreaAt(model.pageLayout(), at.y.millimetres);
+            line.left = Length::mm(std::clamp(at.x.millimetres, line.left.millimetres, line.right.millimetres));
+            const float height = addPlainTextBox(model, measure, title, kPuzzleTitlePoints, true, at.y.millimetres, line);
+            groupAt.y = Length::mm(at.y.millimetres + height + kGroupGapMm);
+        }
+        return static_cast<PageItem*>(addCrosswordGroup(model, crossword, groupAt, measure));
     };
 }
 

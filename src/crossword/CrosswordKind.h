@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/ItemKinds.h"
 
 namespace zentrova {
@@ -13,7 +15,8 @@ inline constexpr int ID_INSERT_CROSSWORD_LIST = 32901;
 // registered kind, with Crossword from Word List as a second way to insert one.
 void registerCrosswordKind();
 
-// Places a group holding this crossword, sized for its words and clues.
-GroupPlacer crosswordGroupPlacer(CrosswordModel crossword);
+// Places a group holding this crossword, sized for its words and clues, under
+// the title (bold, the page's width from the click) when there is one.
+GroupPlacer crosswordGroupPlacer(CrosswordModel crossword, std::string title = {});
 
 } // namespace zentrova

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "crossword/AnswerList.h"
+#include "foundation/Length.h"
 
 namespace zentrova {
 
@@ -18,6 +19,7 @@ struct CrosswordSheetOptions {
     int count = 1; // crosswords, each on pages of its own
     std::uint32_t seed = 1;
     bool blocks = false; // empty squares inside the grid as black blocks
+    std::string title;   // a line over each crossword; none when empty
 };
 
 struct CrosswordSheetMiss {
@@ -25,9 +27,10 @@ struct CrosswordSheetMiss {
     std::string message; // names the answers left out
 };
 
-// Fills an empty model: A4 pages, crossword k (seed + k - 1) with its clue
-// lists from the top of the page after crossword k - 1's last (a list the fit
-// moves on takes the next page with it), then the solutions four to a page.
+// Fills an empty model: A4 pages, crossword k (seed + k - 1) under the title,
+// if any, with its clue lists from the top of the page after crossword k - 1's
+// last (a list the fit moves on takes the next page with it), laid out in the
+// shape that suits the page (see layOutForPage), then the solutions.
 // Once the pages needed pass kMaxPageCount no more are laid out and the page
 // count is left past it: the caller refuses such sheets. Returns the
 // crosswords that left answers out.
@@ -35,11 +38,19 @@ std::vector<CrosswordSheetMiss> buildCrosswordSheets(DocumentModel& model, const
                                                      const CrosswordSheetOptions& options, DrawingContext& measure,
                                                      const std::function<void(int, int)>& progress = {});
 
-// Shows the crosswords' solutions four to a page, on pages added from
-// `firstPage` (counted from 0) on, and makes that the model's last page.
+// The largest and smallest squares of a solution: readable, and smaller than
+// the puzzle's own.
+inline constexpr float kSolutionMaxCellMm = 7.0f;
+inline constexpr float kSolutionMinCellMm = 5.0f;
+
+// Shows the crosswords' solutions on pages added from `firstPage` (counted
+// from 0) on, centred in their share of the page, and makes the last of them
+// the model's last page. One, two or four to a page: as few pages as keep
+// every square at least kSolutionMinCellMm (or as large as a page of its own
+// allows), then the largest squares.
 void showCrosswordSolutions(DocumentModel& model, const std::vector<XWord*>& crosswords, int firstPage);
 
-// The number of pages it adds for that many crosswords.
-int crosswordSolutionPages(int crosswords);
+// The number of pages it adds for these crosswords on pages of that size.
+int crosswordSolutionPages(const std::vector<XWord*>& crosswords, const LengthPoint& pageSize);
 
 } // namespace zentrova

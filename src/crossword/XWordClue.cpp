@@ -21,13 +21,15 @@ void XWordClue::setDefaults()
     rect = LengthRect::mm(0, 25.4f, 0, 25.4f);
 }
 
-std::string XWordClue::listText() const
+std::string clueListText(const std::string& heading, const std::vector<CrosswordWord>& words)
 {
     std::string text = heading;
     for (const auto& w : words)
         text += "\n\r" + std::to_string(w.number) + ". " + w.clue + " (" + std::to_string(w.length) + ")";
     return text;
 }
+
+std::string XWordClue::listText() const { return clueListText(heading, words); }
 
 LengthRect XWordClue::drawnArea() const
 {

@@ -31,4 +31,7 @@ public:
     std::string heading;              // "Across" or "Down"
 };
 
+// A clue list's text: the heading, then one line per word, "N. clue (length)".
+std::string clueListText(const std::string& heading, const std::vector<CrosswordWord>& words);
+
 } // namespace zentrova

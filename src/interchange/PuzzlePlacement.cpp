@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "crossword/CrosswordGroupFit.h"
+#include "crossword/NewCrosswordGroup.h"
 #include "crossword/XWord.h"
 #include "drawing/TextBoxHeight.h"
 #include "model/DocumentModel.h"
@@ -14,7 +15,6 @@ namespace zentrova {
 namespace {
 const LengthRect kGrid = LengthRect::mm(20, 100, 20, 100);
 constexpr float kMarginMm = 20;
-constexpr int kTitlePoints = -16;
 
 void select(DocumentModel& model, const PageItem* item)
 {
@@ -33,25 +33,6 @@ std::string footerText(const ImportedPuzzle& puzzle)
     return text;
 }
 
-// A frameless text box of the area's width holding `text`; its height.
-float addTextBox(DocumentModel& model, DrawingContext& measure, const std::string& text, int points, bool bold,
-                 float top, const LengthRect& area)
-{
-    auto* box = dynamic_cast<TextBox*>(model.createPuzzle("textbox", LengthRect::mm(top, top + 10, area.left.millimetres,
-                                                                                     area.right.millimetres)));
-    if (!box)
-        return 0;
-    box->text = text;
-    box->font.lfHeight = points;
-    if (bold)
-        box->font.lfWeight = 700;
-    box->borderShown = false;
-    box->fillShown = false;
-    const float height = textBoxHeightMm(measure, text, box->font, box->borderWidth.millimetres, area.widthMm());
-    box->setRect(LengthRect::mm(top, top + height, area.left.millimetres, area.right.millimetres));
-    return height;
-}
-
 PageItem* placeCrossword(DocumentModel& model, const ImportedPuzzle& puzzle, DrawingContext& measure)
 {
     const LengthPoint page = model.pageLayout().getPageSize();
@@ -68,7 +49,7 @@ PageItem* placeCrossword(DocumentModel& model, const ImportedPuzzle& puzzle, Dra
 
     if (!puzzle.title.empty())
         space.area.top = Length::mm(space.area.top.millimetres +
-                                    addTextBox(model, measure, puzzle.title, kTitlePoints, true,
+                                    addPlainTextBox(model, measure, puzzle.title, kPuzzleTitlePoints, true,
                                                space.area.top.millimetres, space.area) +
                                     kGroupGapMm);
     // The footer's room is kept from the group's; it then sits under the group.
@@ -81,7 +62,7 @@ PageItem* placeCrossword(DocumentModel& model, const ImportedPuzzle& puzzle, Dra
 
     const CrosswordGroupLayout layout = fitCrosswordGroup(measure, *xword, space);
     if (!footer.empty())
-        addTextBox(model, measure, footer, footerFont.lfHeight, false,
+        addPlainTextBox(model, measure, footer, footerFont.lfHeight, false,
                    layout.firstPageBounds().bottom.millimetres + kGroupGapMm, space.area);
     select(model, xword);
     return xword;

@@ -53,7 +53,7 @@ void fitWizardCrossword(XWord& puzzle, bool listsUnderGrid, DrawingContext& meas
     const PageLayout& pages = document->pageLayout();
     fitCrosswordGroup(measure, puzzle,
                       CrosswordGroupSpace{pageAreaAt(pages, 0, kWizardMarginMm), pages.getPageSize().y.millimetres,
-                                          listsUnderGrid});
+                                          listsUnderGrid ? ClueListPlace::UnderGrid : ClueListPlace::BesideGrid});
 }
 
 } // namespace zentrova

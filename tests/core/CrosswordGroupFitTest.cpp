@@ -101,3 +101,48 @@ TEST(CrosswordGroupFit, TheGridShrinksBeforeTheFontAndListsTooLongForAPageAreSai
     EXPECT_TRUE(over.downOnNextPage);
     EXPECT_EQ(over.cluePoints, -kGroupMinCluePoints);
 }
+
+// Clue columns are made wide enough for most clues to take one line at a
+// readable size, the grid giving up room for them; the place asked for the
+// lists is kept where it reads so.
+TEST(CrosswordGroupFit, ClueColumnsAreWideEnoughToReadInThePlaceAsked)
+{
+    struct Case {
+        const char* name;
+        int columns, rows, clues;
+        const char* clue;
+        ClueListPlace place;
+    };
+    const char* const longClue = "A clue of a good few words, as a teacher writes them";
+    const std::vector<Case> cases = {
+        {"square grid, long clues", 12, 12, 10, longClue, ClueListPlace::BestFit},
+        {"tall grid, long clues", 12, 18, 10, longClue, ClueListPlace::BestFit},
+        {"wide grid, many clues", 24, 15, 30, "The path of a moon around its planet", ClueListPlace::BestFit},
+        {"mini, under as asked", 5, 5, 5, "Short", ClueListPlace::UnderGrid},
+        {"mini, beside as asked", 5, 5, 5, "Short", ClueListPlace::BesideGrid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::RecordingContext dc;
+        const std::string across = list("Across", c.clues, c.clue), down = list("Down", c.clues, c.clue);
+        const CrosswordClueStyle style;
+        CrosswordGroupSpace space = kA4;
+        space.lists = c.place;
+        const CrosswordGroupLayout l = fitCrosswordGroup(dc, c.columns, c.rows, across, down, style, space);
+        EXPECT_TRUE(l.fits && l.readable);
+        EXPECT_GE(-l.cluePoints, kReadableCluePoints);
+        for (const auto& [box, text] : {std::pair(l.across, across), std::pair(l.down, down)}) {
+            const float unwrapped = clueListHeightMm(dc, text, style, l.cluePoints, 2000);
+            EXPECT_LE(clueListHeightMm(dc, text, style, l.cluePoints, box.widthMm()), kReadableWrap * unwrapped);
+            EXPECT_TRUE(holds(box, text, l.cluePoints));
+            EXPECT_FALSE(overlap(l.grid, box));
+            EXPECT_TRUE(inside(box, kA4.area));
+            if (c.place == ClueListPlace::UnderGrid) {
+                EXPECT_GE(box.top.millimetres, l.grid.bottom.millimetres);
+            } else if (c.place == ClueListPlace::BesideGrid) {
+                EXPECT_GE(box.left.millimetres, l.grid.right.millimetres);
+            }
+        }
+        EXPECT_FALSE(overlap(l.across, l.down));
+    }
+}

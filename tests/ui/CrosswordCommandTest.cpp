@@ -112,3 +112,19 @@ TEST(CrosswordCommand, BadListsWriteNothingAndUnconnectedAnswersAreNamed)
     const ZentrovaRun many = runZentrova({"--crossword", dir.filePath("apart.txt"), dir.filePath("x.ipuz"), "--count", "2"});
     EXPECT_EQ(many.exitCode, 2) << "an .ipuz file holds one crossword";
 }
+
+TEST(CrosswordCommand, TitlePrintsOverTheCrosswordAndMustSaySomething)
+{
+    QTemporaryDir dir;
+    const QString words = write(dir, "space.txt", kEight);
+    const QString out = dir.filePath("titled.pdf");
+    const ZentrovaRun run = runZentrova({"--crossword", words, out, "--seed", "1", "--title", "The Night Sky"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString page = pdfTool("pdftotext", {"-f", "1", "-l", "1", out, "-"});
+    EXPECT_TRUE(page.trimmed().startsWith("The Night Sky")) << page.toStdString();
+
+    const ZentrovaRun blank = runZentrova({"--crossword", words, dir.filePath("blank.pdf"), "--title", " "});
+    EXPECT_EQ(blank.exitCode, 2);
+    EXPECT_TRUE(blank.errors.contains("--title needs a text")) << blank.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("blank.pdf")));
+}

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -15,6 +16,7 @@
 #include "crossword/qt/CrosswordFromListDialogView.h"
 #include "platform/QtUi.h"
 #include "crossword/CrosswordKind.h"
+#include "model/TextBox.h"
 
 using namespace zentrova;
 using namespace zentrova::test;
@@ -156,4 +158,30 @@ TEST_F(CrosswordFromListWindow, AfterOkTheStatusBarSaysToClickOnThePage)
     whenModal<CrosswordFromListDialogView>([&](CrosswordFromListDialogView* view) { view->reject(); });
     frame->executeCommand(ID_INSERT_CROSSWORD_LIST);
     EXPECT_EQ(ready->text(), "Ready");
+}
+
+// A title typed into the dialog goes over the crossword placed by the click.
+TEST_F(CrosswordFromListWindow, ATitleTypedInTheDialogHeadsTheCrossword)
+{
+    whenModal<CrosswordFromListDialogView>([&](CrosswordFromListDialogView* view) {
+        typeLine(view, "planet: It goes round a star");
+        typeLine(view, "comet: An icy visitor with a tail");
+        QTest::keyClick(view->focusWidget(), Qt::Key_T, Qt::AltModifier);
+        EXPECT_EQ(view->focusWidget(), static_cast<QWidget*>(view->titleEdit()));
+        QTest::keyClicks(view->focusWidget(), "Space Quiz");
+        pressOk(view);
+    });
+    frame->executeCommand(ID_INSERT_CROSSWORD_LIST);
+    click(at(30, 40));
+    XWord* xw = crossword();
+    ASSERT_NE(xw, nullptr);
+    const TextBox* title = nullptr;
+    for (int i = 0; i < model().itemCount(); ++i)
+        if (auto* t = dynamic_cast<const TextBox*>(model().itemAt(i)))
+            title = t;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "Space Quiz");
+    EXPECT_NEAR(title->getRect().top.millimetres, 40.0f, 1.0f);
+    EXPECT_LE(title->getRect().bottom.millimetres, xw->getRect().top.millimetres);
+    saveScreenshot(frame.get(), "CrosswordFromListWithTitle");
 }

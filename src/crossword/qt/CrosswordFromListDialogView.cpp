@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,6 +60,7 @@ CrosswordFromListDialogView::CrosswordFromListDialogView(CrosswordFromListDialog
       open(makeChild<QPushButton>(fromUtf8(CrosswordFromListDialog::kOpenText), this)),
       blocks(makeChild<QCheckBox>(fromUtf8(CrosswordFromListDialog::kBlocksText), this)),
       shuffle(makeChild<QPushButton>(fromUtf8(CrosswordFromListDialog::kShuffleText), this)),
+      title(makeChild<QLineEdit>(this)),
       grid(makeChild<CrosswordPreviewWidget>(d, this)), message(makeChild<QLabel>(this)),
       ok(makeChild<QPushButton>(tr("OK"), this)), cancel(makeChild<QPushButton>(tr("Cancel"), this))
 {
@@ -90,6 +92,7 @@ CrosswordFromListDialogView::CrosswordFromListDialogView(CrosswordFromListDialog
         dialog.shuffle();
         showLayout();
     });
+    connect(title, &QLineEdit::textChanged, this, [this](const QString& text) { dialog.setTitle(text.toStdString()); });
     connect(open, &QPushButton::clicked, this, &CrosswordFromListDialogView::openFile);
     connect(ok, &QPushButton::clicked, this, &CrosswordFromListDialogView::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,6 +109,13 @@ CrosswordFromListDialogView::CrosswordFromListDialogView(CrosswordFromListDialog
     options->addStretch(1);
     options->addWidget(shuffle);
     left->addLayout(options);
+    auto* titleLabel = makeChild<QLabel>(fromUtf8(CrosswordFromListDialog::kTitleLabel), this);
+    titleLabel->setBuddy(title);
+    title->setText(QString::fromStdString(dialog.title()));
+    left->addWidget(titleLabel);
+    left->addWidget(title);
+    titleLabel->setVisible(dialog.asksTitle);
+    title->setVisible(dialog.asksTitle);
     auto* right = makeChild<QVBoxLayout>();
     right->addWidget(grid, 1);
     right->addWidget(message);

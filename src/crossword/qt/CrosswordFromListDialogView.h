@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -37,6 +38,7 @@ public:
     QPlainTextEdit* listEdit() const { return list; }
     CrosswordPreviewWidget* preview() const { return grid; }
     QLabel* messageLabel() const { return message; }
+    QLineEdit* titleEdit() const { return title; }
     QPushButton* okButton() const { return ok; }
 
     void accept() override;
@@ -50,6 +52,7 @@ private:
     QPushButton* open;
     QCheckBox* blocks;
     QPushButton* shuffle;
+    QLineEdit* title;
     CrosswordPreviewWidget* grid;
     QLabel* message;
     QPushButton* ok;
