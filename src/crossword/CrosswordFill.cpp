@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "crossword/FillImprove.h"
 #include "crossword/FillSearch.h"
 #include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
@@ -86,10 +87,9 @@ std::vector<std::string> answersOf(const std::vector<CrosswordWord>& words)
     return answers;
 }
 
-// Failures the search may have in each try for a better fill (at least; twice
-// the first search's when that took more): a bound on work, not on time, so
-// that a seed always gives the same fill.
-constexpr std::uint64_t kImproveFailures = 3000;
+// Failures the search for a better fill may have in all: a bound on work, not
+// on time, so that a seed always gives the same fill.
+constexpr std::uint64_t kImproveFailures = 5000;
 
 // Whether the minimum score leaves out some word of these lengths.
 bool scoreLeavesOut(const WordList& list, const std::vector<int>& lengths, int minScore)
@@ -256,31 +256,12 @@ FillResult fillCrossword(const CrosswordModel& model, const WordList& list, cons
         return tell(FillStatus::Cancelled, "The fill was cancelled");
     }
 
-    // Raise the floor above the weakest word until no better fill turns up
-    // within the bound: a fill of strong words is worth a few more searches.
-    const auto weakestOf = [&](const std::vector<int>& chosen) {
-        int weakest = kMaxWordScore;
-        for (std::size_t s = 0; s < chosen.size(); ++s)
-            weakest = std::min<int>(weakest, list.group(problem.slots[s].length).score(chosen[s]));
-        return weakest;
-    };
-    std::vector<int> best = first.words;
-    limits.maxFailures = std::max<std::uint64_t>(kImproveFailures, 2 * first.failures);
-    for (int floor = weakestOf(best) + 1; floor <= kMaxWordScore; floor = weakestOf(best) + 1) {
-        problem.minScore = floor;
-        const FillSearchOutcome better = searchFill(problem, list, limits);
-        result.choices += better.choices;
-        result.failures += better.failures;
-        result.restarts += better.restarts;
-        if (better.kind != FillSearchOutcome::Found)
-            break;
-        best = better.words;
-    }
+    const std::vector<int> best = improveFill(problem, list, first.words, limits, kImproveFailures, result.failures);
 
     result.status = FillStatus::Filled;
     result.answers = answersOf(words);
     double total = 0;
-    result.weakestScore = weakestOf(best);
+    result.weakestScore = scoreFill(problem, list, best).weakest;
     for (std::size_t s = 0; s < slotWord.size(); ++s) {
         const int length = words[slotWord[s]].length;
         result.answers[slotWord[s]] = list.text(length, best[s]);

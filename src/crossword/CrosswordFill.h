@@ -24,10 +24,10 @@ namespace zentrova {
 // (WordListFiles.h).
 //
 // Every filled word scores at least the minimum, and the fill searches for
-// quality: it first finds a fill trying the better words first, then raises
-// the minimum above the weakest word found and searches again, for a bounded
-// amount of work each time, keeping the best fill: the weakest word as
-// strong as it can be, then the highest average.
+// quality: it first finds a fill trying the better words first, then refills
+// the regions around its weakest words for better ones (improveFill), for a
+// bounded amount of work, keeping the best fill: the weakest word as strong
+// as it can be, then the highest average.
 //
 // The crossword itself is never changed: the fill comes back as answers, and
 // the caller applies them (applyFill) or not. Once applied, a fill's answers

@@ -722,13 +722,15 @@ bool Search::setUp()
         for (int s = 0; s < slotCount_; ++s)
             if (this->length(s) == length && w >= 0 && w < group(s).count())
                 domain(s)[w / 64] &= ~bitOf(w);
-    if (problem_.minScore > 0)
-        for (int s = 0; s < slotCount_; ++s) {
-            const WordGroup& g = group(s);
-            for (int w = 0; w < g.count(); ++w)
-                if (g.score(w) < problem_.minScore)
-                    domain(s)[w / 64] &= ~bitOf(w);
-        }
+    for (int s = 0; s < slotCount_; ++s) {
+        const int floor = std::max(problem_.minScore, problem_.slots[std::size_t(s)].minScore);
+        if (floor <= 0)
+            continue;
+        const WordGroup& g = group(s);
+        for (int w = 0; w < g.count(); ++w)
+            if (g.score(w) < floor)
+                domain(s)[w / 64] &= ~bitOf(w);
+    }
     std::vector<int> firstOfLength(std::size_t(list_.maxLength()) + 1, -1);
     for (int s = 0; s < slotCount_; ++s) {
         recount(s);
@@ -736,9 +738,9 @@ bool Search::setUp()
             culprit_ = s;
             return false;
         }
-        // Slots of one length start with the same candidates.
+        // Slots of one length and floor start with the same candidates.
         int& first = firstOfLength[std::size_t(length(s))];
-        if (first < 0) {
+        if (first < 0 || problem_.slots[std::size_t(first)].minScore != problem_.slots[std::size_t(s)].minScore) {
             recomputeCounts(s);
             first = s;
         } else {

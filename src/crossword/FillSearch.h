@@ -17,6 +17,7 @@ struct FillProblem {
     struct Slot {
         int length = 0;
         std::vector<int> cells; // one per letter
+        int minScore = 0;       // this slot's own floor, above the problem's
     };
     std::vector<Slot> slots;
     // Per cell: the letter code it must hold, kAnyLetter, or kNoLetter for a
