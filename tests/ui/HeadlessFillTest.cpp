@@ -224,3 +224,51 @@ TEST(HeadlessFill, CompleteCrosswordsStayAndAPdfShowsTheSolutionsOnAPageOfTheirO
     EXPECT_TRUE(solutions.contains("WREN")) << solutions.toStdString();
     EXPECT_TRUE(solutions.contains("CAT")) << solutions.toStdString();
 }
+
+// --fill prints the fill's quality, fills no word below --min-score and none
+// of the offensive words or those of --exclude, and names a bad score's line.
+TEST(HeadlessFill, ScoresMinimumAndExclusionsShapeTheFillAndItsReport)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("one.zvd");
+    writeCrosswords(in, {crosswordFromGridText("....\n")});
+    auto file = [&](const char* name, const char* text) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return dir.filePath(name);
+    };
+    const QString words = file("scored", "slut;100\nwren;95\nlark;80\nmoth;30\n");
+    const QString mine = file("mine", "# not this one\nwren\n");
+    const QString out = dir.filePath("out.zvd");
+
+    struct Case {
+        QStringList args;
+        std::string answer;
+        QString report;
+    };
+    const Case cases[] = {
+        {{}, "WREN", "Average score 95.0; weakest 95: WREN"},
+        {{"--exclude", mine}, "LARK", "Average score 80.0; weakest 80: LARK"},
+        {{"--exclude", mine, "--min-score", "20"}, "LARK", "weakest 80: LARK"},
+    };
+    for (const Case& c : cases) {
+        const ZentrovaRun run = runZentrova(QStringList{"--fill", in, out, "--words", words} + c.args);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.output.contains(c.report)) << run.output.toStdString();
+        EXPECT_EQ(crosswordsOf(out)[0].words[0].answer, c.answer) << c.args.join(' ').toStdString();
+    }
+
+    QFile::remove(out);
+    ZentrovaRun run = runZentrova({"--fill", in, out, "--words", words, "--exclude", mine, "--min-score", "81"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.errors.contains("slot 1 Across can take no word from the list scored 81 or more"))
+        << run.errors.toStdString();
+    run = runZentrova({"--fill", in, out, "--words", words, "--min-score", "high"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.contains("--min-score must be a whole number from 0 to 100")) << run.errors.toStdString();
+    run = runZentrova({"--fill", in, out, "--words", file("bad", "wren;95\nlark;loud\n")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("line 2 (\"lark;loud\")")) << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+}
