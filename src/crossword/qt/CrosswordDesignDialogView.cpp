@@ -1,11 +1,13 @@
 #include "crossword/qt/CrosswordDesignDialogView.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,7 +30,8 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
       fill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillText), this)),
       fillAgain(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillAgainText), this)),
       clearFill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kClearFillText), this)),
-      words(makeChild<QComboBox>(this)), progressDelay(makeChild<QTimer>(this))
+      words(makeChild<QComboBox>(this)), minScore(makeChild<QSpinBox>(this)), quality(makeChild<QLabel>(this)),
+      progressDelay(makeChild<QTimer>(this)), progressTick(makeChild<QTimer>(this)), fillClock(new QElapsedTimer)
 {
     setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
     setSizeGripEnabled(true);
@@ -38,6 +41,8 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     progressDelay->setSingleShot(true);
     progressDelay->setInterval(500);
     connect(progressDelay, &QTimer::timeout, this, &CrosswordDesignDialogView::showProgress);
+    progressTick->setInterval(1000);
+    connect(progressTick, &QTimer::timeout, this, &CrosswordDesignDialogView::tickProgress);
 
     connect(ok, &QPushButton::clicked, this, [this] {
         if (dialog.pressOk())
@@ -68,9 +73,15 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     connect(clearFill, &QPushButton::clicked, this, [this] {
         if (dialog.pressClearFill())
             grid->repaint();
+        showQuality();
     });
     listWordLists();
     connect(words, &QComboBox::activated, this, &CrosswordDesignDialogView::wordListPicked);
+    minScore->setRange(0, 100);
+    minScore->setValue(dialog.minScore());
+    minScore->setToolTip(QString::fromUtf8(CrosswordDesignDialog::kMinScoreTip));
+    connect(minScore, &QSpinBox::valueChanged, this, [this](int value) { dialog.setMinScore(value); });
+    quality->setWordWrap(true);
 
     auto* buttons = makeChild<QVBoxLayout>();
     for (QPushButton* b : {ok, cancel})
@@ -90,10 +101,15 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     auto* wordsRow = makeChild<QHBoxLayout>();
     wordsRow->addWidget(wordsLabel);
     wordsRow->addWidget(words, 1);
+    auto* minScoreLabel = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kMinScoreText), this);
+    minScoreLabel->setBuddy(minScore);
+    wordsRow->addWidget(minScoreLabel);
+    wordsRow->addWidget(minScore);
     auto* left = makeChild<QVBoxLayout>();
     left->addWidget(grid, 1);
     left->addWidget(hint);
     left->addLayout(wordsRow);
+    left->addWidget(quality);
     auto* layout = makeChild<QHBoxLayout>(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
@@ -109,6 +125,7 @@ CrosswordDesignDialogView::~CrosswordDesignDialogView()
         worker->wait();
         delete worker;
     }
+    delete fillClock;
 }
 
 void CrosswordDesignDialogView::startFill(bool again)
@@ -122,6 +139,7 @@ void CrosswordDesignDialogView::startFill(bool again)
     connect(worker, &QThread::finished, this, [this, job, result] {
         // The progress goes before any message: it must not come up over one.
         progressDelay->stop();
+        progressTick->stop();
         delete progress;
         progress = nullptr;
         worker->deleteLater();
@@ -129,8 +147,10 @@ void CrosswordDesignDialogView::startFill(bool again)
         setFilling(false);
         if (dialog.finishFill(*job, *result))
             grid->update();
+        showQuality();
     });
     setFilling(true);
+    fillClock->start();
     progressDelay->start();
     worker->start();
 }
@@ -145,13 +165,26 @@ void CrosswordDesignDialogView::showProgress()
     progress->setMinimumDuration(0);
     connect(progress, &QProgressDialog::canceled, this, [this] { dialog.cancelFill = true; });
     progress->show();
+    progressTick->start();
+}
+
+void CrosswordDesignDialogView::tickProgress()
+{
+    if (progress)
+        progress->setLabelText(tr("Filling the crossword: %1 s so far...").arg(fillClock->elapsed() / 1000));
+}
+
+void CrosswordDesignDialogView::showQuality()
+{
+    quality->setText(QString::fromStdString(dialog.fillQualityText()));
 }
 
 void CrosswordDesignDialogView::setFilling(bool on)
 {
     // The grid keeps painting but takes no edits a fill would overwrite.
     for (QWidget* w :
-         std::initializer_list<QWidget*>{grid, ok, cancel, edit, remove, clear, list, fill, fillAgain, clearFill, words})
+         std::initializer_list<QWidget*>{grid, ok, cancel, edit, remove, clear, list, fill, fillAgain, clearFill, words,
+                                         minScore})
         w->setEnabled(!on);
     if (!on)
         grid->setFocus(Qt::OtherFocusReason);

@@ -3,7 +3,10 @@
 #include <QDialog>
 
 class QComboBox;
+class QElapsedTimer;
+class QLabel;
 class QProgressDialog;
+class QSpinBox;
 class QPushButton;
 class QThread;
 class QTimer;
@@ -14,9 +17,10 @@ class CrosswordDesignDialog;
 class CrosswordDesignGridWidget;
 
 // "Design Crossword Puzzle": the grid with OK, Cancel, Edit, Delete, Clear,
-// Fill, Fill Again and Clear Fill, and the word list fills use. A fill
-// searches on a worker thread; past half a second of it a progress window
-// offers to cancel it, and goes when the search ends.
+// Fill, Fill Again and Clear Fill, the word list fills use, the minimum
+// score and the last fill's quality. A fill searches on a worker thread until
+// it is found or cancelled; past half a second of it a progress window shows
+// how long it has searched, offers to cancel it, and goes when the search ends.
 class CrosswordDesignDialogView : public QDialog {
     Q_OBJECT
 
@@ -36,12 +40,17 @@ public:
     QPushButton* fillAgainButton() const { return fillAgain; }
     QPushButton* clearFillButton() const { return clearFill; }
     QComboBox* wordListBox() const { return words; }
+    QSpinBox* minScoreBox() const { return minScore; }
+    QLabel* qualityLabel() const { return quality; }
+    QProgressDialog* progressWindow() const { return progress; }
     // True while a fill searches.
     bool filling() const { return worker != nullptr; }
 
 private:
     void startFill(bool again);
     void showProgress();
+    void tickProgress();
+    void showQuality();
     void setFilling(bool on);
     void listWordLists();
     void wordListPicked(int index);
@@ -58,10 +67,15 @@ private:
     QPushButton* fillAgain;
     QPushButton* clearFill;
     QComboBox* words;
+    QSpinBox* minScore;
+    QLabel* quality;
     QThread* worker = nullptr;
     // Shows the progress window when a fill has run half a second.
     QTimer* progressDelay;
     QProgressDialog* progress = nullptr;
+    // Updates the progress window's time each second.
+    QTimer* progressTick;
+    QElapsedTimer* fillClock;
 };
 
 } // namespace zentrova
