@@ -22,6 +22,14 @@ int scoreOf(const WordList& list, std::u32string_view word)
     return i < 0 ? -1 : list.group(int(word.size())).score(i);
 }
 
+std::string utf8(std::u32string_view word)
+{
+    std::string out;
+    for (const char32_t c : word)
+        appendUtf8(out, c);
+    return out;
+}
+
 fs::path scratchFolder(const char* name)
 {
     const fs::path dir = fs::temp_directory_path() / (std::string(name) + std::to_string(getpid()));
@@ -41,7 +49,7 @@ TEST(WordScore, LinesGiveScoresPlainWordsTheDefaultAndRepeatsTheirBest)
     };
     for (const Case& c : {Case{U"APPLE", 90}, Case{U"CAT", kDefaultWordScore}, Case{U"ZEBRA", 70}, Case{U"ÉTÉ", 65},
                           Case{U"DOG", 0}})
-        EXPECT_EQ(scoreOf(list, c.word), c.score) << encodeUtf8(c.word);
+        EXPECT_EQ(scoreOf(list, c.word), c.score) << utf8(c.word);
     EXPECT_EQ(list.size(), 5u);
     EXPECT_EQ(list.badScoreLine(), 0);
 }
@@ -76,7 +84,7 @@ TEST(WordScore, ScowlsCommonWordsAreScoredByLevelWithoutNamesOrAbbreviations)
     EXPECT_EQ(scoreOf(list, U"COLOR"), 65);
     EXPECT_EQ(scoreOf(list, U"ERE"), 50);
     for (const char32_t* left : {U"OBSCURER", U"ETC", U"PARIS", U"CANADA", U"ISNT"})
-        EXPECT_EQ(list.find(left), -1) << encodeUtf8(left);
+        EXPECT_EQ(list.find(left), -1) << utf8(left);
     EXPECT_EQ(loadWordList(dir.string()).list, loaded.list) << "built once";
 
     const fs::path dict = dir.parent_path() / ("zentrova-dict-" + std::to_string(getpid()));
@@ -93,9 +101,9 @@ TEST(WordScore, ExclusionsCoverPlainInflectionsAndComments)
     ExcludedWords words;
     words.addText("# vulgar\nass\n\ncurse\nscum\n");
     for (const char32_t* out : {U"ASS", U"ASSES", U"ass", U"CURSED", U"CURSING", U"CURSES", U"SCUMMY", U"SCUMS"})
-        EXPECT_TRUE(words.contains(out)) << encodeUtf8(out);
+        EXPECT_TRUE(words.contains(out)) << utf8(out);
     for (const char32_t* in : {U"ASSESS", U"CURSOR", U"SCUMBAG", U"# VULGAR", U""})
-        EXPECT_FALSE(words.contains(in)) << encodeUtf8(in);
+        EXPECT_FALSE(words.contains(in)) << utf8(in);
 }
 
 TEST(WordScore, TheOffensiveListIsInstalledAndAUserFileAdds)
@@ -104,7 +112,7 @@ TEST(WordScore, TheOffensiveListIsInstalledAndAUserFileAdds)
     const auto defaults = fillExclusions("", error);
     ASSERT_TRUE(defaults) << error;
     for (const char32_t* out : {U"ASS", U"ASSES", U"ANAL", U"PERVERT", U"NIGGERS"})
-        EXPECT_TRUE(defaults->contains(out)) << encodeUtf8(out);
+        EXPECT_TRUE(defaults->contains(out)) << utf8(out);
     EXPECT_FALSE(defaults->contains(U"CAT"));
 
     const fs::path dir = scratchFolder("zentrova-exclude-");
