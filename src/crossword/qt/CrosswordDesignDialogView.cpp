@@ -30,7 +30,7 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
       fill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillText), this)),
       fillAgain(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillAgainText), this)),
       clearFill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kClearFillText), this)),
-      words(makeChild<QComboBox>(this)), minScore(makeChild<QSpinBox>(this)), quality(makeChild<QLabel>(this)),
+      words(makeChild<QComboBox>(this)), minScore(makeChild<QSpinBox>(this)), quality(nullptr),
       progressDelay(makeChild<QTimer>(this)), progressTick(makeChild<QTimer>(this)), fillClock(new QElapsedTimer)
 {
     setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
@@ -81,7 +81,6 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     minScore->setValue(dialog.minScore());
     minScore->setToolTip(QString::fromUtf8(CrosswordDesignDialog::kMinScoreTip));
     connect(minScore, &QSpinBox::valueChanged, this, [this](int value) { dialog.setMinScore(value); });
-    quality->setWordWrap(true);
 
     auto* buttons = makeChild<QVBoxLayout>();
     for (QPushButton* b : {ok, cancel})
@@ -96,6 +95,9 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     auto* hint = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kHint), this);
     hint->setWordWrap(true);
     hint->setForegroundRole(QPalette::PlaceholderText);
+    // After the hint, which stays the dialog's first label.
+    quality = makeChild<QLabel>(this);
+    quality->setWordWrap(true);
     auto* wordsLabel = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kWordsText), this);
     wordsLabel->setBuddy(words);
     auto* wordsRow = makeChild<QHBoxLayout>();
