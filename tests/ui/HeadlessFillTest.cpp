@@ -71,6 +71,15 @@ std::vector<std::string> answersOf(const CrosswordModel& m)
     return out;
 }
 
+// A file of the text in the folder; its path.
+QString fileIn(const QTemporaryDir& dir, const char* name, const char* text)
+{
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    return dir.filePath(name);
+}
+
 CrosswordModel wizardPattern(int size)
 {
     CrosswordModel m;
@@ -139,12 +148,7 @@ TEST(HeadlessFill, BadInputsSayWhichAndWriteNothing)
     writeCrosswords(three, {crosswordFromGridText("...\n###\n...\n###\n...\n")});
     const QString none = dir.filePath("none.zvd");
     writeCrosswords(none, {});
-    auto listFile = [&](const char* name, const char* text) {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return dir.filePath(name);
-    };
+    auto listFile = [&](const char* name, const char* text) { return fileIn(dir, name, text); };
     const QString words = listFile("words", "cat\ndog\nemu\nyak\n");
     const QString empty = listFile("empty", "\n42\n");
     const QString missing = dir.filePath("missing");
@@ -232,12 +236,7 @@ TEST(HeadlessFill, ScoresMinimumAndExclusionsShapeTheFillAndItsReport)
     QTemporaryDir dir;
     const QString in = dir.filePath("one.zvd");
     writeCrosswords(in, {crosswordFromGridText("....\n")});
-    auto file = [&](const char* name, const char* text) {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return dir.filePath(name);
-    };
+    auto file = [&](const char* name, const char* text) { return fileIn(dir, name, text); };
     const QString words = file("scored", "slut;100\nwren;95\nlark;80\nmoth;30\n");
     const QString mine = file("mine", "# not this one\nwren\n");
     const QString out = dir.filePath("out.zvd");
