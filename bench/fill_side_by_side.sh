@@ -1,30 +1,35 @@
 #!/usr/bin/env bash
 # Our crossword fill beside qxw's batch filler (Debian package qxw, installed
-# when missing) on the same patterns and the same word list: the wizard's 9 x 9
-# and 11 x 11 patterns and the daily-style 15 x 15 of tests/data/crossword.
-# Each pattern goes to qxw as a deck, one line of cell numbers per slot, with
-# every answer distinct as ours are. Times are processor time (user + system)
-# of the program alone, so a busy machine skews them less than it would
-# wall-clock time:
-#   whole  the whole program: start, read the list, fill;
-#   fill   the fill alone: ours as the tool measures it, qxw's as its whole run
-#          less a run on a one-slot deck (its start and reading of the list).
-# Ours runs with several seeds (mean shown); every fill of ours is checked
-# valid by the tool, which fails otherwise. qxw gets QXW_LIMIT seconds of
-# processor time a pattern; past it the table shows ">" and a lower bound of
-# the ratio ("!" when qxw stopped without a fill). The programs are timed by
-# a few lines of python3. Nothing in the build or the tests uses this.
+# when missing) on the daily-style 15 x 15 and 21 x 21 patterns of
+# tests/data/crossword, for time and for the words filled. Three fills of each:
+#   before  the fill as it was before word scores: the whole American English
+#           list (wamerican), no minimum, no offensive words left out;
+#   after   the fill with its defaults: the scored English list built from
+#           scowl, minimum score 50, offensive words left out;
+#   qxw     qxw -b on the same pattern (as a deck, one line of cell numbers
+#           per slot, every answer distinct) with the same words as "after",
+#           lower case.
+# Each fill is rated alike: its average score and weakest word by the scored
+# English list (a word outside it scores 0), and the share of its words in
+# the judge, /usr/share/dict/american-english-small, which no fill uses.
+# Times are processor seconds (user + system) of the whole program: start,
+# reading the list, fill; ours also the fill alone as the tool measures it.
+# Ours runs with several seeds (means and the worst shown; every fill checked
+# valid by the tool); qxw once, with QXW_LIMIT seconds of processor time
+# (">" past it, "!" when it stopped without a fill). Nothing in the build or
+# the tests uses this.
 #
-# Usage: bench/fill_side_by_side.sh [FILL_TOOL] [WORDS] [QXW_LIMIT] [SEEDS]
-#   defaults: build/bench/bench/crossword_fill_tool (built with -DZENTROVA_BENCH=ON),
-#   the 63,875 words of /usr/share/dict/american-english that are lower-case
-#   letters only, 300, 5
+# Usage: bench/fill_side_by_side.sh [FILL_TOOL] [QXW_LIMIT] [SEEDS]
+#   defaults: build/bench/bench/crossword_fill_tool (a Release build with
+#   -DZENTROVA_BENCH=ON), 60, 5
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 tool=$(realpath "${1:-$root/build/bench/bench/crossword_fill_tool}")
-limit=${3:-300}
-seeds=${4:-5}
+limit=${2:-60}
+seeds=${3:-5}
 qxw=/usr/games/qxw
+scowl=/usr/share/dict/scowl
+judge=/usr/share/dict/american-english-small
 
 if [ ! -x "$qxw" ]; then
     sudo=""
@@ -34,71 +39,98 @@ fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-if [ -n "${2:-}" ]; then
-    words=$(realpath "$2")
-else
-    words=$scratch/words.txt
-    LC_ALL=C grep -x '[a-z]\+' /usr/share/dict/american-english >"$words"
-fi
+# The words "after" may use, for qxw: scowl's common words to level 50
+# (score 50), lower-case letters only, less the offensive words and their forms
+# (the forms as the fill makes them, more or less: a plural or past is enough here).
+offensive=$(dirname "$tool")/../share/zentrova/offensive-words.txt
+grep -v '^#' "$offensive" | grep . | sed 's/$/\n&s\n&es\n&ed\n&ing\n&er\n&ers/' | grep . >"$scratch/offensive"
+for level in 10 20 35 40 50; do
+    cat "$scowl/english-words.$level" "$scowl/american-words.$level"
+done | LC_ALL=C grep -x '[a-z]\+' | LC_ALL=C sort -u | LC_ALL=C grep -vxFf "$scratch/offensive" >"$scratch/after-words"
+wamerican=/usr/share/dict/american-english
 
 # Processor seconds of the program, then its exit status (128 + the signal
-# that stopped it). The program is started without a shell in between and
-# only its own usage counted: timing a command in the shell also counts the
-# shell's fork, a few milliseconds on a virtual machine, which would swamp a
-# short run. Each run gets QXW_LIMIT seconds of processor time.
+# that stopped it); the program started without a shell in between and given
+# QXW_LIMIT seconds of processor time.
 cpu() {
-    python3 - "$scratch/out" "$limit" "$@" <<'EOF'
+    python3 - "$scratch/out" "$limit" "$@" <<'PY'
 import os, resource, subprocess, sys
 out, limit, args = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
-resource.setrlimit(resource.RLIMIT_CPU, (limit, limit))  # inherited by the program
+resource.setrlimit(resource.RLIMIT_CPU, (limit, limit))
 with open(out, "wb") as f:
     child = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=f, stderr=subprocess.STDOUT)
     _, status, usage = os.wait4(child.pid, 0)
 code = os.waitstatus_to_exitcode(status)
 print(f"{usage.ru_utime + usage.ru_stime:.4f} {128 - code if code < 0 else code}")
-EOF
+PY
 }
 
-printf '0 1 2\n' >"$scratch/one.qxd"
-read -r qxw_start _ < <(cpu "$qxw" -b -d "$words" "$scratch/one.qxd")
+# Rates the words of a file, one a line (any case): "average weakest(WORD) judge%".
+rate() {
+    python3 - "$scowl" "$judge" "$1" <<'PY'
+import re, sys
+scowl, judge, words = sys.argv[1:]
+score = {}
+for level in (60, 55, 50, 40, 35, 20, 10):
+    for kind in ("english-words", "american-words"):
+        try:
+            for w in open(f"{scowl}/{kind}.{level}", encoding="utf-8", errors="replace"):
+                score[w.strip().upper()] = 100 - level
+        except FileNotFoundError:
+            pass
+known = {w.strip().upper() for w in open(judge, encoding="utf-8", errors="replace")}
+words = [w.strip().upper() for w in open(words) if w.strip()]
+scores = [score.get(w, 0) for w in words]
+weak = min(range(len(words)), key=lambda i: scores[i])
+share = 100 * sum(w in known for w in words) / len(words)
+print(f"{sum(scores) / len(scores):.1f} {scores[weak]}({words[weak]}) {share:.1f}")
+PY
+}
 
-printf '%-12s %5s | %10s %10s %7s | %10s %10s %7s\n' pattern slots "qxw whole" "ours whole" ratio \
-    "qxw fill" "ours fill" ratio
-for pattern in medium large "$root/tests/data/crossword/daily-15x15.txt"; do
+printf '%-12s %5s %-7s | %9s %9s %9s | %7s %-16s %7s\n' pattern slots fill "whole s" "fill s" "worst s" \
+    average "weakest (worst)" "judge %"
+for pattern in "$root/tests/data/crossword/daily-15x15.txt" "$root/tests/data/crossword/daily-21x21.txt"; do
     name=$(basename "$pattern" .txt)
-    { echo ".UNIQUE 1"; "$tool" "$pattern" --deck; } >"$scratch/$name.qxd"
-    slots=$(( $(wc -l <"$scratch/$name.qxd") - 1 ))
-
-    # qxw's status: 0 filled (a line "W<n> WORD" per slot), 4 no fill found,
-    # 152 or 137 stopped at its limit of processor time, which a busy machine
-    # does not shorten as it would a limit on the clock.
-    read -r qxw_whole rc < <(cpu "$qxw" -b -d "$words" "$scratch/$name.qxd")
-    case "$rc:$(grep -c '^W' "$scratch/out" || true)" in
-        "0:$slots") qxw_mark="" ;;
-        152:* | 137:*) qxw_mark=">" ;;
-        *) qxw_mark="!" ;;
-    esac
-
-    ours_whole=0
-    ours_fill=0
-    for seed in $(seq 1 "$seeds"); do
-        read -r t rc < <(cpu "$tool" "$pattern" --words "$words" --seed "$seed")
-        if [ "$rc" != 0 ]; then
-            echo "$name seed $seed: $(cat "$scratch/out")" >&2
-            exit 1
+    slots=$("$tool" "$pattern" --deck | wc -l)
+    for which in before after; do
+        if [ "$which" = before ]; then
+            args=(--words "$wamerican" --min-score 0 --keep-offensive)
+        else
+            args=()
         fi
-        fill_ms=$(sed -n 's/.*fill \([0-9.]*\) ms.*/\1/p' "$scratch/out")
-        ours_whole=$(awk -v a="$ours_whole" -v b="$t" -v n="$seeds" 'BEGIN {print a + b / n}')
-        ours_fill=$(awk -v a="$ours_fill" -v b="$fill_ms" -v n="$seeds" 'BEGIN {print a + b / 1000 / n}')
+        whole=0 fill=0 worst=0 average=0 share=0 weakest=""
+        for seed in $(seq 1 "$seeds"); do
+            read -r t rc < <(cpu "$tool" "$pattern" "${args[@]}" --seed "$seed" --time-limit "$limit" --answers)
+            if [ "$rc" != 0 ]; then
+                echo "$name $which seed $seed: $(grep -v '^answer' "$scratch/out")" >&2
+                continue
+            fi
+            fill_s=$(sed -n 's/.*fill \([0-9.]*\) ms.*/\1/p' "$scratch/out" | awk '{print $1 / 1000}')
+            sed -n 's/^answer //p' "$scratch/out" >"$scratch/words"
+            read -r avg weak judged < <(rate "$scratch/words")
+            whole=$(awk -v a="$whole" -v b="$t" -v n="$seeds" 'BEGIN {print a + b / n}')
+            fill=$(awk -v a="$fill" -v b="$fill_s" -v n="$seeds" 'BEGIN {print a + b / n}')
+            worst=$(awk -v a="$worst" -v b="$fill_s" 'BEGIN {print (b > a ? b : a)}')
+            average=$(awk -v a="$average" -v b="$avg" -v n="$seeds" 'BEGIN {print a + b / n}')
+            share=$(awk -v a="$share" -v b="$judged" -v n="$seeds" 'BEGIN {print a + b / n}')
+            # The weakest word over the seeds.
+            if [ -z "$weakest" ] || [ "${weak%%(*}" -lt "${weakest%%(*}" ]; then weakest=$weak; fi
+        done
+        printf '%-12s %5d %-7s | %9.3f %9.3f %9.3f | %7.1f %-16s %7.1f\n' "$name" "$slots" "$which" "$whole" \
+            "$fill" "$worst" "$average" "$weakest" "$share"
     done
 
-    awk -v name="$name" -v slots="$slots" -v mark="$qxw_mark" -v qw="$qxw_whole" -v qs="$qxw_start" \
-        -v ow="$ours_whole" -v of="$ours_fill" 'BEGIN {
-        qf = qw - qs; if (qf < 0.001) qf = 0.001
-        printf "%-12s %5d | %10s %10.3f %7s | %10s %10.4f %7s\n", name, slots,
-            mark sprintf("%.3f", qw), ow, mark sprintf("%.0f", qw / ow),
-            mark sprintf("%.3f", qf), of, mark sprintf("%.0f", qf / (of > 0.0001 ? of : 0.0001))
-    }'
+    { echo ".UNIQUE 1"; "$tool" "$pattern" --deck; } >"$scratch/$name.qxd"
+    read -r qxw_whole rc < <(cpu "$qxw" -b -d "$scratch/after-words" "$scratch/$name.qxd")
+    if [ "$rc" = 0 ] && [ "$(grep -c '^W' "$scratch/out" || true)" = "$slots" ]; then
+        sed -n 's/^W[0-9]* //p' "$scratch/out" >"$scratch/words"
+        read -r avg weak judged < <(rate "$scratch/words")
+        printf '%-12s %5d %-7s | %9.3f %9s %9s | %7.1f %-16s %7.1f\n' "$name" "$slots" qxw "$qxw_whole" - - \
+            "$avg" "$weak" "$judged"
+    else
+        case "$rc" in 152 | 137) mark=">" ;; *) mark="!" ;; esac
+        printf '%-12s %5d %-7s | %9s %9s %9s | %7s %-16s %7s\n' "$name" "$slots" qxw "$mark$qxw_whole" - - - - -
+    fi
 done
-echo "seconds of processor time; ours: mean of $seeds seeds, each fill checked valid; list: $(wc -l <"$words") words"
-echo "qxw start and list reading (one-slot deck): $qxw_start s"
+echo "ours: means of $seeds seeds (worst s: the slowest fill); weakest: the lowest over the seeds"
+echo "words: before $(LC_ALL=C grep -c . "$wamerican") (wamerican), after and qxw $(wc -l <"$scratch/after-words")"

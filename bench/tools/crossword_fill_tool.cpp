@@ -1,14 +1,19 @@
 // Fills one crossword pattern from a word list, headless, for the side-by-side
 // script: the wizard's patterns by name or a grid drawn as text.
 //
-//   crossword_fill_tool PATTERN [--words LIST] [--seed N] [--time-limit S] [--print]
+//   crossword_fill_tool PATTERN [--words LIST] [--seed N] [--time-limit S] [--min-score N]
+//                       [--exclude FILE] [--keep-offensive] [--print] [--answers]
 //   crossword_fill_tool PATTERN --deck
 //
 // PATTERN is "medium" (the wizard's 9 x 9), "large" (11 x 11), "daily" (15 x 15),
 // "weekend" (21 x 21) or a file of rows
 // ('#' a block). --deck prints the pattern's slots as lines of cell numbers and
 // fills nothing. Prints the processor time of reading the list (with indexing
-// the lengths the pattern has) and of the fill. Exit status: 0 filled and
+// the lengths the pattern has) and of the fill, then the fill's quality: its
+// average score and its weakest words. The offensive words are left out as
+// the program leaves them out (unless --keep-offensive, as before there was
+// such a list), with the words of --exclude. --answers prints each filled
+// word on a line of its own, after "answer ". Exit status: 0 filled and
 // checked valid, 3 no fill, 1 bad input, 2 a fill that fails the check.
 #include <cstdio>
 #include <ctime>
@@ -29,7 +34,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: crossword_fill_tool PATTERN [--words LIST] [--seed N] [--time-limit S]"
-                         " [--print | --deck]\nPATTERN: medium, large, daily, weekend or a file of rows ('#' a block)\n");
+                         " [--min-score N] [--exclude FILE] [--keep-offensive] [--print | --answers | --deck]\nPATTERN: medium, large, daily, weekend or a file of rows ('#' a block)\n");
     return 1;
 }
 
@@ -86,20 +91,33 @@ int main(int argc, char** argv)
     if (argc < 2)
         return usage();
     std::string pattern = argv[1], words;
+    auto excluded = std::make_shared<ExcludedWords>();
     FillOptions options;
-    bool deck = false, print = false;
+    bool deck = false, print = false, answers = false, offensive = true;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--deck")
             deck = true;
         else if (arg == "--print")
             print = true;
+        else if (arg == "--answers")
+            answers = true;
+        else if (arg == "--keep-offensive")
+            offensive = false;
         else if (i + 1 < argc && arg == "--words")
             words = argv[++i];
         else if (i + 1 < argc && arg == "--seed")
             options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (i + 1 < argc && arg == "--time-limit")
             options.timeLimitSeconds = std::strtod(argv[++i], nullptr);
+        else if (i + 1 < argc && arg == "--min-score")
+            options.minScore = std::atoi(argv[++i]);
+        else if (i + 1 < argc && arg == "--exclude") {
+            if (std::string error; !addExcludedWordsFile(argv[++i], *excluded, error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                return 1;
+            }
+        }
         else
             return usage();
     }
@@ -107,6 +125,12 @@ int main(int argc, char** argv)
         words = defaultWordListPath();
     else if (const NamedWordList named = wordListNamed(words); named.error.empty())
         words = named.path;
+    std::string error;
+    if (offensive && !addExcludedWordsFile(offensiveWordsPath(), *excluded, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    options.excluded = excluded;
     CrosswordModel model;
     if (!loadPattern(pattern, model))
         return 1;
@@ -140,6 +164,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "invalid fill: %s\n", fault.c_str());
         return 2;
     }
+    std::printf("quality: %s\n", fillQuality(fill).c_str());
+    if (answers)
+        for (std::size_t i = 0; i < model.words.size(); ++i)
+            if (model.words[i].length > 0 && model.words[i].answer.empty())
+                std::printf("answer %s\n", fill.answers[i].c_str());
     applyFill(model, fill);
     if (print)
         printGrid(model);

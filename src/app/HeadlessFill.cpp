@@ -27,17 +27,24 @@
 namespace zentrova {
 
 const char* const kFillUsage =
-    "  --fill IN OUT [--words LIST] [--seed N] [--time-limit S] [--puzzle N]\n"
+    "  --fill IN OUT [--words LIST] [--seed N] [--time-limit S] [--min-score N]\n"
+    "         [--exclude FILE] [--puzzle N]\n"
     "                     give the empty answers of every crossword of IN (or of\n"
     "                     puzzle N only) words of the list LIST (one word a line,\n"
-    "                     UTF-8; or an installed list by its language: German, de,\n"
-    "                     Deutsch; default the first installed list, American English\n"
-    "                     when there), keeping the answers typed; write OUT as .zvd,\n"
-    "                     .pdf, .ipuz or .puz (the first crossword filled). The same\n"
-    "                     seed (default 1) gives the same fill; S seconds at most\n"
-    "                     (default 10, up to 86400). A PDF shows the solutions on pages\n"
-    "                     after the document's. Crosswords already complete are left as\n"
-    "                     they are. Exits 3, writing nothing, when no fill is found.\n";
+    "                     UTF-8, \"WORD;SCORE\" to score it 0 to 100, plain words 50;\n"
+    "                     or an installed list by its language: German, de, Deutsch;\n"
+    "                     default the English words of scowl scored by how common\n"
+    "                     they are, else the first installed list), each word scoring\n"
+    "                     N or more (default 50), the best fill found first by its\n"
+    "                     weakest word, then by its average; offensive words and those\n"
+    "                     of FILE (one a line) left out; keeping the answers typed;\n"
+    "                     write OUT as .zvd, .pdf, .ipuz or .puz (the first crossword\n"
+    "                     filled) and print the fill's average score and weakest\n"
+    "                     words. The same seed (default 1) gives the same fill; S\n"
+    "                     seconds at most (default 10, up to 86400). A PDF shows the\n"
+    "                     solutions on pages after the document's. Crosswords already\n"
+    "                     complete are left as they are. Exits 3, writing nothing,\n"
+    "                     when no fill is found.\n";
 
 namespace {
 
@@ -105,6 +112,15 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     if (!seconds)
         return malformed("--time-limit must be a number of seconds more than 0 and at most " +
                          std::to_string(int(kLongestFillSeconds)));
+    const std::optional<int> minScore = intSwitch(line, "--min-score", kDefaultMinScore, 0, kMaxWordScore);
+    if (!minScore)
+        return malformed("--min-score must be a whole number from 0 to " + std::to_string(kMaxWordScore));
+    const auto exclude = line.values.find("--exclude");
+    std::string exclusionError;
+    const std::shared_ptr<const ExcludedWords> excluded =
+        fillExclusions(exclude != line.values.end() ? exclude->second : std::string(), exclusionError);
+    if (!excluded)
+        return failBatch(exclusionError);
     const bool onePuzzle = line.values.count("--puzzle") > 0;
     const int puzzle = intSwitch(line, "--puzzle", 1, 1, 32767).value_or(1);
 
@@ -144,11 +160,15 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     FillOptions options;
     options.seed = seed;
     options.timeLimitSeconds = *seconds;
+    options.minScore = *minScore;
+    options.excluded = excluded;
     const CrosswordsFill fill = fillCrosswords(crosswords, *list.list, options);
     if (!fill.filled()) {
         std::fprintf(stderr, "zentrova: %s\n", fill.message.c_str());
         return fill.status == FillStatus::BadInput ? 1 : 3;
     }
+    for (const std::string& quality : fill.qualities)
+        std::printf("%s\n", quality.c_str());
 
     if (document)
         return doc.save(out) ? 0 : 1;

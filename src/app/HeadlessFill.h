@@ -4,7 +4,7 @@ namespace zentrova {
 
 struct HeadlessLine;
 
-// "--fill IN OUT [--words LIST] [--seed N] [--time-limit S] [--puzzle N]":
+// "--fill IN OUT [--words LIST] [--seed N] [--time-limit S] [--min-score N] [--exclude FILE] [--puzzle N]":
 // fills the empty answers of every crossword of IN (or of puzzle N only) from
 // the word list and writes OUT (.zvd, .pdf, .ipuz or .puz). Returns the exit
 // status: 0 filled and written, 3 no fill found (nothing written), 1 bad

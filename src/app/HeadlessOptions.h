@@ -25,6 +25,8 @@ inline const std::vector<HeadlessSwitch>& headlessSwitches()
         {"--words", true},
         {"--seed", true},
         {"--time-limit", true},
+        {"--min-score", true},
+        {"--exclude", true},
     };
     return switches;
 }

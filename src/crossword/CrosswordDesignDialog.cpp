@@ -1,6 +1,7 @@
 #include "crossword/CrosswordDesignDialog.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "crossword/CrosswordFromListDialog.h"
 #include "crossword/EditClueDialog.h"
@@ -9,6 +10,8 @@
 #include "settings/Preferences.h"
 
 namespace zentrova {
+
+static_assert(kDefaultFillMinScore == kDefaultMinScore, "the preferences' default is the fill's");
 
 namespace {
 // The square (1-based, as the user counts) and the words whose answers give it a letter.
@@ -51,7 +54,8 @@ std::string clashList(const CrosswordModel& m)
 } // namespace
 
 CrosswordDesignDialog::CrosswordDesignDialog(const CrosswordModel& model, Ui& ui)
-    : userInterface(ui), chosenList(Preferences::instance().fillWordList())
+    : userInterface(ui), chosenList(Preferences::instance().fillWordList()),
+      minimumScore(Preferences::instance().fillMinScore())
 {
     grid.model = model;
 }
@@ -103,6 +107,14 @@ std::vector<InstalledWordList> CrosswordDesignDialog::wordListChoices() const
     return choices;
 }
 
+void CrosswordDesignDialog::setMinScore(int score)
+{
+    Preferences& preferences = Preferences::instance();
+    preferences.setFillMinScore(score);
+    minimumScore = preferences.fillMinScore();
+    preferences.save();
+}
+
 std::optional<CrosswordDesignDialog::FillJob> CrosswordDesignDialog::startFill(bool again)
 {
     const std::string path = wordListPath();
@@ -115,6 +127,13 @@ std::optional<CrosswordDesignDialog::FillJob> CrosswordDesignDialog::startFill(b
         userInterface.messageBox(loaded.error, MessageIcon::Warning, MessageButtons::Ok);
         return std::nullopt;
     }
+    std::string exclusionError;
+    std::shared_ptr<const ExcludedWords> excluded =
+        fillExclusions(Preferences::instance().fillExcludedWords(), exclusionError);
+    if (!excluded) {
+        userInterface.messageBox(exclusionError, MessageIcon::Warning, MessageButtons::Ok);
+        return std::nullopt;
+    }
     CrosswordModel pattern = grid.model;
     if (again) {
         clearFilledAnswers(pattern);
@@ -124,6 +143,9 @@ std::optional<CrosswordDesignDialog::FillJob> CrosswordDesignDialog::startFill(b
     FillOptions options;
     options.seed = fillSeed;
     options.cancel = &cancelFill;
+    options.timeLimitSeconds = std::numeric_limits<double>::infinity();
+    options.minScore = minimumScore;
+    options.excluded = std::move(excluded);
     return FillJob{std::move(pattern), std::move(loaded.list), options};
 }
 
@@ -137,12 +159,14 @@ bool CrosswordDesignDialog::finishFill(const FillJob& job, const FillResult& res
     CrosswordModel filled = job.pattern;
     applyFill(filled, result);
     grid.model = std::move(filled);
+    quality = fillQuality(result);
     return true;
 }
 
 bool CrosswordDesignDialog::pressClearFill()
 {
     grid.endDrag();
+    quality.clear();
     return clearFilledAnswers(grid.model);
 }
 

@@ -41,6 +41,9 @@ public:
     static constexpr const char* kFillAgainText = "Fill &Again";
     static constexpr const char* kClearFillText = "Clea&r Fill";
     static constexpr const char* kWordsText = "&Words:";
+    static constexpr const char* kMinScoreText = "&Minimum score:";
+    static constexpr const char* kMinScoreTip =
+        "Every filled word scores at least this, from 0 to 100: higher asks for commoner words";
     static constexpr const char* kNoWordListText =
         "No word list is installed: choose a file of words, one word a line";
 
@@ -84,8 +87,16 @@ public:
     };
     std::optional<FillJob> startFill(bool again);
     bool finishFill(const FillJob& job, const FillResult& result);
-    // Set to stop a running fill; cleared by startFill.
+    // Set to stop a running fill; cleared by startFill. A fill runs until
+    // it is found or cancelled: the window has no time limit.
     std::atomic<bool> cancelFill{false};
+    // The last fill's quality for the user (fillQuality), empty until one is
+    // done and after its answers are cleared.
+    const std::string& fillQualityText() const { return quality; }
+
+    // The lowest score a filled word may have, remembered in the preferences.
+    int minScore() const { return minimumScore; }
+    void setMinScore(int score);
 
     // The word list fills use: the path chosen, remembered in the
     // preferences; empty, the first installed list.
@@ -102,6 +113,8 @@ private:
     Ui& userInterface;
     std::string chosenList;
     std::uint32_t fillSeed = 1;
+    int minimumScore;
+    std::string quality;
 };
 
 } // namespace zentrova

@@ -1,5 +1,6 @@
 #include "crossword/CrosswordFill.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "crossword/FillImprove.h"
 #include "crossword/FillSearch.h"
 #include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
@@ -85,6 +87,22 @@ std::vector<std::string> answersOf(const std::vector<CrosswordWord>& words)
     return answers;
 }
 
+// Failures the search for a better fill may have in all: a bound on work, not
+// on time, so that a seed always gives the same fill.
+constexpr std::uint64_t kImproveFailures = 5000;
+
+// Whether the minimum score leaves out some word of these lengths.
+bool scoreLeavesOut(const WordList& list, const std::vector<int>& lengths, int minScore)
+{
+    for (const int length : lengths) {
+        const WordGroup& g = list.group(length);
+        for (int i = 0; i < g.count(); ++i)
+            if (g.score(i) < minScore)
+                return true;
+    }
+    return false;
+}
+
 FillResult failed(FillStatus status, std::string message)
 {
     FillResult r;
@@ -109,6 +127,8 @@ std::string checkRequest(const std::vector<CrosswordWord>& words, const WordList
         return "The word list has no words";
     if (!(options.timeLimitSeconds > 0))
         return "The time limit must be more than 0 s";
+    if (options.minScore < 0 || options.minScore > kMaxWordScore)
+        return "The minimum score must be a whole number from 0 to " + std::to_string(kMaxWordScore);
     return {};
 }
 
@@ -185,6 +205,17 @@ FillResult fillCrossword(const CrosswordModel& model, const WordList& list, cons
         if (isGiven(w))
             if (const int found = list.find(upperCase(decodeUtf8(w.answer))); found >= 0)
                 problem.excluded.push_back({w.length, found});
+    std::vector<int> slotLengths;
+    for (const FillProblem::Slot& slot : problem.slots)
+        if (std::find(slotLengths.begin(), slotLengths.end(), slot.length) == slotLengths.end())
+            slotLengths.push_back(slot.length);
+
+    if (options.excluded)
+        for (const std::u32string& form : options.excluded->forms())
+            if (std::find(slotLengths.begin(), slotLengths.end(), int(form.size())) != slotLengths.end())
+                if (const int found = list.find(form); found >= 0)
+                    problem.excluded.push_back({int(form.size()), found});
+    problem.minScore = options.minScore;
 
     FillSearchLimits limits;
     limits.seed = options.seed;
@@ -193,36 +224,67 @@ FillResult fillCrossword(const CrosswordModel& model, const WordList& list, cons
         limits.deadline = std::chrono::steady_clock::now() +
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(options.timeLimitSeconds));
-    const FillSearchOutcome outcome = searchFill(problem, list, limits);
+    const FillSearchOutcome first = searchFill(problem, list, limits);
 
     FillResult result;
-    result.choices = outcome.choices;
-    result.failures = outcome.failures;
-    result.restarts = outcome.restarts;
-    switch (outcome.kind) {
+    const auto tell = [&](FillStatus status, std::string message) {
+        result.status = status;
+        result.message = std::move(message);
+        return result;
+    };
+    result.choices = first.choices;
+    result.failures = first.failures;
+    result.restarts = first.restarts;
+    switch (first.kind) {
     case FillSearchOutcome::Found:
-        result.status = FillStatus::Filled;
-        result.answers = answersOf(words);
-        for (std::size_t s = 0; s < slotWord.size(); ++s)
-            result.answers[slotWord[s]] = list.text(words[slotWord[s]].length, outcome.words[s]);
         break;
-    case FillSearchOutcome::NoFill:
-        result.status = FillStatus::NoFill;
-        result.message = outcome.emptySlot >= 0
-                             ? "No fill exists: " + slotName(words[slotWord[std::size_t(outcome.emptySlot)]]) +
-                                   " can take no word from the list"
-                             : "No fill exists: no words of the list agree at every crossing";
-        break;
-    case FillSearchOutcome::TimedOut:
-        result.status = FillStatus::TimedOut;
-        result.message = "No fill found in " + seconds(options.timeLimitSeconds) + " s";
-        break;
-    case FillSearchOutcome::Cancelled:
-        result.status = FillStatus::Cancelled;
-        result.message = "The fill was cancelled";
-        break;
+    case FillSearchOutcome::NoFill: {
+        const std::string scored = " scored " + std::to_string(options.minScore) + " or more";
+        if (first.emptySlot >= 0) {
+            const CrosswordWord& w = words[slotWord[std::size_t(first.emptySlot)]];
+            return tell(FillStatus::NoFill, "No fill exists: " + slotName(w) + " can take no word from the list" +
+                                                (scoreLeavesOut(list, {w.length}, options.minScore) ? scored : ""));
+        }
+        return tell(FillStatus::NoFill, "No fill exists: no words of the list" +
+                                            (scoreLeavesOut(list, slotLengths, options.minScore) ? scored : "") +
+                                            " agree at every crossing");
     }
+    case FillSearchOutcome::TimedOut:
+    case FillSearchOutcome::GaveUp:
+        return tell(FillStatus::TimedOut, "No fill found in " + seconds(options.timeLimitSeconds) + " s");
+    case FillSearchOutcome::Cancelled:
+        return tell(FillStatus::Cancelled, "The fill was cancelled");
+    }
+
+    const std::vector<int> best = improveFill(problem, list, first.words, limits, kImproveFailures, result.failures);
+
+    result.status = FillStatus::Filled;
+    result.answers = answersOf(words);
+    double total = 0;
+    result.weakestScore = scoreFill(problem, list, best).weakest;
+    for (std::size_t s = 0; s < slotWord.size(); ++s) {
+        const int length = words[slotWord[s]].length;
+        result.answers[slotWord[s]] = list.text(length, best[s]);
+        const int score = list.group(length).score(best[s]);
+        total += score;
+        if (score == result.weakestScore)
+            result.weakest.push_back(result.answers[slotWord[s]]);
+    }
+    result.averageScore = slotWord.empty() ? 0 : total / double(slotWord.size());
     return result;
+}
+
+std::string fillQuality(const FillResult& fill)
+{
+    constexpr std::size_t kNamed = 5;
+    char average[32];
+    std::snprintf(average, sizeof average, "%.1f", fill.averageScore);
+    std::string text = "Average score " + std::string(average) + "; weakest " + std::to_string(fill.weakestScore) + ": ";
+    for (std::size_t i = 0; i < fill.weakest.size() && i < kNamed; ++i)
+        text += (i ? ", " : "") + fill.weakest[i];
+    if (fill.weakest.size() > kNamed)
+        text += " and " + std::to_string(fill.weakest.size() - kNamed) + " more";
+    return text;
 }
 
 void applyFill(CrosswordModel& model, const FillResult& fill)

@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "crossword/CrosswordModel.h"
+#include "crossword/ExcludedWords.h"
 #include "crossword/WordList.h"
 
 namespace zentrova {
@@ -20,6 +22,12 @@ namespace zentrova {
 // characters, as a partly solved puzzle brings) keeps the letters it has, a
 // space standing for an empty cell. Load lists with loadWordList
 // (WordListFiles.h).
+//
+// Every filled word scores at least the minimum, and the fill searches for
+// quality: it first finds a fill trying the better words first, then refills
+// the regions around its weakest words for better ones (improveFill), for a
+// bounded amount of work, keeping the best fill: the weakest word as strong
+// as it can be, then the highest average.
 //
 // The crossword itself is never changed: the fill comes back as answers, and
 // the caller applies them (applyFill) or not. Once applied, a fill's answers
@@ -38,6 +46,9 @@ enum class FillStatus {
 };
 
 inline constexpr double kDefaultFillSeconds = 10;
+// The lowest score a filled word may have unless told otherwise: the scored
+// English list's words of scowl level 50 and commoner.
+inline constexpr int kDefaultMinScore = 50;
 
 struct FillOptions {
     // The same seed gives the same fill; another seed usually another one.
@@ -46,6 +57,10 @@ struct FillOptions {
     double timeLimitSeconds = kDefaultFillSeconds;
     // Checked between choices; when it turns true the fill stops as Cancelled.
     const std::atomic<bool>* cancel = nullptr;
+    // No filled word scores below this (0 to 100).
+    int minScore = kDefaultMinScore;
+    // Words no slot is filled with; none when null.
+    std::shared_ptr<const ExcludedWords> excluded;
 };
 
 struct FillResult {
@@ -57,7 +72,10 @@ struct FillResult {
     //             "The word list has no word of 13 letters, which slot 4 Down needs"
     //             "The word list has only 3 words of 4 letters, too few for the 5 slots of 4 letters"
     //             "The time limit must be more than 0 s"
+    //             "The minimum score must be a whole number from 0 to 100"
     //   NoFill    "No fill exists: slot 4 Down can take no word from the list"
+    //             "No fill exists: slot 4 Down can take no word from the list scored 60 or more"
+    //               (when the minimum leaves out some word of its length)
     //             "No fill exists: slot 1 Across and slot 2 Down have different letters where they cross"
     //             "No fill exists: no words of the list agree at every crossing"
     //   TimedOut  "No fill found in 10 s" (the limit as given)
@@ -68,6 +86,12 @@ struct FillResult {
     // When filled: one answer per word of the model, in its order; given answers
     // as they were, the others filled.
     std::vector<std::string> answers;
+    // When filled, the quality of the words the fill chose (not those given):
+    // their average score, the lowest, and the words scoring that, in the
+    // model's order.
+    double averageScore = 0;
+    int weakestScore = 0;
+    std::vector<std::string> weakest;
     // How the search went, for benchmarks: words tried, those that failed, restarts.
     std::uint64_t choices = 0;
     std::uint64_t failures = 0;
@@ -78,6 +102,11 @@ struct FillResult {
 
 // Fills a copy of the model's words from the list; see above.
 FillResult fillCrossword(const CrosswordModel& model, const WordList& list, const FillOptions& options = {});
+
+// One line for the user on a fill's quality:
+//   "Average score 71.3; weakest 50: ALOE, ERNE"
+// naming up to a few of the weakest words.
+std::string fillQuality(const FillResult& fill);
 
 // Puts a fill's answers into the model it was made for (the same words),
 // marking the words it filled, and recomputes; does nothing unless the fill

@@ -20,7 +20,7 @@ bool hasOpenWord(const CrosswordModel& model)
 CrosswordsFill fillCrosswords(const std::vector<XWord*>& crosswords, const WordList& list, const FillOptions& options)
 {
     if (crosswords.empty())
-        return {FillStatus::BadInput, "The document holds no crossword to fill"};
+        return {FillStatus::BadInput, "The document holds no crossword to fill", {}};
     // A crossword already complete is left as it is.
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < crosswords.size(); ++i)
@@ -28,7 +28,7 @@ CrosswordsFill fillCrosswords(const std::vector<XWord*>& crosswords, const WordL
             open.push_back(i);
     if (open.empty()) {
         if (crosswords.size() > 1)
-            return {FillStatus::BadInput, "Nothing to fill: every word of every crossword already has its answer"};
+            return {FillStatus::BadInput, "Nothing to fill: every word of every crossword already has its answer", {}};
         open.push_back(0); // the fill says why, as for a crossword chosen alone
     }
     std::vector<FillResult> fills;
@@ -36,15 +36,18 @@ CrosswordsFill fillCrosswords(const std::vector<XWord*>& crosswords, const WordL
         FillResult fill = fillCrossword(crosswords[i]->model, list, options);
         if (!fill.filled()) {
             const std::string which = crosswords.size() > 1 ? "Crossword " + std::to_string(i + 1) + ": " : "";
-            return {fill.status, which + fill.message};
+            return {fill.status, which + fill.message, {}};
         }
         fills.push_back(std::move(fill));
     }
+    CrosswordsFill done{FillStatus::Filled, "", {}};
     for (std::size_t k = 0; k < open.size(); ++k) {
         applyFill(crosswords[open[k]]->model, fills[k]);
         crosswords[open[k]]->updateClueLists();
+        done.qualities.push_back((crosswords.size() > 1 ? "Crossword " + std::to_string(open[k] + 1) + ": " : "") +
+                                 fillQuality(fills[k]));
     }
-    return {FillStatus::Filled, ""};
+    return done;
 }
 
 } // namespace zentrova

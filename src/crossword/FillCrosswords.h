@@ -13,6 +13,9 @@ class XWord;
 struct CrosswordsFill {
     FillStatus status = FillStatus::BadInput;
     std::string message; // empty when filled
+    // When filled: each filled crossword's quality (fillQuality), led by
+    // "Crossword 2: " when there are several.
+    std::vector<std::string> qualities;
     bool filled() const { return status == FillStatus::Filled; }
 };
 

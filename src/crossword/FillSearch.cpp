@@ -54,6 +54,10 @@ constexpr std::uint64_t kRestartUnit = 128;
 // How far the seed moves a word's score (natural log of the crossings'
 // candidate counts): ties and near-ties break differently for each seed.
 constexpr double kScoreNoise = 0.7;
+// What a point of a word's own score weighs against the crossings' log
+// counts: enough that a common word goes before a rare one that leaves the
+// crossings a few more words.
+constexpr double kWordScoreWeight = 0.1;
 
 class Search {
 public:
@@ -673,7 +677,7 @@ void Search::orderCandidates(Frame& frame)
         for (Block x = d[i]; x; x &= x - 1) {
             const int w = i * 64 + std::countr_zero(x);
             const LetterCode* letters = g.letters(w);
-            double score = kScoreNoise * double(random_() >> 11) * 0x1.0p-53;
+            double score = kScoreNoise * double(random_() >> 11) * 0x1.0p-53 + kWordScoreWeight * g.score(w);
             for (int p : scored)
                 score += logCounts_[std::size_t(p) * alphabet + letters[p]];
             frame.candidates.push_back({-score, w});
@@ -718,6 +722,15 @@ bool Search::setUp()
         for (int s = 0; s < slotCount_; ++s)
             if (this->length(s) == length && w >= 0 && w < group(s).count())
                 domain(s)[w / 64] &= ~bitOf(w);
+    for (int s = 0; s < slotCount_; ++s) {
+        const int floor = std::max(problem_.minScore, problem_.slots[std::size_t(s)].minScore);
+        if (floor <= 0)
+            continue;
+        const WordGroup& g = group(s);
+        for (int w = 0; w < g.count(); ++w)
+            if (g.score(w) < floor)
+                domain(s)[w / 64] &= ~bitOf(w);
+    }
     std::vector<int> firstOfLength(std::size_t(list_.maxLength()) + 1, -1);
     for (int s = 0; s < slotCount_; ++s) {
         recount(s);
@@ -725,9 +738,9 @@ bool Search::setUp()
             culprit_ = s;
             return false;
         }
-        // Slots of one length start with the same candidates.
+        // Slots of one length and floor start with the same candidates.
         int& first = firstOfLength[std::size_t(length(s))];
-        if (first < 0) {
+        if (first < 0 || problem_.slots[std::size_t(first)].minScore != problem_.slots[std::size_t(s)].minScore) {
             recomputeCounts(s);
             first = s;
         } else {
@@ -798,6 +811,10 @@ Search::Run Search::runOnce(std::uint64_t maxFailures)
                 continue;
             if (timeUp())
                 return finish(outcome_.kind == FillSearchOutcome::Cancelled ? Run::Cancelled : Run::TimedOut);
+            if (outcome_.failures >= limits_.maxFailures) {
+                outcome_.kind = FillSearchOutcome::GaveUp;
+                return finish(Run::TimedOut);
+            }
             ++outcome_.choices;
             f.childMark = newLevel();
             if (assign(f.slot, w) && propagate()) {

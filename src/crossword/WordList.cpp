@@ -33,6 +33,30 @@ bool readWord(std::string_view line, std::u32string& word)
     }
     return !word.empty();
 }
+
+// The word of a "WORD;SCORE" line, blanks trimmed.
+std::string_view wordPart(std::string_view line)
+{
+    return trimBlanks(line.substr(0, line.find(';')));
+}
+
+// The score after the semicolon: a whole number from 0 to 100, blanks around it allowed.
+bool readScore(std::string_view text, WordScore& score)
+{
+    text = trimBlanks(text);
+    if (text.empty() || text.size() > 3)
+        return false;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    if (value > kMaxWordScore)
+        return false;
+    score = static_cast<WordScore>(value);
+    return true;
+}
 } // namespace
 
 const WordGroup::Entry* WordGroup::searchEntry(int pos, int code) const
@@ -106,8 +130,18 @@ WordList::WordList(std::string_view text)
     std::unordered_set<char32_t> otherLetters;
     std::u32string word;
     std::vector<char32_t> fresh;
-    forEachLine(bytes, [&](std::string_view line, int) {
-        line = trimBlanks(line);
+    forEachLine(bytes, [&](std::string_view line, int number) {
+        WordScore score = kDefaultWordScore;
+        if (const std::size_t semicolon = line.find(';'); semicolon != std::string_view::npos) {
+            if (!readScore(line.substr(semicolon + 1), score)) {
+                if (badScoreLine_ == 0) {
+                    badScoreLine_ = number;
+                    badScoreText_ = std::string(trimBlanks(line.substr(0, 200)));
+                }
+                return;
+            }
+        }
+        line = wordPart(line);
         std::uint32_t at = static_cast<std::uint32_t>(line.data() - bytes.data());
         fresh.clear(); // the word's letters past ASCII that no kept word has yet
         // A word longer than any slot is never used: it is passed over
@@ -151,9 +185,12 @@ WordList::WordList(std::string_view text)
             return;
         otherLetters.insert(fresh.begin(), fresh.end());
         asciiLetters |= letters;
-        if (wordsOf_.size() <= length)
+        if (wordsOf_.size() <= length) {
             wordsOf_.resize(length + 1);
+            scoresOf_.resize(length + 1);
+        }
         wordsOf_[length].push_back(at);
+        scoresOf_[length].push_back(score);
         ++wordCount_;
     });
 
@@ -164,8 +201,10 @@ WordList::WordList(std::string_view text)
     std::sort(alphabet_.begin(), alphabet_.end());
     for (std::size_t code = 0; code < alphabet_.size() && alphabet_[code] < 128; ++code)
         asciiCode_[alphabet_[code]] = asciiCode_[alphabet_[code] | 0x20] = static_cast<LetterCode>(code);
-    if (wordsOf_.empty())
+    if (wordsOf_.empty()) {
         wordsOf_.resize(1);
+        scoresOf_.resize(1);
+    }
     lazy_ = std::make_unique<Lazy>(wordsOf_.size());
 }
 
@@ -186,7 +225,7 @@ void WordList::buildGroup(std::size_t length) const
         // Read again as when the list was read: the line, trimmed, decoded.
         std::string_view line(start, std::size_t(text_.data() + text_.size() - start));
         std::size_t next = 0;
-        readWord(trimBlanks(line.substr(0, lineEnd(line, next))), word);
+        readWord(wordPart(line.substr(0, lineEnd(line, next))), word);
         for (std::size_t k = 0; k < length; ++k)
             out[k] = static_cast<LetterCode>(letterCode(word[k]));
     }
@@ -205,6 +244,7 @@ void WordList::buildGroup(std::size_t length) const
         ids.end()) {
         g.count_ = static_cast<int>(n);
         g.letters_ = std::move(letters);
+        g.scores_ = scoresOf_[length];
         g.buildIndex(static_cast<int>(alphabet_.size()));
         return;
     }
@@ -227,8 +267,22 @@ void WordList::buildGroup(std::size_t length) const
             ids.swap(sorted);
         }
     }
-    ids.erase(std::unique(ids.begin(), ids.end(), same), ids.end());
+    // A word listed twice keeps its best score.
+    const std::vector<WordScore>& scores = scoresOf_[length];
+    std::vector<WordScore> kept;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0 && same(ids[last], ids[i])) {
+            kept.back() = std::max(kept.back(), scores[ids[i]]);
+            continue;
+        }
+        ids[kept.size()] = ids[i];
+        last = kept.size();
+        kept.push_back(scores[ids[i]]);
+    }
+    ids.resize(kept.size());
     g.count_ = static_cast<int>(ids.size());
+    g.scores_ = std::move(kept);
     g.letters_ = PrefaultedArray<LetterCode>(ids.size() * length);
     for (std::size_t i = 0; i < ids.size(); ++i)
         std::copy(codesOf(ids[i]), codesOf(ids[i]) + length, g.letters_.data() + i * length);

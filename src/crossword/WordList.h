@@ -19,6 +19,12 @@ inline constexpr int kMaxWordLetters = kMaxCrosswordCells;
 // different letters.
 using LetterCode = std::uint16_t;
 
+// How good a word is for a crossword, 0 (never wanted) to 100 (the commonest
+// words). A list that gives no score gives every word this one.
+using WordScore = std::uint8_t;
+inline constexpr int kMaxWordScore = 100;
+inline constexpr WordScore kDefaultWordScore = 50;
+
 // Some of the words of one length, as a view into a WordGroup's index: a bit
 // set over the group's words (blocks() 64-bit blocks, bit i for word i) when
 // they are many, or an ascending list of word numbers when they are few.
@@ -38,6 +44,7 @@ public:
     int blocks() const { return (count_ + 63) / 64; }
     // The letter codes of word i, length() of them.
     const LetterCode* letters(int i) const { return letters_.data() + std::size_t(i) * std::size_t(length_); }
+    WordScore score(int i) const { return scores_[std::size_t(i)]; }
     // The words with the letter `code` at position `pos`; empty for a code outside the alphabet.
     WordSetView wordsWith(int pos, int code) const
     {
@@ -73,6 +80,7 @@ private:
     int count_ = 0;
     int alphabetSize_ = 0;
     PrefaultedArray<LetterCode> letters_;
+    std::vector<WordScore> scores_;
     std::vector<Entry> entries_;         // by (pos, code)
     std::vector<std::uint32_t> direct_;  // pos * alphabetSize + code -> entry + 1, for small alphabets
     PrefaultedArray<std::uint64_t> dense_;
@@ -86,7 +94,9 @@ private:
 // sorted and indexed when first asked for, so a fill pays only for the
 // lengths its slots have. Its words never change, and each group is built
 // once even when several fills ask at the same time, so one list serves any
-// number of fills at once. Lines end in "\n", "\r\n" or "\r". (A word longer
+// number of fills at once. Lines end in "\n", "\r\n" or "\r". A line may give
+// the word's score after a semicolon, "WORD;SCORE" (0 to 100); a word listed
+// twice keeps its higher score. (A word longer
 // than kMaxWordLetters, which no slot could take, and a word that would bring
 // a 65,537th letter are left out.)
 class WordList {
@@ -110,15 +120,22 @@ public:
     int find(std::u32string_view word) const;
     // Word i of the group of this length, as UTF-8.
     std::string text(int length, int i) const;
+    // The first line whose score is not a whole number from 0 to 100 (its
+    // word is left out), 0 when every score was good; and that line's text.
+    int badScoreLine() const { return badScoreLine_; }
+    const std::string& badScoreText() const { return badScoreText_; }
 
 private:
     void buildGroup(std::size_t length) const;
 
     PrefaultedArray<char> text_;                       // the list as read
     std::vector<std::vector<std::uint32_t>> wordsOf_;  // by length: where each kept word starts in text_
+    std::vector<std::vector<WordScore>> scoresOf_;     // by length: each kept word's score
     std::array<LetterCode, 128> asciiCode_{};          // an ASCII letter of either case -> its code
     std::vector<char32_t> alphabet_;
     std::size_t wordCount_ = 0;                        // before repeats are dropped
+    int badScoreLine_ = 0;
+    std::string badScoreText_;
     struct Lazy;
     std::unique_ptr<Lazy> lazy_;                       // the groups, each built once
     WordGroup none_;

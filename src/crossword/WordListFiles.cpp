@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "crossword/ScowlWordList.h"
 #include "foundation/WholeFile.h"
 
 namespace zentrova {
@@ -108,6 +109,9 @@ std::list<CachedList> cache; // most recently used first
 
 LoadedWordList checked(std::shared_ptr<const WordList> list, const std::string& name)
 {
+    if (list->badScoreLine() > 0)
+        return {nullptr, "The word list " + name + ", line " + std::to_string(list->badScoreLine()) + " (\"" +
+                             list->badScoreText() + "\"): the score after the semicolon must be a whole number from 0 to 100"};
     if (list->empty())
         return {nullptr, "The word list " + name + " has no words of letters only"};
     return {std::move(list), {}};
@@ -122,7 +126,9 @@ LoadedWordList wordListFromText(std::string_view text, const std::string& name)
 LoadedWordList loadWordList(const std::string& path)
 {
     std::error_code sizeError, timeError;
-    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    // scowl's folder: built from its lists, and kept while the folder is unchanged.
+    const bool scowl = isScowlFolder(path);
+    const std::uintmax_t size = scowl ? 0 : std::filesystem::file_size(path, sizeError);
     const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, timeError);
     const bool known = !sizeError && !timeError;
     if (known) {
@@ -139,8 +145,10 @@ LoadedWordList loadWordList(const std::string& path)
 
     // Read and index outside the lock, so that a fill from another list need not wait.
     std::string bytes, reason;
-    MappedFile mapped(path);
-    if (!mapped.bytes && !readWholeFile(path, bytes, reason, kMaxWordListBytes))
+    MappedFile mapped(scowl ? std::string() : path);
+    if (scowl)
+        bytes = scowlListText(path);
+    else if (!mapped.bytes && !readWholeFile(path, bytes, reason, kMaxWordListBytes))
         return {nullptr, "Cannot read the word list " + path + ": " + reason};
     LoadedWordList loaded =
         checked(std::make_shared<const WordList>(mapped.bytes ? std::string_view(mapped.bytes, mapped.size) : bytes), path);
@@ -168,6 +176,8 @@ std::vector<InstalledWordList> installedWordLists(const std::string& folder)
         return std::any_of(std::begin(kKnownLists), std::end(kKnownLists), [&](const Known& k) { return f == k.file; });
     };
     std::vector<InstalledWordList> lists;
+    if (const fs::path scowl = fs::path(folder) / "scowl"; isScowlFolder(scowl.string()))
+        lists.push_back({kScoredEnglishName, scowl.string()});
     for (const Known& k : kKnownLists)
         if (std::binary_search(files.begin(), files.end(), std::string(k.file)))
             lists.push_back({k.name, (fs::path(folder) / k.file).string()});

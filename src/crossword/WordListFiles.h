@@ -14,17 +14,21 @@ struct LoadedWordList {
     std::string error;                    // empty on success
 };
 
-// Reads a word list file (one word a line, UTF-8) at first use and keeps it:
+// Reads a word list file (one word a line, UTF-8, "WORD;SCORE" giving a
+// score; or scowl's folder, see ScowlWordList.h) at first use and keeps it:
 // a later call with the same path returns the same list until the file
 // changes (its size or time). A few lists are kept, the least recently used
 // dropped first. Safe to call from several threads. Errors:
 //   "Cannot read the word list PATH: REASON" (REASON from the system)
 //   "The word list PATH has no words of letters only"
+//   "The word list PATH, line 7 ("cat;high"): the score after the semicolon must be ..."
 LoadedWordList loadWordList(const std::string& path);
 
 // A word list from text in memory, checked as a file's is; `name` stands for
 // the file in messages.
 LoadedWordList wordListFromText(std::string_view text, const std::string& name);
+
+inline constexpr const char* kScoredEnglishName = "English (scored)";
 
 // A word list the system provides.
 struct InstalledWordList {
@@ -32,7 +36,8 @@ struct InstalledWordList {
     std::string path;
 };
 
-// The word lists in the folder (Debian's packages wamerican, wbritish,
+// The scored English list built from scowl's folder in it, when there, then
+// the word lists in the folder (Debian's packages wamerican, wbritish,
 // wngerman, wfrench, ... install theirs in /usr/share/dict): the known ones by
 // their language, American English first, then any other file by its name.
 std::vector<InstalledWordList> installedWordLists(const std::string& folder = "/usr/share/dict");

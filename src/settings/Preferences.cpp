@@ -26,6 +26,8 @@ void Preferences::load()
     wizard = profile.getInt(kSection, "Wizard", 1) != 0;
     solution = profile.getInt(kSection, "Solution", 0) != 0;
     wordList = profile.getString(kSection, "FillWords", "");
+    setFillMinScore(profile.getInt(kSection, "FillMinScore", kDefaultFillMinScore));
+    excludedWords = profile.getString(kSection, "FillExcludedWords", "");
     geometry = profile.getString(kSection, "WindowGeometry", "");
 }
 
@@ -35,6 +37,8 @@ void Preferences::save()
     profile.setInt(kSection, "Wizard", wizard ? 1 : 0);
     profile.setInt(kSection, "Solution", solution ? 1 : 0);
     profile.setString(kSection, "FillWords", wordList);
+    profile.setInt(kSection, "FillMinScore", minScore);
+    profile.setString(kSection, "FillExcludedWords", excludedWords);
     profile.setString(kSection, "WindowGeometry", geometry);
 }
 

@@ -7,6 +7,9 @@
 
 namespace zentrova {
 
+// Kept here as well as beside the fill, which the settings may not include.
+inline constexpr int kDefaultFillMinScore = 50;
+
 // The user's own settings, one instance per process, loaded on first use.
 class Preferences {
 public:
@@ -23,6 +26,12 @@ public:
     // The word list crossword fills use: a file path, empty for the system's default.
     std::string fillWordList() const { return wordList; }
     void setFillWordList(const std::string& path) { wordList = path; }
+    // The lowest score a filled word may have (0 to 100).
+    int fillMinScore() const { return minScore; }
+    void setFillMinScore(int score) { minScore = score < 0 ? 0 : score > 100 ? 100 : score; }
+    // A file of words fills leave out beside the offensive words, empty for none.
+    std::string fillExcludedWords() const { return excludedWords; }
+    void setFillExcludedWords(const std::string& path) { excludedWords = path; }
     // The main window's size, position and state as the window system saves
     // them (opaque text), empty until the window first closed.
     std::string windowGeometry() const { return geometry; }
@@ -44,6 +53,8 @@ private:
     bool wizard = true;
     bool solution = false;
     std::string wordList;
+    int minScore = kDefaultFillMinScore;
+    std::string excludedWords;
     std::string geometry;
 };
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -244,4 +245,34 @@ TEST_F(CrosswordDesignFill, TheChosenWordListIsRememberedAndOffered)
     EXPECT_EQ(choices.back().path, mine);
     EXPECT_EQ(choices.back().name, "meine wörter");
     EXPECT_EQ(choices.size(), installedWordLists().size() + 1);
+}
+
+// The minimum score is remembered and used, the fill runs without a time
+// limit, leaves out the preference's excluded words, and says its quality.
+TEST_F(CrosswordDesignFill, TheMinimumScoreAndExclusionsShapeTheFillWhoseQualityIsShown)
+{
+    const std::string words = listFile("scored", "wren;95\nlark;80\nmoth;30\n");
+    Preferences::instance().setFillExcludedWords(listFile("mine", "wren\n"));
+    {
+        CrosswordDesignDialog dialog(crosswordFromGridText("....\n"), ui);
+        EXPECT_EQ(dialog.minScore(), kDefaultMinScore);
+        dialog.setMinScore(20);
+    }
+    EXPECT_EQ(Preferences::instance().fillMinScore(), 20);
+    CrosswordDesignDialog dialog(crosswordFromGridText("....\n"), ui);
+    dialog.chooseWordList(words);
+    EXPECT_EQ(dialog.minScore(), 20);
+    EXPECT_FALSE(std::isfinite(dialog.startFill(false)->options.timeLimitSeconds)) << "until found or cancelled";
+
+    ASSERT_TRUE(dialog.pressFill()) << (ui.messages.empty() ? "" : ui.messages.back());
+    EXPECT_EQ(answers(dialog.grid.model), std::vector<std::string>{"LARK"});
+    EXPECT_EQ(dialog.fillQualityText(), "Average score 80.0; weakest 80: LARK");
+    EXPECT_TRUE(dialog.pressClearFill());
+    EXPECT_EQ(dialog.fillQualityText(), "");
+
+    dialog.setMinScore(81);
+    ui.messages.clear();
+    EXPECT_FALSE(dialog.pressFill());
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"No fill exists: slot 1 Across can take no word from the list scored 81 or more"});
 }

@@ -28,7 +28,10 @@ TEST(Preferences, OddStoredValuesAreReadLeniently)
         bool expectedSolution;
         Values savedBack;
     };
-    const Values blanks{{"Prefs/FillWords", ""}, {"Prefs/WindowGeometry", ""}};
+    const Values blanks{{"Prefs/FillWords", ""},
+                        {"Prefs/FillMinScore", "50"},
+                        {"Prefs/FillExcludedWords", ""},
+                        {"Prefs/WindowGeometry", ""}};
     const Case cases[] = {
         {"Inches", "5", 0, true, {{"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
         {"inches", "0", 1, false, {{"Prefs/Units", "inches"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "0"}}},
@@ -58,6 +61,8 @@ TEST(Preferences, ChangingOneValueWritesThemAll)
                                       {"Prefs/Wizard", "0"},
                                       {"Prefs/Solution", "0"},
                                       {"Prefs/FillWords", ""},
+                                      {"Prefs/FillMinScore", "50"},
+                                      {"Prefs/FillExcludedWords", ""},
                                       {"Prefs/WindowGeometry", ""}}));
 
     prefs.setUnits(1);

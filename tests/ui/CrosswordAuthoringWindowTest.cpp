@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -298,6 +299,7 @@ TEST_F(CrosswordAuthoringWindow, FillTheWizardPatternCancelItThenKeepItAsOneDesi
         QTRY_VERIFY_WITH_TIMEOUT(!view->filling(), 20000);
         const auto& filled = view->designDialog().grid.model.words;
         EXPECT_TRUE(everySlotHasAWord(filled));
+        EXPECT_TRUE(view->qualityLabel()->text().startsWith("Average score ")) << view->qualityLabel()->text().toStdString();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
         saveScreenshot(view, "CrosswordDesign-Filled");
         QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
@@ -396,6 +398,9 @@ TEST_F(CrosswordAuthoringWindow, ALongFillShowsItsProgressAfterHalfASecondAndCan
         EXPECT_TRUE(view->filling());
         QProgressDialog* progress = shownProgress(view);
         EXPECT_EQ(progress->labelText(), "Filling the crossword...");
+        // No time limit here: it searches on, saying for how long.
+        QTRY_VERIFY_WITH_TIMEOUT(progress->labelText().startsWith("Filling the crossword: "), 3000);
+        EXPECT_TRUE(progress->labelText().endsWith(" s so far...")) << progress->labelText().toStdString();
         QPushButton* cancel = progress->findChild<QPushButton*>();
         ASSERT_TRUE(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);

@@ -72,6 +72,15 @@ std::vector<std::string> answersOf(const CrosswordModel& m)
     return out;
 }
 
+// A file of the text in the folder; its path.
+QString fileIn(const QTemporaryDir& dir, const char* name, const char* text)
+{
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    return dir.filePath(name);
+}
+
 CrosswordModel wizardPattern(int size)
 {
     CrosswordModel m;
@@ -140,12 +149,7 @@ TEST(HeadlessFill, BadInputsSayWhichAndWriteNothing)
     writeCrosswords(three, {crosswordFromGridText("...\n###\n...\n###\n...\n")});
     const QString none = dir.filePath("none.zvd");
     writeCrosswords(none, {});
-    auto listFile = [&](const char* name, const char* text) {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return dir.filePath(name);
-    };
+    auto listFile = [&](const char* name, const char* text) { return fileIn(dir, name, text); };
     const QString words = listFile("words", "cat\ndog\nemu\nyak\n");
     const QString empty = listFile("empty", "\n42\n");
     const QString missing = dir.filePath("missing");
@@ -305,4 +309,47 @@ TEST(HeadlessFill, LettersPastAsciiTakeASquareEachEndToEnd)
     const QString printed = QString::fromUtf8(toText.readAllStandardOutput());
     for (const char* letter : {"Ä", "ß", "É", "Ñ"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(letter))) << letter << " in " << printed.toStdString();
+}
+
+// --fill prints the fill's quality, fills no word below --min-score and none
+// of the offensive words or those of --exclude, and names a bad score's line.
+TEST(HeadlessFill, ScoresMinimumAndExclusionsShapeTheFillAndItsReport)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("one.zvd");
+    writeCrosswords(in, {crosswordFromGridText("....\n")});
+    auto file = [&](const char* name, const char* text) { return fileIn(dir, name, text); };
+    const QString words = file("scored", "slut;100\nwren;95\nlark;80\nmoth;30\n");
+    const QString mine = file("mine", "# not this one\nwren\n");
+    const QString out = dir.filePath("out.zvd");
+
+    struct Case {
+        QStringList args;
+        std::string answer;
+        QString report;
+    };
+    const Case cases[] = {
+        {{}, "WREN", "Average score 95.0; weakest 95: WREN"},
+        {{"--exclude", mine}, "LARK", "Average score 80.0; weakest 80: LARK"},
+        {{"--exclude", mine, "--min-score", "20"}, "LARK", "weakest 80: LARK"},
+    };
+    for (const Case& c : cases) {
+        const ZentrovaRun run = runZentrova(QStringList{"--fill", in, out, "--words", words} + c.args);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.output.contains(c.report)) << run.output.toStdString();
+        EXPECT_EQ(crosswordsOf(out)[0].words[0].answer, c.answer) << c.args.join(' ').toStdString();
+    }
+
+    QFile::remove(out);
+    ZentrovaRun run = runZentrova({"--fill", in, out, "--words", words, "--exclude", mine, "--min-score", "81"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.errors.contains("slot 1 Across can take no word from the list scored 81 or more"))
+        << run.errors.toStdString();
+    run = runZentrova({"--fill", in, out, "--words", words, "--min-score", "high"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.contains("--min-score must be a whole number from 0 to 100")) << run.errors.toStdString();
+    run = runZentrova({"--fill", in, out, "--words", file("bad", "wren;95\nlark;loud\n")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("line 2 (\"lark;loud\")")) << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
 }

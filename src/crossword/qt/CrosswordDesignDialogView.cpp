@@ -1,11 +1,13 @@
 #include "crossword/qt/CrosswordDesignDialogView.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,7 +32,8 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
       fillAgain(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillAgainText), this)),
       clearFill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kClearFillText), this)),
       words(makeChild<QComboBox>(this)), pattern(makeChild<CrosswordPatternBar>(d.grid, this)),
-      hint(makeChild<QLabel>(this)), progressDelay(makeChild<QTimer>(this))
+      hint(makeChild<QLabel>(this)), minScore(makeChild<QSpinBox>(this)), quality(nullptr),
+      progressDelay(makeChild<QTimer>(this)), progressTick(makeChild<QTimer>(this)), fillClock(new QElapsedTimer)
 {
     setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
     setSizeGripEnabled(true);
@@ -40,6 +43,8 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     progressDelay->setSingleShot(true);
     progressDelay->setInterval(500);
     connect(progressDelay, &QTimer::timeout, this, &CrosswordDesignDialogView::showProgress);
+    progressTick->setInterval(1000);
+    connect(progressTick, &QTimer::timeout, this, &CrosswordDesignDialogView::tickProgress);
 
     connect(ok, &QPushButton::clicked, this, [this] {
         if (dialog.pressOk())
@@ -70,9 +75,14 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     connect(clearFill, &QPushButton::clicked, this, [this] {
         if (dialog.pressClearFill())
             grid->repaint();
+        showQuality();
     });
     listWordLists();
     connect(words, &QComboBox::activated, this, &CrosswordDesignDialogView::wordListPicked);
+    minScore->setRange(0, 100);
+    minScore->setValue(dialog.minScore());
+    minScore->setToolTip(QString::fromUtf8(CrosswordDesignDialog::kMinScoreTip));
+    connect(minScore, &QSpinBox::valueChanged, this, [this](int value) { dialog.setMinScore(value); });
 
     auto* buttons = makeChild<QVBoxLayout>();
     for (QPushButton* b : {ok, cancel})
@@ -93,16 +103,24 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     showHint();
     hint->setWordWrap(true);
     hint->setForegroundRole(QPalette::PlaceholderText);
+    // After the hint, which stays the dialog's first label.
+    quality = makeChild<QLabel>(this);
+    quality->setWordWrap(true);
     auto* wordsLabel = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kWordsText), this);
     wordsLabel->setBuddy(words);
     auto* wordsRow = makeChild<QHBoxLayout>();
     wordsRow->addWidget(wordsLabel);
     wordsRow->addWidget(words, 1);
+    auto* minScoreLabel = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kMinScoreText), this);
+    minScoreLabel->setBuddy(minScore);
+    wordsRow->addWidget(minScoreLabel);
+    wordsRow->addWidget(minScore);
     auto* left = makeChild<QVBoxLayout>();
     left->addWidget(grid, 1);
     left->addWidget(hint);
     left->addWidget(pattern);
     left->addLayout(wordsRow);
+    left->addWidget(quality);
     auto* layout = makeChild<QHBoxLayout>(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
@@ -118,6 +136,7 @@ CrosswordDesignDialogView::~CrosswordDesignDialogView()
         worker->wait();
         delete worker;
     }
+    delete fillClock;
 }
 
 void CrosswordDesignDialogView::startFill(bool again)
@@ -131,6 +150,7 @@ void CrosswordDesignDialogView::startFill(bool again)
     connect(worker, &QThread::finished, this, [this, job, result] {
         // The progress goes before any message: it must not come up over one.
         progressDelay->stop();
+        progressTick->stop();
         delete progress;
         progress = nullptr;
         worker->deleteLater();
@@ -138,8 +158,10 @@ void CrosswordDesignDialogView::startFill(bool again)
         setFilling(false);
         if (dialog.finishFill(*job, *result))
             grid->update();
+        showQuality();
     });
     setFilling(true);
+    fillClock->start();
     progressDelay->start();
     worker->start();
 }
@@ -154,13 +176,25 @@ void CrosswordDesignDialogView::showProgress()
     progress->setMinimumDuration(0);
     connect(progress, &QProgressDialog::canceled, this, [this] { dialog.cancelFill = true; });
     progress->show();
+    progressTick->start();
+}
+
+void CrosswordDesignDialogView::tickProgress()
+{
+    if (progress)
+        progress->setLabelText(tr("Filling the crossword: %1 s so far...").arg(fillClock->elapsed() / 1000));
+}
+
+void CrosswordDesignDialogView::showQuality()
+{
+    quality->setText(QString::fromStdString(dialog.fillQualityText()));
 }
 
 void CrosswordDesignDialogView::setFilling(bool on)
 {
     // The grid keeps painting but takes no edits a fill would overwrite.
     for (QWidget* w : std::initializer_list<QWidget*>{grid, ok, cancel, edit, remove, clear, list, fill, fillAgain,
-                                                      clearFill, words, pattern})
+                                                      clearFill, words, minScore, pattern})
         w->setEnabled(!on);
     if (!on)
         grid->setFocus(Qt::OtherFocusReason);

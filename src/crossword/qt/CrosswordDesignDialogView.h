@@ -3,8 +3,10 @@
 #include <QDialog>
 
 class QComboBox;
+class QElapsedTimer;
 class QLabel;
 class QProgressDialog;
+class QSpinBox;
 class QPushButton;
 class QThread;
 class QTimer;
@@ -16,9 +18,10 @@ class CrosswordDesignGridWidget;
 class CrosswordPatternBar;
 
 // "Design Crossword Puzzle": the grid with OK, Cancel, Edit, Delete, Clear,
-// Fill, Fill Again and Clear Fill, and the word list fills use. A fill
-// searches on a worker thread; past half a second of it a progress window
-// offers to cancel it, and goes when the search ends.
+// Fill, Fill Again and Clear Fill, the word list fills use, the minimum
+// score and the last fill's quality. A fill searches on a worker thread until
+// it is found or cancelled; past half a second of it a progress window shows
+// how long it has searched, offers to cancel it, and goes when the search ends.
 class CrosswordDesignDialogView : public QDialog {
     Q_OBJECT
 
@@ -39,12 +42,17 @@ public:
     QPushButton* clearFillButton() const { return clearFill; }
     QComboBox* wordListBox() const { return words; }
     CrosswordPatternBar* patternBar() const { return pattern; }
+    QSpinBox* minScoreBox() const { return minScore; }
+    QLabel* qualityLabel() const { return quality; }
+    QProgressDialog* progressWindow() const { return progress; }
     // True while a fill searches.
     bool filling() const { return worker != nullptr; }
 
 private:
     void startFill(bool again);
     void showProgress();
+    void tickProgress();
+    void showQuality();
     void setFilling(bool on);
     void listWordLists();
     void wordListPicked(int index);
@@ -64,10 +72,15 @@ private:
     QComboBox* words;
     CrosswordPatternBar* pattern;
     QLabel* hint;
+    QSpinBox* minScore;
+    QLabel* quality;
     QThread* worker = nullptr;
     // Shows the progress window when a fill has run half a second.
     QTimer* progressDelay;
     QProgressDialog* progress = nullptr;
+    // Updates the progress window's time each second.
+    QTimer* progressTick;
+    QElapsedTimer* fillClock;
 };
 
 } // namespace zentrova
