@@ -18,7 +18,7 @@ struct Language {
 };
 
 const Language kLanguages[] = {
-    {"en", {"English"}, {"american-english", "british-english", "canadian-english"}},
+    {"en", {"English"}, {"scowl", "american-english", "british-english", "canadian-english"}},
     {"de", {"German", "Deutsch"}, {"ngerman", "ogerman", "swiss"}},
     {"fr", {"French", "Français", "Francais"}, {"french"}},
     {"es", {"Spanish", "Español", "Espanol", "Castellano"}, {"spanish"}},

@@ -52,6 +52,11 @@ TEST(WordListLanguages, AListIsNamedByItsLanguageItsCodeOrAFile)
                           "en, de, fr, es)");
         }
     }
+    // English names the scored list first once scowl's folder is there.
+    fs::create_directories(dir / "scowl");
+    std::ofstream(dir / "scowl" / "english-words.10") << "word\n";
+    EXPECT_EQ(wordListNamed("English", dir.string()).path, (dir / "scowl").string());
+    EXPECT_EQ(wordListNamed("American English", dir.string()).path, (dir / "american-english").string());
     // A path is a file, there or not, for the reading to name.
     EXPECT_EQ(wordListNamed("./German", dir.string()).path, "./German");
     EXPECT_EQ(wordListNamed("Klingon", (dir / "none").string()).error,
