@@ -74,6 +74,13 @@ std::string definitionOf(std::string_view gloss)
     while (!text.empty() && (text.back() == ' ' || text.back() == ','))
         text.remove_suffix(1);
     std::string clue(text);
+    // A field named first goes last: "(physics) radiation..." reads as
+    // "Radiation... (physics)".
+    if (clue.starts_with('(')) {
+        const std::size_t close = clue.find(')');
+        if (close != std::string::npos && clue.find_first_not_of(' ', close + 1) != std::string::npos)
+            clue = clue.substr(clue.find_first_not_of(' ', close + 1)) + " " + clue.substr(0, close + 1);
+    }
     if (!clue.empty())
         clue[0] = char(std::toupper(static_cast<unsigned char>(clue[0])));
     return clue;

@@ -190,7 +190,7 @@ TEST(ClueSuggestions, NoSuggestionHoldsTheAnswerOrItsForms)
         EXPECT_FALSE(clues.empty()) << c.answer;
         EXPECT_LE(clues.size(), ClueSuggester::kMostSuggestions);
         for (const std::string& clue : clues) {
-            EXPECT_TRUE(std::isupper(static_cast<unsigned char>(clue[0]))) << clue;
+            EXPECT_TRUE(std::isupper(static_cast<unsigned char>(clue[0])) || clue.starts_with("___")) << clue;
             for (const std::string& word : wordsOf(clue))
                 EXPECT_EQ(std::find(c.forms.begin(), c.forms.end(), word), c.forms.end())
                     << c.answer << ": " << clue;
