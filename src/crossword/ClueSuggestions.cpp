@@ -146,6 +146,17 @@ std::string ClueSuggester::definitionClue(std::string_view gloss, const Forms& f
     return givesAway(clue, forms) ? std::string() : clue;
 }
 
+// A word sharing the answer's sense, as a clue: "look_up_to" -> "Look up to".
+std::string ClueSuggester::synonymClue(const std::string& word, const Forms& forms)
+{
+    std::string clue = word;
+    std::replace(clue.begin(), clue.end(), '_', ' ');
+    if (clue.empty() || givesAway(clue, forms))
+        return {};
+    clue[0] = char(std::toupper(static_cast<unsigned char>(clue[0])));
+    return clue;
+}
+
 std::unique_ptr<ClueSuggester> ClueSuggester::open(const std::string& folder, std::string& error)
 {
     std::unique_ptr<WordNet> database = WordNet::open(folder, error);
@@ -166,10 +177,19 @@ ClueSuggester::Forms ClueSuggester::formsOf(std::string_view answer)
     if (lemma.empty())
         return forms;
     forms.bases.push_back(lemma);
-    for (PartOfSpeech pos : kPartsOfSpeech)
-        for (const std::string& base : db->baseForms(pos, lemma))
-            if (std::find(forms.bases.begin(), forms.bases.end(), base) == forms.bases.end())
-                forms.bases.push_back(base);
+    const auto addBases = [&](const std::string& word) {
+        for (PartOfSpeech pos : kPartsOfSpeech)
+            for (const std::string& base : db->baseForms(pos, word))
+                if (std::find(forms.bases.begin(), forms.bases.end(), base) == forms.bases.end())
+                    forms.bases.push_back(base);
+    };
+    addBases(lemma);
+    // A grid runs a compound's words together (ICECREAM, REENTERED): unknown
+    // whole, it is tried as two words joined as WordNet joins them.
+    if (forms.bases.size() == 1 && lemma.find('_') == std::string::npos)
+        for (std::size_t at = 2; at + 2 <= lemma.size(); ++at)
+            for (char joint : {'_', '-'})
+                addBases(lemma.substr(0, at) + joint + lemma.substr(at));
     return forms;
 }
 
@@ -294,7 +314,7 @@ std::vector<std::string> ClueSuggester::suggestions(std::string_view answer, std
     };
     // Glosses are read as they are needed: one clue wants only the first.
     // Senses that name a person or place come after the others.
-    std::vector<std::string> glosses, names;
+    std::vector<std::string> glosses, names, synonyms;
     for (const auto& [pos, offset] : order) {
         if (clues.size() >= most)
             return clues;
@@ -307,10 +327,17 @@ std::vector<std::string> ClueSuggester::suggestions(std::string_view answer, std
         }
         glosses.push_back(sense->gloss);
         offer(definitionClue(sense->gloss, forms));
+        for (const std::string& word : sense->words)
+            synonyms.push_back(synonymClue(word, forms));
     }
     for (const std::string& gloss : names)
         if (clues.size() < most)
             offer(definitionClue(gloss, forms));
+    // Words of the same sense (ADMIRE: "Look up to"), where every definition
+    // gave the answer away.
+    for (std::string& synonym : synonyms)
+        if (clues.size() < most)
+            offer(std::move(synonym));
     // Examples with the answer blanked out, where definitions ran short.
     for (const std::string& gloss : glosses)
         for (std::string_view example : examplesOf(gloss))

@@ -13,7 +13,8 @@ namespace zentrova {
 
 // Clues for crossword answers written from WordNet's definitions: the senses
 // of the answer's base forms, the commonest first, each definition made into
-// a clue; none holds the answer or a form of it.
+// a clue; then words of the same senses and examples with the answer blanked.
+// None holds the answer or a form of it.
 class ClueSuggester {
 public:
     static constexpr std::size_t kMostSuggestions = 8;
@@ -44,6 +45,7 @@ private:
     // "He ___ to the store" from an example holding the answer as it stands.
     std::string blankedExample(std::string_view example, const Forms& forms);
     std::string definitionClue(std::string_view gloss, const Forms& forms);
+    std::string synonymClue(const std::string& word, const Forms& forms);
     // A sense marked as slang, obscene or disparaging.
     bool isUnfit(const WordNet::Synset& sense);
     // A sense in which the answer is a name (Tree, the actor).
