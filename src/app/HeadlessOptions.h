@@ -25,6 +25,7 @@ inline const std::vector<HeadlessSwitch>& headlessSwitches()
         {"--words", true},
         {"--seed", true},
         {"--time-limit", true},
+        {"--clues", false},
     };
     return switches;
 }

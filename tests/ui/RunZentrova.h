@@ -11,6 +11,7 @@ struct ZentrovaRun {
     int exitCode = -1;
     bool finished = false;
     QString errors;
+    QString output;
 };
 
 inline ZentrovaRun runZentrova(const QStringList& args,
@@ -28,5 +29,6 @@ inline ZentrovaRun runZentrova(const QStringList& args,
         p.kill(), p.waitForFinished();
     run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     run.errors = QString::fromUtf8(p.readAllStandardError());
+    run.output = QString::fromUtf8(p.readAllStandardOutput());
     return run;
 }
