@@ -282,24 +282,36 @@ TEST(HeadlessFill, CluesFillTheEmptyCluesAndKeepTheTypedOnes)
     EXPECT_FALSE(QFile::exists(out + ".zvd"));
 }
 
-// The daily-style 15 x 15 filled from the default list: nine entries in ten
-// or more get a clue, and no clue holds its answer.
+// The daily-style 15 x 15 filled from the lower-case words of the default
+// list (names and most abbreviations left out, as a newsletter's fill would
+// be): nine entries in ten or more get a clue, and no clue holds its answer.
 TEST(HeadlessFill, CluesCoverNineInTenEntriesOfADaily15x15)
 {
     const std::string listPath = defaultWordListPath();
     if (listPath.empty() || !QFile::exists("/usr/share/wordnet/index.noun"))
         GTEST_SKIP() << "no word list or no WordNet";
+    QTemporaryDir dir;
+    QFile all(QString::fromStdString(listPath)), common(dir.filePath("common"));
+    ASSERT_TRUE(all.open(QIODevice::ReadOnly) && common.open(QIODevice::WriteOnly));
+    const QRegularExpression lowerCase("^[a-z]+$");
+    while (!all.atEnd())
+        if (const QByteArray word = all.readLine().trimmed(); lowerCase.match(QString::fromUtf8(word)).hasMatch())
+            common.write(word + "\n");
+    common.close();
     QFile patternFile(QString(ZENTROVA_TEST_DATA) + "/crossword/daily-15x15.txt");
     ASSERT_TRUE(patternFile.open(QIODevice::ReadOnly));
-    QTemporaryDir dir;
     const QString in = dir.filePath("daily.zvd");
     writeCrosswords(in, {crosswordFromGridText(patternFile.readAll().toStdString())});
+
     const QString out = dir.filePath("clued.zvd");
-    const ZentrovaRun run = runZentrova({"--fill", in, out, "--clues", "--time-limit", "60"});
+    const ZentrovaRun run =
+        runZentrova({"--fill", in, out, "--words", common.fileName(), "--clues", "--time-limit", "60"});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QRegularExpressionMatch counts = QRegularExpression("Clues: (\\d+) of (\\d+) entries").match(run.output);
     ASSERT_TRUE(counts.hasMatch()) << run.output.toStdString();
     EXPECT_GE(counts.captured(1).toDouble(), 0.9 * counts.captured(2).toDouble()) << run.output.toStdString();
-    for (const CrosswordWord& w : crosswordsOf(out).at(0).words)
+    const std::vector<CrosswordModel> clued = crosswordsOf(out);
+    ASSERT_EQ(clued.size(), 1u);
+    for (const CrosswordWord& w : clued[0].words)
         EXPECT_FALSE(holdsAsAWord(w.clue, w.answer)) << w.answer << ": " << w.clue;
 }

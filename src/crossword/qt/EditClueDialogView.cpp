@@ -33,6 +33,7 @@ EditClueDialogView::EditClueDialogView(EditClueDialog& d, QWidget* parent)
     });
     suggestions->setAccessibleName(tr("Suggested clues"));
     suggestions->setWordWrap(true);
+    suggestions->setAlternatingRowColors(true); // where a wrapped suggestion ends
     suggestions->setTextElideMode(Qt::ElideNone);
     suggestions->installEventFilter(this);
     connect(suggestions, &QListWidget::itemDoubleClicked, this,
