@@ -73,14 +73,27 @@ std::string definitionOf(std::string_view gloss)
     std::string_view text = gloss.substr(0, gloss.find_first_of(";\""));
     while (!text.empty() && (text.back() == ' ' || text.back() == ','))
         text.remove_suffix(1);
-    std::string clue(text);
     // A field named first goes last: "(physics) radiation..." reads as
     // "Radiation... (physics)".
-    if (clue.starts_with('(')) {
-        const std::size_t close = clue.find(')');
-        if (close != std::string::npos && clue.find_first_not_of(' ', close + 1) != std::string::npos)
-            clue = clue.substr(clue.find_first_not_of(' ', close + 1)) + " " + clue.substr(0, close + 1);
+    std::string field;
+    if (text.starts_with('(') && text.find(')') != std::string_view::npos) {
+        field = " " + std::string(text.substr(0, text.find(')') + 1));
+        text.remove_prefix(text.find(')') + 1);
     }
+    // Notes in brackets within ("(as opposed to a woman)", "(1853-1917)")
+    // only lengthen a clue.
+    std::string clue;
+    for (int depth = 0; char c : text) {
+        depth += c == '(';
+        if (depth == 0)
+            clue += c;
+        depth -= c == ')' && depth > 0;
+    }
+    for (std::size_t twice; (twice = clue.find("  ")) != std::string::npos;)
+        clue.erase(twice, 1);
+    while (!clue.empty() && (clue.front() == ' ' || clue.back() == ' ' || clue.back() == ','))
+        clue.erase(clue.front() == ' ' ? 0 : clue.size() - 1, 1);
+    clue += clue.empty() ? "" : field;
     if (!clue.empty())
         clue[0] = char(std::toupper(static_cast<unsigned char>(clue[0])));
     return clue;

@@ -134,7 +134,7 @@ TEST(ClueSuggestions, CommonestSenseFirstFormsLeftOutExamplesBlanked)
     EXPECT_EQ(suggester->suggestions("ran"),
               (std::vector<std::string>{"Move fast by using one's feet", "He ___ to the store"}));
     EXPECT_EQ(suggester->suggestions("TREES"), (std::vector<std::string>{"A tall perennial woody plant having a main trunk",
-                                                                        "English actor and producer (1853-1917)"}));
+                                                                        "English actor and producer"}));
     EXPECT_EQ(suggester->suggestions("ASSES"),
               (std::vector<std::string>{"Hoofed mammal of the horse family", "The ___ brayed"}));
     EXPECT_TRUE(suggester->suggestions("ZEBRA").empty());
