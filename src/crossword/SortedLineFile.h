@@ -7,8 +7,9 @@
 
 namespace zentrova {
 
-// A text file read by line at byte offsets, without loading it: WordNet's
-// index and data files are tens of megabytes, and a look-up needs a few lines.
+// A text file read by line at byte offsets, mapped into memory rather than
+// read: WordNet's index and data files are tens of megabytes, and a look-up
+// touches a few pages of them.
 class SortedLineFile {
 public:
     SortedLineFile() = default;
@@ -18,7 +19,6 @@ public:
 
     // False, with the system's reason, when the file cannot be read.
     bool open(const std::string& path, std::string& reason);
-    bool isOpen() const { return fd >= 0; }
 
     // The line starting at `offset`, without its newline; nothing past the end.
     std::optional<std::string> lineAt(std::int64_t offset) const;
@@ -29,13 +29,14 @@ public:
     std::optional<std::string> find(std::string_view key) const;
 
 private:
-    // Offset of the first line starting at or after `offset`; size at the end.
-    std::int64_t lineStartFrom(std::int64_t offset) const;
-    // Up to `n` bytes at `offset`.
-    std::string readAt(std::int64_t offset, std::size_t n) const;
+    // Offset of the first line starting at or after `offset`; the size at the end.
+    std::size_t lineStartFrom(std::size_t offset) const;
+    std::string_view lineFrom(std::size_t start) const;
 
-    int fd = -1;
-    std::int64_t size = 0;
+    void close();
+
+    const char* bytes = nullptr;
+    std::size_t size = 0;
 };
 
 } // namespace zentrova
