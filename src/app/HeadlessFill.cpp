@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/HeadlessExport.h"
 #include "app/HeadlessOptions.h"
 #include "app/StderrUi.h"
+#include "crossword/ClueSuggestions.h"
 #include "crossword/CrosswordSheets.h"
 #include "crossword/FillCrosswords.h"
 #include "crossword/WordListFiles.h"
@@ -28,7 +30,7 @@ namespace zentrova {
 
 const char* const kFillUsage =
     "  --fill IN OUT [--words LIST] [--seed N] [--time-limit S] [--min-score N]\n"
-    "         [--exclude FILE] [--puzzle N]\n"
+    "         [--exclude FILE] [--puzzle N] [--clues]\n"
     "                     give the empty answers of every crossword of IN (or of\n"
     "                     puzzle N only) words of the list LIST (one word a line,\n"
     "                     UTF-8, \"WORD;SCORE\" to score it 0 to 100, plain words 50;\n"
@@ -44,7 +46,10 @@ const char* const kFillUsage =
     "                     seconds at most (default 10, up to 86400). A PDF shows the\n"
     "                     solutions on pages after the document's. Crosswords already\n"
     "                     complete are left as they are. Exits 3, writing nothing,\n"
-    "                     when no fill is found.\n";
+    "                     when no fill is found.\n"
+    "                     --clues gives every empty clue of those crosswords the\n"
+    "                     first definition WordNet has for its answer (clues typed\n"
+    "                     are kept) and says which answers got none.\n";
 
 namespace {
 
@@ -89,6 +94,27 @@ void showFilledSolutions(DocumentModel& model, const std::vector<XWord*>& crossw
             hidden.push_back(crossword);
     if (!hidden.empty())
         showCrosswordSolutions(model, hidden, model.pageLayout().getPageCount());
+}
+
+// Empty clues take WordNet's first suggestion; the standard output says how
+// many entries have a clue and names those left without.
+void writeClues(const std::vector<XWord*>& crosswords, ClueSuggester& suggester)
+{
+    for (std::size_t i = 0; i < crosswords.size(); ++i) {
+        XWord& crossword = *crosswords[i];
+        const SuggestedClues done = writeSuggestedClues(crossword.model, suggester);
+        std::string report = crosswords.size() > 1 ? "Crossword " + std::to_string(i + 1) + " clues: " : "Clues: ";
+        report += std::to_string(done.suggested + done.typed) + " of " + std::to_string(done.entries) +
+                  " entries have one (" + std::to_string(done.suggested) + " suggested, " +
+                  std::to_string(done.typed) + " typed kept)";
+        for (std::size_t k = 0; k < done.unclued.size(); ++k) {
+            const CrosswordWord& word = *done.unclued[k];
+            report += (k == 0 ? "; WordNet has none for " : ", ") + std::to_string(word.number) +
+                      (word.down ? " Down " : " Across ") + word.answer;
+        }
+        std::printf("%s\n", report.c_str());
+        crossword.updateClueLists();
+    }
 }
 
 } // namespace
@@ -136,6 +162,15 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     if (!list.list)
         return failBatch(list.error);
 
+    // Asked for clues, the database must be there before the fill is worth running.
+    std::unique_ptr<ClueSuggester> suggester;
+    if (line.values.count("--clues")) {
+        std::string error;
+        suggester = ClueSuggester::open(WordNet::defaultFolder(), error);
+        if (!suggester)
+            return failBatch(error);
+    }
+
     // Pages need fonts; documents and puzzle files do not.
     std::optional<HeadlessPlatform> platform;
     if (pdf && !document)
@@ -169,6 +204,8 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     }
     for (const std::string& quality : fill.qualities)
         std::printf("%s\n", quality.c_str());
+    if (suggester)
+        writeClues(crosswords, *suggester);
 
     if (document)
         return doc.save(out) ? 0 : 1;

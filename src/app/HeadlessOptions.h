@@ -27,6 +27,7 @@ inline const std::vector<HeadlessSwitch>& headlessSwitches()
         {"--time-limit", true},
         {"--min-score", true},
         {"--exclude", true},
+        {"--clues", false},
     };
     return switches;
 }

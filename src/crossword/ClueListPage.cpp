@@ -9,7 +9,7 @@ namespace zentrova {
 std::string clueListLine(const CrosswordWord& word)
 {
     return std::to_string(word.number) + (word.down ? " Down   " : " Across ") + word.clue + " (" +
-           std::to_string(word.length) + ")";
+           std::to_string(word.length) + ")" + (word.answer.empty() ? "" : " = " + word.answer);
 }
 
 void ClueListPage::loadControls()

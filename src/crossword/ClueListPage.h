@@ -46,7 +46,8 @@ private:
     std::vector<CrosswordWord> unlisted;
 };
 
-// "%d %s %s (%d)": number, "Across" or "Down  ", clue, length.
+// "%d %s %s (%d)": number, "Across" or "Down  ", clue, length; then
+// " = ANSWER" when the word has one, so clue and answer are read together.
 std::string clueListLine(const CrosswordWord& word);
 
 } // namespace zentrova

@@ -1,5 +1,6 @@
 #include "crossword/EditClueDialog.h"
 
+#include "crossword/ClueSuggestions.h"
 #include "foundation/Utf8.h"
 #include "dialogs/Ui.h"
 
@@ -20,6 +21,31 @@ void EditClueDialog::open()
 {
     clueText = clue;
     answerText = answer;
+    answerChanged();
+}
+
+void EditClueDialog::answerChanged()
+{
+    suggestions.clear();
+    const int letters = characterCount(answerText);
+    if (letters == 0 || (expectedLength > 0 && letters != expectedLength)) {
+        suggestionNote = "Suggested clues come with the whole answer";
+        return;
+    }
+    if (!suggester && databaseError.empty())
+        suggester = ClueSuggester::open(WordNet::defaultFolder(), databaseError);
+    if (!suggester) {
+        suggestionNote = databaseError;
+        return;
+    }
+    suggestions = suggester->suggestions(answerText);
+    suggestionNote = suggestions.empty() ? "WordNet has no definition of " + answerText + " to suggest" : "";
+}
+
+void EditClueDialog::takeSuggestion(int index)
+{
+    if (index >= 0 && std::size_t(index) < suggestions.size())
+        clueText = suggestions[std::size_t(index)];
 }
 
 bool EditClueDialog::pressOk(Ui& ui)

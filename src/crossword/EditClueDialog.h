@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "crossword/CrosswordWord.h"
 
 namespace zentrova {
 
+class ClueSuggester;
 class Ui;
 
 // The clue and answer of one word. The opener fills it, a Ui runs it, and on
@@ -14,8 +17,10 @@ class EditClueDialog {
 public:
     static constexpr int kClueEdit = 1034;
     static constexpr int kAnswerEdit = 1035;
+    static constexpr int kSuggestionList = 1036;
     static constexpr const char* kClueLabel = "&Clue:";
     static constexpr const char* kAnswerLabel = "&Answer:";
+    static constexpr const char* kSuggestionsLabel = "&Suggestions:";
     static constexpr const char* kWrongLength = "Your answer has the wrong number of letters";
 
     // Filled from the word: "Edit Clue 5 Across, 6 Letters", its clue and answer.
@@ -31,12 +36,26 @@ public:
     std::string clueText;
     std::string answerText;
 
-    // Fills the boxes from clue and answer.
+    // Clues for the answer in its box, from WordNet's definitions, and why
+    // there are none when there are none.
+    std::vector<std::string> suggestions;
+    std::string suggestionNote;
+
+    // Fills the boxes from clue and answer, and the suggestions.
     void open();
+    // The answer box changed: the suggestions follow it.
+    void answerChanged();
+    // A suggestion goes into the clue box, to be edited there.
+    void takeSuggestion(int index);
     // OK pressed: an answer of the wrong length (counted in characters; an
     // empty one always passes) is refused with a message and the dialog stays
     // open (false); otherwise the boxes' texts are taken.
     bool pressOk(Ui& ui);
+
+private:
+    // Opened at the first whole answer; the database stays closed otherwise.
+    std::shared_ptr<ClueSuggester> suggester;
+    std::string databaseError;
 };
 
 // "Edit Clue %d %s, %d Letters" for the word.

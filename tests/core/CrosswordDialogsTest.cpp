@@ -121,7 +121,7 @@ TEST_F(CrosswordDialogs, EditingAClueReplacesItsLineAndOkStoresAcrossThenDown)
         page.selectedLine = 1;
         ASSERT_TRUE(page.editEnabled());
         EXPECT_TRUE(page.editSelected());
-        EXPECT_EQ(page.lines[1], "5 Across Stroll (6)");
+        EXPECT_EQ(page.lines[1], "5 Across Stroll (6) = AMBLES");
         EXPECT_EQ(page.lines[0], "1 Across  (4)");
         user.pressOk();
     });

@@ -262,7 +262,7 @@ TEST_F(CrosswordAuthoringWindow, CluesPageEditsALineInPlaceAndCancelKeepsTheCros
     QTest::mouseDClick(viewport(), Qt::LeftButton, {},
                        at((listRect.left.millimetres + listRect.right.millimetres) / 2,
                           (listRect.top.millimetres + listRect.bottom.millimetres) / 2));
-    EXPECT_EQ(line, "5 Across Stroll (6)");
+    EXPECT_EQ(line, "5 Across Stroll (6) = AMBLES");
     EXPECT_EQ(xw->model.words, words);
     EXPECT_EQ(actionText(ID_EDIT_UNDO), "Undo Add Item");
 }

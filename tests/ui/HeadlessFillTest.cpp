@@ -88,6 +88,13 @@ CrosswordModel wizardPattern(int size)
     return m;
 }
 
+bool holdsAsAWord(const std::string& clue, const std::string& answer)
+{
+    const QRegularExpression word("\\b" + QRegularExpression::escape(QString::fromStdString(answer)) + "\\b",
+                                  QRegularExpression::CaseInsensitiveOption);
+    return word.match(QString::fromStdString(clue)).hasMatch();
+}
+
 } // namespace
 
 TEST(HeadlessFill, FillsTheWizardPatternsKeepingTypedAnswersIntoEveryFormat)
@@ -352,4 +359,80 @@ TEST(HeadlessFill, ScoresMinimumAndExclusionsShapeTheFillAndItsReport)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains("line 2 (\"lark;loud\")")) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// --clues: a typed clue stays, empty ones take WordNet's first definition,
+// none holds its answer, and the standard output counts them.
+TEST(HeadlessFill, CluesFillTheEmptyCluesAndKeepTheTypedOnes)
+{
+    if (!QFile::exists("/usr/share/wordnet/index.noun"))
+        GTEST_SKIP() << "wordnet-base is not installed";
+    QTemporaryDir dir;
+    CrosswordModel pattern = crosswordFromGridText("...\n#.#\n...\n");
+    for (CrosswordWord& w : pattern.words) {
+        if (w.number == 1)
+            w.answer = "CAT", w.clue = "Feline";
+        if (w.number == 2)
+            w.answer = "ASH";
+    }
+    pattern.recompute();
+    const QString in = dir.filePath("in.zvd");
+    writeCrosswords(in, {pattern});
+    QFile list(dir.filePath("words"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("ohm\n");
+    list.close();
+
+    const QString out = dir.filePath("out.zvd");
+    const ZentrovaRun run = runZentrova({"--fill", in, out, "--words", list.fileName(), "--clues"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.output, "Clues: 3 of 3 entries have one (2 suggested, 1 typed kept)\n");
+    const std::vector<CrosswordModel> filled = crosswordsOf(out);
+    ASSERT_EQ(filled.size(), 1u);
+    for (const CrosswordWord& w : filled[0].words) {
+        ASSERT_FALSE(w.clue.empty()) << w.answer;
+        EXPECT_FALSE(holdsAsAWord(w.clue, w.answer)) << w.clue;
+        if (w.number == 1) {
+            EXPECT_EQ(w.clue, "Feline");
+        }
+        if (w.number == 3) {
+            EXPECT_EQ(w.answer, "OHM");
+        }
+    }
+
+    // Without the database, it says so before filling and writes nothing.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("WNSEARCHDIR", dir.filePath("no-wordnet"));
+    const ZentrovaRun missing = runZentrova({"--fill", in, out + ".zvd", "--words", list.fileName(), "--clues"}, env);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.errors.contains("WordNet's database is not installed (" + dir.filePath("no-wordnet") +
+                                        "): install the package wordnet-base"))
+        << missing.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(out + ".zvd"));
+}
+
+// The daily-style 15 x 15 filled from the default list (common words, no
+// names or abbreviations, as a newsletter's fill would be): nine entries in
+// ten or more get a clue, and no clue holds its answer.
+TEST(HeadlessFill, CluesCoverNineInTenEntriesOfADaily15x15)
+{
+    if (defaultWordListPath().empty() || !QFile::exists("/usr/share/wordnet/index.noun"))
+        GTEST_SKIP() << "no word list or no WordNet";
+    QTemporaryDir dir;
+    QFile patternFile(QString(ZENTROVA_TEST_DATA) + "/crossword/daily-15x15.txt");
+    ASSERT_TRUE(patternFile.open(QIODevice::ReadOnly));
+    const QString in = dir.filePath("daily.zvd");
+    writeCrosswords(in, {crosswordFromGridText(patternFile.readAll().toStdString())});
+
+    const QString out = dir.filePath("clued.zvd");
+    const ZentrovaRun run =
+        runZentrova({"--fill", in, out, "--clues", "--time-limit", "60"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QRegularExpressionMatch counts = QRegularExpression("Clues: (\\d+) of (\\d+) entries").match(run.output);
+    ASSERT_TRUE(counts.hasMatch()) << run.output.toStdString();
+    EXPECT_GE(counts.captured(1).toDouble(), 0.9 * counts.captured(2).toDouble()) << run.output.toStdString();
+    const std::vector<CrosswordModel> clued = crosswordsOf(out);
+    ASSERT_EQ(clued.size(), 1u);
+    for (const CrosswordWord& w : clued[0].words)
+        EXPECT_FALSE(holdsAsAWord(w.clue, w.answer)) << w.answer << ": " << w.clue;
 }
