@@ -386,7 +386,9 @@ TEST(HeadlessFill, CluesFillTheEmptyCluesAndKeepTheTypedOnes)
     const QString out = dir.filePath("out.zvd");
     const ZentrovaRun run = runZentrova({"--fill", in, out, "--words", list.fileName(), "--clues"});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_EQ(run.output, "Clues: 3 of 3 entries have one (2 suggested, 1 typed kept)\n");
+    // The fill's quality line first, then the clues'.
+    EXPECT_EQ(run.output, "Average score 50.0; weakest 50: OHM\n"
+                          "Clues: 3 of 3 entries have one (2 suggested, 1 typed kept)\n");
     const std::vector<CrosswordModel> filled = crosswordsOf(out);
     ASSERT_EQ(filled.size(), 1u);
     for (const CrosswordWord& w : filled[0].words) {
