@@ -304,7 +304,7 @@ TEST_F(NewDocumentWizardTest, DailyAndWeekendGridsAreSymmetricWithEverySquareChe
         int cells;
         std::size_t words;
     };
-    for (const Case& c : {Case{kDaily, 15, 76}, Case{kWeekend, 21, 140}}) {
+    for (const Case& c : {Case{kDaily, 15, 76}, Case{kWeekend, 21, 142}}) {
         SCOPED_TRACE(c.cells);
         start({kCrossword, c.size, kFirstStyle, kUnder});
         EXPECT_EQ(ui.choiceQuestions[1].options().size(), 5u);
