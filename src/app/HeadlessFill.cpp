@@ -11,6 +11,7 @@
 #include "app/HeadlessExport.h"
 #include "app/HeadlessOptions.h"
 #include "app/StderrUi.h"
+#include "crossword/ClueListRefit.h"
 #include "crossword/ClueSuggestions.h"
 #include "crossword/CrosswordSheets.h"
 #include "crossword/FillCrosswords.h"
@@ -113,7 +114,9 @@ void writeClues(const std::vector<XWord*>& crosswords, ClueSuggester& suggester)
                       (word.down ? " Down " : " Across ") + word.answer;
         }
         std::printf("%s\n", report.c_str());
-        crossword.updateClueLists();
+        // Written clues are longer than empty ones: the lists grow to hold them
+        // and the group is fitted again where they would run off the page.
+        refitClueLists(crossword);
     }
 }
 
