@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/UnicodeLetters.h"
 #include "interchange/PuzzleFiles.h"
 #include "model/PageItem.h"
 #include "output/AnswerVeil.h"
 #include "output/WebPageHeadings.h"
+#include "wordsearch/WordSearch.h"
 
 namespace zentrova {
 
@@ -21,9 +23,16 @@ std::optional<Json> puzzleData(const DocumentModel& model, const PageItem& puzzl
     const std::string solution = ipuz["solution"].dump();
     const bool wordSearch = puzzle.typeName() == "WordSearch";
     Json words = Json::array();
-    if (wordSearch)
-        for (const auto& [word, where] : ipuz["solution"].items())
+    // The list shows the words in the grid's case, as the printed list does.
+    Json shownWords = Json::array();
+    if (wordSearch) {
+        const auto* search = dynamic_cast<const WordSearch*>(&puzzle);
+        const bool lower = search && search->forcelowercase;
+        for (const auto& [word, where] : ipuz["solution"].items()) {
             words.push_back(word);
+            shownWords.push_back(lower ? lowerCase(word) : upperCase(word));
+        }
+    }
     ipuz.erase("solution");
 
     // Two equal puzzles of a document are still two: the item's id goes into the key.
@@ -37,8 +46,10 @@ std::optional<Json> puzzleData(const DocumentModel& model, const PageItem& puzzl
     data["author"] = headings.author;
     data["instructions"] = headings.instructions;
     data["ipuz"] = std::move(ipuz);
-    if (wordSearch)
+    if (wordSearch) {
         data["words"] = std::move(words);
+        data["shownWords"] = std::move(shownWords);
+    }
     data["key"] = toBase64(key);
     data["answers"] = veilText(solution, key);
     return data;

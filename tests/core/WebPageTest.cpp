@@ -125,6 +125,10 @@ TEST(WebPage, WordSearchListsItsWordsAndVeilsWhereTheyLie)
     const Json puzzle = pageData(page)["puzzles"][0];
     EXPECT_EQ(puzzle["kind"], "wordsearch");
     EXPECT_EQ(puzzle["words"], Json::array({"ELEPHANT", "Giraffe", "ZEBRA"}));
+    // Listed in the grid's case, as printed; lower case when the puzzle asks.
+    EXPECT_EQ(puzzle["shownWords"], Json::array({"ELEPHANT", "GIRAFFE", "ZEBRA"}));
+    ws->forcelowercase = true;
+    EXPECT_EQ(pageData(pageOf(doc, {ws}))["puzzles"][0]["shownWords"], Json::array({"elephant", "giraffe", "zebra"}));
     EXPECT_FALSE(puzzle["ipuz"].contains("solution"));
 
     ImportOutcome back = readIpuz(ipuzWithAnswers(puzzle));

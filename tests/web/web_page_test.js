@@ -158,7 +158,7 @@ async function crossword(browser) {
   await page.close();
 }
 
-// The shaped word search: CAT, DOG, OWL, COW and Kit.
+// The shaped word search: CAT, DOG, OWL, COW and Kit (listed as KIT, in the grid's case).
 async function wordSearch(browser) {
   const file = exportPage(path.join(dataDir, 'interchange/shaped-wordsearch.ipuz'), 'wordsearch.html');
   const opened = await open(browser, file);
@@ -186,7 +186,7 @@ async function wordSearch(browser) {
   await page.click(cell(1, 2));
   await page.click(cell(3, 3));
   await page.click(cell(1, 3));
-  check((await found()).join() === 'CAT,COW,Kit', `clicks find COW and Kit: ${await found()}`);
+  check((await found()).join() === 'CAT,COW,KIT', `clicks find COW and Kit: ${await found()}`);
 
   // The keyboard alone: DOG from its first letter, right along the row.
   await page.focus(cell(0, 1));

@@ -8,6 +8,7 @@ function buildWordSearch(data) {
   const letterKey = (text) => Array.from(text.normalize('NFC').toLocaleUpperCase()).filter((c) => /[\p{L}\p{N}]/u.test(c)).join('');
   const words = (data.words || []).map((text, i) => ({
     text,
+    shown: (data.shownWords && data.shownWords[i]) || text, // in the grid's case
     key: letterKey(text),
     colour: 'found-' + ((i % kFoundColours) + 1),
     cells: ((places[text] && places[text].cells) || []).map(([x, y]) => ({ x: x - 1, y: y - 1 })),
@@ -27,7 +28,7 @@ function buildWordSearch(data) {
   const list = el('ul', { className: 'words', 'aria-label': 'Words to find' });
   for (const word of words) {
     // Struck out when found; a screen reader hears it said.
-    word.item = el('li', {}, word.text, el('span', { className: 'visually-hidden' }));
+    word.item = el('li', {}, word.shown, el('span', { className: 'visually-hidden' }));
     list.append(word.item);
   }
   ui.body.append(el('div', { className: 'grid-side' }, el('div', { className: 'grid-wrap' }, table), ui.controls), el('div', { className: 'word-list' }, el('h3', {}, 'Words to find'), list));
@@ -39,7 +40,7 @@ function buildWordSearch(data) {
   function label(c) {
     const parts = ['Row ' + (c.y + 1) + ', column ' + (c.x + 1) + ', ' + c.letter + '.'];
     if (c === anchor) parts.push('First letter chosen.');
-    const found = c.words.map((w) => w.text);
+    const found = c.words.map((w) => w.shown);
     if (found.length) parts.push('In ' + found.join(', ') + '.');
     c.td.setAttribute('aria-label', parts.join(' '));
     c.td.setAttribute('aria-selected', c === anchor ? 'true' : 'false');
@@ -108,13 +109,13 @@ function buildWordSearch(data) {
     const word = words.find((w) => !w.found && (w.key === key || w.key === reversed));
     if (!word) {
       const again = words.find((w) => w.found && (w.key === key || w.key === reversed));
-      ui.say(again ? again.text + ' is found already.' : 'No word of the list lies from ' + placeOf(a) + ' to ' + placeOf(b) + '.', again ? '' : 'warning');
+      ui.say(again ? again.shown + ' is found already.' : 'No word of the list lies from ' + placeOf(a) + ' to ' + placeOf(b) + '.', again ? '' : 'warning');
       return;
     }
     markFound(word, path, false);
     save();
     show();
-    tellProgress('Found ' + word.text + '.');
+    tellProgress('Found ' + word.shown + '.');
   }
 
   // Clicking, or Space and Enter: the first letter, then the last.
