@@ -1,7 +1,6 @@
 #include "crossword/qt/CrosswordDesignDialogView.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,7 +32,7 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
       clearFill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kClearFillText), this)),
       words(makeChild<QComboBox>(this)), pattern(makeChild<CrosswordPatternBar>(d.grid, this)),
       hint(makeChild<QLabel>(this)), minScore(makeChild<QSpinBox>(this)), quality(nullptr),
-      progressDelay(makeChild<QTimer>(this)), progressTick(makeChild<QTimer>(this)), fillClock(new QElapsedTimer)
+      progressDelay(makeChild<QTimer>(this)), progressTick(makeChild<QTimer>(this))
 {
     setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
     setSizeGripEnabled(true);
@@ -136,7 +135,6 @@ CrosswordDesignDialogView::~CrosswordDesignDialogView()
         worker->wait();
         delete worker;
     }
-    delete fillClock;
 }
 
 void CrosswordDesignDialogView::startFill(bool again)
@@ -161,7 +159,7 @@ void CrosswordDesignDialogView::startFill(bool again)
         showQuality();
     });
     setFilling(true);
-    fillClock->start();
+    fillClock.start();
     progressDelay->start();
     worker->start();
 }
@@ -182,7 +180,7 @@ void CrosswordDesignDialogView::showProgress()
 void CrosswordDesignDialogView::tickProgress()
 {
     if (progress)
-        progress->setLabelText(tr("Filling the crossword: %1 s so far...").arg(fillClock->elapsed() / 1000));
+        progress->setLabelText(tr("Filling the crossword: %1 s so far...").arg(fillClock.elapsed() / 1000));
 }
 
 void CrosswordDesignDialogView::showQuality()

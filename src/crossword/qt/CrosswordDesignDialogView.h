@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QComboBox;
-class QElapsedTimer;
 class QLabel;
 class QProgressDialog;
 class QSpinBox;
@@ -80,7 +80,7 @@ private:
     QProgressDialog* progress = nullptr;
     // Updates the progress window's time each second.
     QTimer* progressTick;
-    QElapsedTimer* fillClock;
+    QElapsedTimer fillClock;
 };
 
 } // namespace zentrova
