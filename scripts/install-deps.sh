@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libxml2-dev libgsf-1-dev libuemf-dev nlohmann-json3-dev libicu-dev zlib1g-dev
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
