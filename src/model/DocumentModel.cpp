@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/Translate.h"
 #include "model/Clipboard.h"
 #include "dialogs/Ui.h"
 
@@ -32,6 +33,7 @@ void DocumentModel::reset()
     clearItems();
     grid = Length::mm(2.0f);
     layout.reset();
+    documentLanguage = interfaceLanguage();
 }
 
 void DocumentModel::clearItems()

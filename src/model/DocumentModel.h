@@ -12,6 +12,7 @@
 
 #include "drawing/DrawingContext.h"
 #include "foundation/Length.h"
+#include "foundation/Translate.h"
 #include "foundation/Random.h"
 #include "foundation/ViewTransform.h"
 #include "model/PageItem.h"
@@ -107,6 +108,11 @@ public:
 
     PageLayout& pageLayout() { return layout; }
     const PageLayout& pageLayout() const { return layout; }
+    // The language of the words the document prints of its own ("Across"),
+    // a code such as "de": set from the interface's when it is made, kept
+    // with it, so that it prints alike on every machine.
+    const std::string& language() const { return documentLanguage; }
+    void setLanguage(const std::string& code) { documentLanguage = isLanguageCode(code) ? code : "en"; }
     Length gridSize() const { return grid; }
     void setGridSize(const Length& g) { grid = g; }
     ViewTransform& transform(int context) { return transforms[static_cast<std::size_t>(context)]; }
@@ -156,6 +162,7 @@ private:
     static void readWithoutCopiedId(PageItem& item, xmlDocPtr doc, xmlNodePtr e);
 
     PageLayout layout;
+    std::string documentLanguage = "en";
     Length grid;
     std::vector<std::unique_ptr<PageItem>> items;
     std::array<ViewTransform, 4> transforms;

@@ -23,6 +23,7 @@ void DocumentModel::writeTo(XmlOut& out) const
 void DocumentModel::writeOpening(XmlOut& out) const
 {
     out.open("document");
+    out.attribute("language", documentLanguage);
     out.open("grid");
     setLengthAttr(out, "size", grid);
     out.close();
@@ -38,6 +39,8 @@ void DocumentModel::writeClosing(XmlOut& out)
 
 void DocumentModel::readXml(xmlDocPtr doc, xmlNodePtr documentElement)
 {
+    // Files from before documents had a language printed English.
+    setLanguage(getStringAttr(documentElement, "language", "en"));
     for (xmlNodePtr c = documentElement->children; c; c = c->next) {
         if (hasName(c, "grid")) {
             grid = getLengthAttr(c, "size", grid);

@@ -28,6 +28,7 @@ void Preferences::load()
     wordList = profile.getString(kSection, "FillWords", "");
     setFillMinScore(profile.getInt(kSection, "FillMinScore", kDefaultFillMinScore));
     excludedWords = profile.getString(kSection, "FillExcludedWords", "");
+    language = profile.getString(kSection, "Language", "");
     geometry = profile.getString(kSection, "WindowGeometry", "");
 }
 
@@ -39,6 +40,7 @@ void Preferences::save()
     profile.setString(kSection, "FillWords", wordList);
     profile.setInt(kSection, "FillMinScore", minScore);
     profile.setString(kSection, "FillExcludedWords", excludedWords);
+    profile.setString(kSection, "Language", language);
     profile.setString(kSection, "WindowGeometry", geometry);
 }
 

@@ -32,6 +32,9 @@ public:
     // A file of words fills leave out beside the offensive words, empty for none.
     std::string fillExcludedWords() const { return excludedWords; }
     void setFillExcludedWords(const std::string& path) { excludedWords = path; }
+    // The interface language's code ("de"), empty to follow the desktop's locale.
+    std::string interfaceLanguage() const { return language; }
+    void setInterfaceLanguage(const std::string& code) { language = code; }
     // The main window's size, position and state as the window system saves
     // them (opaque text), empty until the window first closed.
     std::string windowGeometry() const { return geometry; }
@@ -56,6 +59,7 @@ private:
     int minScore = kDefaultFillMinScore;
     std::string excludedWords;
     std::string geometry;
+    std::string language;
 };
 
 } // namespace zentrova
