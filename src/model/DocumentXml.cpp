@@ -23,7 +23,9 @@ void DocumentModel::writeTo(XmlOut& out) const
 void DocumentModel::writeOpening(XmlOut& out) const
 {
     out.open("document");
-    out.attribute("language", documentLanguage);
+    // Absent means English, so English documents are written as they always were.
+    if (documentLanguage != "en")
+        out.attribute("language", documentLanguage);
     out.open("grid");
     setLengthAttr(out, "size", grid);
     out.close();

@@ -30,7 +30,7 @@ TEST(Preferences, OddStoredValuesAreReadLeniently)
     };
     const Values blanks{{"Prefs/FillWords", ""},
                         {"Prefs/FillMinScore", "50"},
-                        {"Prefs/FillExcludedWords", ""},
+                        {"Prefs/FillExcludedWords", ""}, {"Prefs/Language", ""},
                         {"Prefs/WindowGeometry", ""}};
     const Case cases[] = {
         {"Inches", "5", 0, true, {{"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
@@ -62,7 +62,7 @@ TEST(Preferences, ChangingOneValueWritesThemAll)
                                       {"Prefs/Solution", "0"},
                                       {"Prefs/FillWords", ""},
                                       {"Prefs/FillMinScore", "50"},
-                                      {"Prefs/FillExcludedWords", ""},
+                                      {"Prefs/FillExcludedWords", ""}, {"Prefs/Language", ""},
                                       {"Prefs/WindowGeometry", ""}}));
 
     prefs.setUnits(1);
