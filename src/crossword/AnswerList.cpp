@@ -5,6 +5,7 @@
 #include "foundation/CsvRecords.h"
 #include "foundation/FileExtension.h"
 #include "foundation/TextLines.h"
+#include "foundation/Translate.h"
 #include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
 
@@ -19,7 +20,11 @@ bool isAnswerSeparator(char32_t c)
            c == 0x2010 /* hyphen */ || c == 0x2011 /* non-breaking hyphen */;
 }
 
-std::string lineText(int line) { return "Line " + std::to_string(line); }
+// A message about one line of the list.
+std::string lineMessage(int line, std::string_view message)
+{
+    return withArgs(ztr("AnswerList", "Line %1: %2"), {std::to_string(line), message});
+}
 
 // An answer as messages quote it: a line that is no answer may be megabytes long.
 std::string quotedAnswer(std::string_view answer)
@@ -36,13 +41,14 @@ std::string quotedAnswer(std::string_view answer)
 std::optional<AnswerEntry> readEntry(std::string_view line, int number, AnswerListError& error)
 {
     const auto fail = [&](std::string message) {
-        error = {number, lineText(number) + ": " + std::move(message)};
+        error = {number, lineMessage(number, message)};
         return std::nullopt;
     };
     // The document's XML could not carry it: the answer's letters would shift.
     if (const std::optional<char32_t> control = firstControlCharacter(line, true))
-        return fail("the line holds the control character " + characterCode(*control) +
-                    ", which a crossword cannot keep.");
+        return fail(withArgs(
+            ztr("AnswerList", "the line holds the control character %1, which a crossword cannot keep."),
+            {characterCode(*control)}));
     const std::size_t cut = line.find_first_of("\t:");
     const std::string_view answer = trimBlanks(line.substr(0, cut));
     // Letters are counted to the end but kept only up to the most a crossword holds.
@@ -55,15 +61,16 @@ std::optional<AnswerEntry> readEntry(std::string_view line, int number, AnswerLi
         if (isAnswerSeparator(c))
             continue;
         if (!isWordCharacter(c))
-            return fail("the answer " + quotedAnswer(answer) + " holds \"" + encodeUtf8(c) + "\", which is not a letter.");
+            return fail(withArgs(ztr("AnswerList", "the answer %1 holds \"%2\", which is not a letter."),
+                                 {quotedAnswer(answer), encodeUtf8(c)}));
         if (++letterCount <= std::size_t(kMaxAnswerLetters))
             appendUtf8(letters, upperCase(c));
     }
     if (letterCount == 0)
-        return fail("there is no answer before the clue.");
+        return fail(ztr("AnswerList", "there is no answer before the clue."));
     if (letterCount > std::size_t(kMaxAnswerLetters))
-        return fail("the answer " + quotedAnswer(answer) + " has " + std::to_string(letterCount) +
-                    " letters; a crossword holds at most " + std::to_string(kMaxAnswerLetters) + ".");
+        return fail(withArgs(ztr("AnswerList", "the answer %1 has %2 letters; a crossword holds at most %3."),
+                             {quotedAnswer(answer), std::to_string(letterCount), std::to_string(kMaxAnswerLetters)}));
     AnswerEntry entry;
     entry.line = number;
     entry.answer = answer;
@@ -128,8 +135,10 @@ std::optional<std::string> csvToListText(const std::vector<CsvRecord>& records, 
 
         const std::string_view answer = trimBlanks(record.fields[0]);
         if (answer.find_first_of("\t:\n\r") != std::string::npos) {
-            error = {record.line, lineText(record.line) + ": the answer " + quotedAnswer(answer) +
-                                      " holds a tab, a \":\" or a line end, which is not a letter."};
+            const std::string why = withArgs(
+                ztr("AnswerList", "the answer %1 holds a tab, a \":\" or a line end, which is not a letter."),
+                {quotedAnswer(answer)});
+            error = {record.line, lineMessage(record.line, why)};
             return std::nullopt;
         }
         for (; line < record.line; ++line)
@@ -152,7 +161,7 @@ std::optional<std::vector<AnswerEntry>> parseAnswerList(std::string_view text, A
         if (failed || trimBlanks(line).empty())
             return;
         if (!isUtf8(line)) {
-            error = {number, lineText(number) + ": the text is not UTF-8."};
+            error = {number, lineMessage(number, ztr("AnswerList", "the text is not UTF-8."))};
             failed = true;
             return;
         }
@@ -162,8 +171,8 @@ std::optional<std::vector<AnswerEntry>> parseAnswerList(std::string_view text, A
             return;
         }
         if (const auto [it, added] = lineOfLetters.emplace(entry->letters, number); !added) {
-            error = {number, lineText(number) + ": the answer \"" + entry->answer + "\" is already on line " +
-                                 std::to_string(it->second) + "."};
+            error = {number, lineMessage(number, withArgs(ztr("AnswerList", "the answer \"%1\" is already on line %2."),
+                                                          {entry->answer, std::to_string(it->second)}))};
             failed = true;
             return;
         }
@@ -172,7 +181,7 @@ std::optional<std::vector<AnswerEntry>> parseAnswerList(std::string_view text, A
     if (failed)
         return std::nullopt;
     if (entries.empty()) {
-        error = {0, "The list holds no answers."};
+        error = {0, ztr("AnswerList", "The list holds no answers.")};
         return std::nullopt;
     }
     return entries;
@@ -193,7 +202,7 @@ std::optional<std::string> answerListFromFile(std::string_view bytes, AnswerFile
             badLine = number;
     });
     if (badLine != 0) {
-        error = {badLine, lineText(badLine) + ": the text is not UTF-8."};
+        error = {badLine, lineMessage(badLine, ztr("AnswerList", "the text is not UTF-8."))};
         return std::nullopt;
     }
     if (format == AnswerFileFormat::Text) {
@@ -212,7 +221,7 @@ std::optional<std::string> answerListFromFile(std::string_view bytes, AnswerFile
     int openLine = 0;
     const std::optional<std::vector<CsvRecord>> records = parseCsv(bytes, separator, openLine);
     if (!records) {
-        error = {openLine, lineText(openLine) + ": a quoted field has no closing quote."};
+        error = {openLine, lineMessage(openLine, ztr("AnswerList", "a quoted field has no closing quote."))};
         return std::nullopt;
     }
     return csvToListText(*records, error);

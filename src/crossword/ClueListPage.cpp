@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "crossword/EditClueDialog.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
 std::string clueListLine(const CrosswordWord& word)
 {
-    return std::to_string(word.number) + (word.down ? " Down   " : " Across ") + word.clue + " (" +
-           std::to_string(word.length) + ")" + (word.answer.empty() ? "" : " = " + word.answer);
+    const std::string number = std::to_string(word.number), length = std::to_string(word.length);
+    if (word.answer.empty())
+        return withArgs(word.down ? ztr("ClueListPage", "%1 Down   %2 (%3)") : ztr("ClueListPage", "%1 Across %2 (%3)"),
+                        {number, word.clue, length});
+    return withArgs(word.down ? ztr("ClueListPage", "%1 Down   %2 (%3) = %4")
+                              : ztr("ClueListPage", "%1 Across %2 (%3) = %4"),
+                    {number, word.clue, length, word.answer});
 }
 
 void ClueListPage::loadControls()

@@ -5,6 +5,7 @@
 
 #include "crossword/CrosswordModel.h"
 #include "dialogs/CSAPrefsSubDlg.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -16,7 +17,7 @@ class ClueListPage : public CSAPrefsSubDlg {
 public:
     static constexpr int kResource = 156;
     enum Control : int { kList = 1032, kEditButton = 1033 };
-    static constexpr const char* kEditText = "&Edit...";
+    static constexpr const char* kEditText = ZT_NOOP("ClueListPage", "&Edit...");
 
     explicit ClueListPage(Ui& ui) : CSAPrefsSubDlg(kResource), userInterface(ui) {}
 

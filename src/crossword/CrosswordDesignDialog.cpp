@@ -6,6 +6,7 @@
 #include "crossword/CrosswordFromListDialog.h"
 #include "crossword/EditClueDialog.h"
 #include "dialogs/Ui.h"
+#include "foundation/Translate.h"
 #include "foundation/Utf8.h"
 #include "settings/Preferences.h"
 
@@ -24,9 +25,12 @@ std::string clashingSquare(const CrosswordModel& m, int x, int y)
             if (w.down != down || (down ? w.x != x : w.y != y) || k < 0 || k >= w.length ||
                 k >= characterCount(w.answer))
                 continue;
-            names += (names.empty() ? "" : ", ") + std::to_string(w.number) + (down ? " Down" : " Across");
+            const std::string name = down ? ztr("CrosswordDesignDialog", "%1 Down")
+                                          : ztr("CrosswordDesignDialog", "%1 Across");
+            names += (names.empty() ? "" : ", ") + withArgs(name, {std::to_string(w.number)});
         }
-    return "column " + std::to_string(x + 1) + ", row " + std::to_string(y + 1) + " (" + names + ")";
+    return withArgs(ztr("CrosswordDesignDialog", "column %1, row %2 (%3)"),
+                    {std::to_string(x + 1), std::to_string(y + 1), names});
 }
 
 // "Crossing answers put different letters in column 3, row 1 (1 Across, 2 Down)."
@@ -42,19 +46,22 @@ std::string clashList(const CrosswordModel& m)
                 squares.push_back(clashingSquare(m, x, y));
     if (count == 0)
         return {};
-    std::string text = "Crossing answers put different letters in ";
-    if (count > 1)
-        text += std::to_string(count) + " squares: ";
+    std::string named;
     for (std::size_t i = 0; i < squares.size(); ++i)
-        text += (i ? "; " : "") + squares[i];
-    if (count > kNamed)
-        text += "; and " + std::to_string(count - kNamed) + " more";
-    return text + ".";
+        named += (i ? "; " : "") + squares[i];
+    if (count == 1)
+        return withArgs(ztr("CrosswordDesignDialog", "Crossing answers put different letters in %1."), {named});
+    if (count <= kNamed)
+        return withArgs(ztr("CrosswordDesignDialog", "Crossing answers put different letters in %1 squares: %2."),
+                        {std::to_string(count), named});
+    return withArgs(
+        ztr("CrosswordDesignDialog", "Crossing answers put different letters in %1 squares: %2; and %3 more."),
+        {std::to_string(count), named, std::to_string(count - kNamed)});
 }
 } // namespace
 
-CrosswordDesignDialog::CrosswordDesignDialog(const CrosswordModel& model, Ui& ui)
-    : userInterface(ui), chosenList(Preferences::instance().fillWordList()),
+CrosswordDesignDialog::CrosswordDesignDialog(const CrosswordModel& model, Ui& ui, std::string language)
+    : userInterface(ui), documentLanguage(std::move(language)), chosenList(Preferences::instance().fillWordList()),
       minimumScore(Preferences::instance().fillMinScore())
 {
     grid.model = model;
@@ -74,7 +81,8 @@ bool CrosswordDesignDialog::pressEdit()
 
 bool CrosswordDesignDialog::pressList()
 {
-    CrosswordFromListDialog list(formatAnswerList(grid.model.words));
+    CrosswordFromListDialog list(formatAnswerList(grid.model.words), CrosswordFromListDialog::defaultPage(),
+                                 documentLanguage);
     if (!userInterface.run(list) || !list.pressOk())
         return false;
     grid.model = list.crossword();
@@ -119,7 +127,8 @@ std::optional<CrosswordDesignDialog::FillJob> CrosswordDesignDialog::startFill(b
 {
     const std::string path = wordListPath();
     if (path.empty()) {
-        userInterface.messageBox(kNoWordListText, MessageIcon::Warning, MessageButtons::Ok);
+        userInterface.messageBox(ztr("CrosswordDesignDialog", kNoWordListText), MessageIcon::Warning,
+                                 MessageButtons::Ok);
         return std::nullopt;
     }
     LoadedWordList loaded = loadWordList(path);
@@ -176,8 +185,11 @@ bool CrosswordDesignDialog::pressOk()
     const std::string clashes = clashList(grid.model);
     if (clashes.empty())
         return true;
-    return userInterface.messageBox(clashes + " Keep the design with these answers? Squares whose letters differ print red.",
-                                    MessageIcon::Question, MessageButtons::YesNo) == MessageChoice::Yes;
+    return userInterface.messageBox(
+               withArgs(ztr("CrosswordDesignDialog",
+                            "%1 Keep the design with these answers? Squares whose letters differ print red."),
+                        {clashes}),
+               MessageIcon::Question, MessageButtons::YesNo) == MessageChoice::Yes;
 }
 
 bool CrosswordDesignDialog::runFill(bool again)

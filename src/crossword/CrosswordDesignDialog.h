@@ -10,6 +10,7 @@
 #include "crossword/CrosswordDesignGrid.h"
 #include "crossword/CrosswordFill.h"
 #include "crossword/WordListFiles.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -20,34 +21,38 @@ class Ui;
 // list fills use. The crossword takes the model back on OK.
 class CrosswordDesignDialog {
 public:
-    static constexpr const char* kTitle = "Design Crossword Puzzle";
-    static constexpr const char* kEditText = "&Edit";
-    static constexpr const char* kDeleteText = "&Delete";
-    static constexpr const char* kClearText = "C&lear";
+    static constexpr const char* kTitle = ZT_NOOP("CrosswordDesignDialog", "Design Crossword Puzzle");
+    static constexpr const char* kEditText = ZT_NOOP("CrosswordDesignDialog", "&Edit");
+    static constexpr const char* kDeleteText = ZT_NOOP("CrosswordDesignDialog", "&Delete");
+    static constexpr const char* kClearText = ZT_NOOP("CrosswordDesignDialog", "C&lear");
     // Under the grid: the mouse gestures, which nothing else on screen shows.
     static constexpr const char* kHint =
-        "Drag from an empty square to draw a word. Shift+drag from a letter to start a word that crosses it. "
-        "Right-click a square to cut it from the shape. Double-click a word to give it a clue.";
+        ZT_NOOP("CrosswordDesignDialog",
+                "Drag from an empty square to draw a word. Shift+drag from a letter to start a word that crosses it. "
+                "Right-click a square to cut it from the shape. Double-click a word to give it a clue.");
     // Under the grid in block mode, naming the key that places a block.
     static constexpr const char* kBlockHint =
-        "Click a square or press Space to place or remove a block; its partner under the symmetry follows. "
-        "The arrows move between squares; Edit gives the selected word its clue.";
-    static constexpr const char* kBlocksText = "&Blocks";
-    static constexpr const char* kSymmetryText = "S&ymmetry:";
-    static constexpr const char* kSizeText = "Si&ze:";
-    static constexpr const char* kNewGridText = "&New Grid";
-    static constexpr const char* kListText = "L&ist...";
-    static constexpr const char* kFillText = "&Fill";
-    static constexpr const char* kFillAgainText = "Fill &Again";
-    static constexpr const char* kClearFillText = "Clea&r Fill";
-    static constexpr const char* kWordsText = "&Words:";
-    static constexpr const char* kMinScoreText = "&Minimum score:";
+        ZT_NOOP("CrosswordDesignDialog",
+                "Click a square or press Space to place or remove a block; its partner under the symmetry follows. "
+                "The arrows move between squares; Edit gives the selected word its clue.");
+    static constexpr const char* kBlocksText = ZT_NOOP("CrosswordDesignDialog", "&Blocks");
+    static constexpr const char* kSymmetryText = ZT_NOOP("CrosswordDesignDialog", "S&ymmetry:");
+    static constexpr const char* kSizeText = ZT_NOOP("CrosswordDesignDialog", "Si&ze:");
+    static constexpr const char* kNewGridText = ZT_NOOP("CrosswordDesignDialog", "&New Grid");
+    static constexpr const char* kListText = ZT_NOOP("CrosswordDesignDialog", "L&ist...");
+    static constexpr const char* kFillText = ZT_NOOP("CrosswordDesignDialog", "&Fill");
+    static constexpr const char* kFillAgainText = ZT_NOOP("CrosswordDesignDialog", "Fill &Again");
+    static constexpr const char* kClearFillText = ZT_NOOP("CrosswordDesignDialog", "Clea&r Fill");
+    static constexpr const char* kWordsText = ZT_NOOP("CrosswordDesignDialog", "&Words:");
+    static constexpr const char* kMinScoreText = ZT_NOOP("CrosswordDesignDialog", "&Minimum score:");
     static constexpr const char* kMinScoreTip =
-        "Every filled word scores at least this, from 0 to 100: higher asks for commoner words";
+        ZT_NOOP("CrosswordDesignDialog",
+                "Every filled word scores at least this, from 0 to 100: higher asks for commoner words");
     static constexpr const char* kNoWordListText =
-        "No word list is installed: choose a file of words, one word a line";
+        ZT_NOOP("CrosswordDesignDialog", "No word list is installed: choose a file of words, one word a line");
 
-    CrosswordDesignDialog(const CrosswordModel& model, Ui& ui);
+    // `language` is the document's, the language its clue lists are headed in.
+    CrosswordDesignDialog(const CrosswordModel& model, Ui& ui, std::string language = interfaceLanguage());
 
     CrosswordDesignGrid grid;
 
@@ -111,6 +116,7 @@ private:
     bool runFill(bool again);
 
     Ui& userInterface;
+    std::string documentLanguage;
     std::string chosenList;
     std::uint32_t fillSeed = 1;
     int minimumScore;

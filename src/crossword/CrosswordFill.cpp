@@ -10,6 +10,7 @@
 
 #include "crossword/FillImprove.h"
 #include "crossword/FillSearch.h"
+#include "foundation/Translate.h"
 #include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
 
@@ -37,9 +38,11 @@ bool isOpen(const CrosswordWord& w) { return w.length > 0 && !isGiven(w); }
 std::string slotName(const CrosswordWord& w)
 {
     if (w.number > 0)
-        return "slot " + std::to_string(w.number) + (w.down ? " Down" : " Across");
-    return std::string("the ") + (w.down ? "down" : "across") + " word at column " + std::to_string(std::int64_t(w.x) + 1) +
-           ", row " + std::to_string(std::int64_t(w.y) + 1);
+        return withArgs(w.down ? ztr("CrosswordFill", "slot %1 Down") : ztr("CrosswordFill", "slot %1 Across"),
+                        {std::to_string(w.number)});
+    return withArgs(w.down ? ztr("CrosswordFill", "the down word at column %1, row %2")
+                           : ztr("CrosswordFill", "the across word at column %1, row %2"),
+                    {std::to_string(std::int64_t(w.x) + 1), std::to_string(std::int64_t(w.y) + 1)});
 }
 
 std::string seconds(double s)
@@ -72,8 +75,8 @@ std::string collectLetters(const std::vector<CrosswordWord>& words, const std::v
                 continue;
             const auto [at, added] = letters.try_emplace(cellOf(w, k), CellLetter{text[std::size_t(k)], int(i)});
             if (!added && at->second.letter != text[std::size_t(k)])
-                return slotName(words[std::size_t(at->second.word)]) + " and " + slotName(w) +
-                       " have different letters where they cross";
+                return withArgs(ztr("CrosswordFill", "%1 and %2 have different letters where they cross"),
+                                {slotName(words[std::size_t(at->second.word)]), slotName(w)});
         }
     }
     return {};
@@ -120,15 +123,16 @@ std::string checkRequest(const std::vector<CrosswordWord>& words, const WordList
         anyOpen = anyOpen || isOpen(w);
     }
     if (!anyWord)
-        return "Nothing to fill: the crossword has no words";
+        return ztr("CrosswordFill", "Nothing to fill: the crossword has no words");
     if (!anyOpen)
-        return "Nothing to fill: every word already has its answer";
+        return ztr("CrosswordFill", "Nothing to fill: every word already has its answer");
     if (list.empty())
-        return "The word list has no words";
+        return ztr("CrosswordFill", "The word list has no words");
     if (!(options.timeLimitSeconds > 0))
-        return "The time limit must be more than 0 s";
+        return ztr("CrosswordFill", "The time limit must be more than 0 s");
     if (options.minScore < 0 || options.minScore > kMaxWordScore)
-        return "The minimum score must be a whole number from 0 to " + std::to_string(kMaxWordScore);
+        return withArgs(ztr("CrosswordFill", "The minimum score must be a whole number from 0 to %1"),
+                        {std::to_string(kMaxWordScore)});
     return {};
 }
 
@@ -140,8 +144,8 @@ std::string checkListCovers(const std::vector<CrosswordWord>& words, const WordL
     for (const CrosswordWord& w : words) {
         if (isOpen(w)) {
             if (list.group(w.length).count() == 0)
-                return "The word list has no word of " + std::to_string(w.length) + " letters, which " + slotName(w) +
-                       " needs";
+                return withArgs(ztr("CrosswordFill", "The word list has no word of %1 letters, which %2 needs"),
+                                {std::to_string(w.length), slotName(w)});
             ++open[w.length];
         }
     }
@@ -155,9 +159,11 @@ std::string checkListCovers(const std::vector<CrosswordWord>& words, const WordL
     for (const auto& [length, slots] : open) {
         const int words = list.group(length).count() - taken[length];
         if (words < slots)
-            return "The word list has only " + std::to_string(words) + (words == 1 ? " word" : " words") + " of " +
-                   std::to_string(length) + " letters, too few for the " + std::to_string(slots) + " slots of " +
-                   std::to_string(length) + " letters";
+            return withArgs(words == 1 ? ztr("CrosswordFill", "The word list has only %1 word of %2 letters, too few "
+                                                              "for the %3 slots of %2 letters")
+                                       : ztr("CrosswordFill", "The word list has only %1 words of %2 letters, too few "
+                                                              "for the %3 slots of %2 letters"),
+                            {std::to_string(words), std::to_string(length), std::to_string(slots)});
     }
     return {};
 }
@@ -170,7 +176,7 @@ FillResult fillCrossword(const CrosswordModel& model, const WordList& list, cons
         return failed(FillStatus::BadInput, std::move(problem));
     GridLetters letters;
     if (std::string clash = collectLetters(words, answersOf(words), letters); !clash.empty())
-        return failed(FillStatus::NoFill, "No fill exists: " + clash);
+        return failed(FillStatus::NoFill, withArgs(ztr("CrosswordFill", "No fill exists: %1"), {clash}));
     if (std::string problem = checkListCovers(words, list); !problem.empty())
         return failed(FillStatus::BadInput, std::move(problem));
 
@@ -239,21 +245,29 @@ FillResult fillCrossword(const CrosswordModel& model, const WordList& list, cons
     case FillSearchOutcome::Found:
         break;
     case FillSearchOutcome::NoFill: {
-        const std::string scored = " scored " + std::to_string(options.minScore) + " or more";
+        const std::string minScore = std::to_string(options.minScore);
         if (first.emptySlot >= 0) {
             const CrosswordWord& w = words[slotWord[std::size_t(first.emptySlot)]];
-            return tell(FillStatus::NoFill, "No fill exists: " + slotName(w) + " can take no word from the list" +
-                                                (scoreLeavesOut(list, {w.length}, options.minScore) ? scored : ""));
+            return tell(FillStatus::NoFill,
+                        withArgs(scoreLeavesOut(list, {w.length}, options.minScore)
+                                     ? ztr("CrosswordFill", "No fill exists: %1 can take no word from the list scored "
+                                                            "%2 or more")
+                                     : ztr("CrosswordFill", "No fill exists: %1 can take no word from the list"),
+                                 {slotName(w), minScore}));
         }
-        return tell(FillStatus::NoFill, "No fill exists: no words of the list" +
-                                            (scoreLeavesOut(list, slotLengths, options.minScore) ? scored : "") +
-                                            " agree at every crossing");
+        return tell(FillStatus::NoFill,
+                    withArgs(scoreLeavesOut(list, slotLengths, options.minScore)
+                                 ? ztr("CrosswordFill", "No fill exists: no words of the list scored %1 or more agree "
+                                                        "at every crossing")
+                                 : ztr("CrosswordFill", "No fill exists: no words of the list agree at every crossing"),
+                             {minScore}));
     }
     case FillSearchOutcome::TimedOut:
     case FillSearchOutcome::GaveUp:
-        return tell(FillStatus::TimedOut, "No fill found in " + seconds(options.timeLimitSeconds) + " s");
+        return tell(FillStatus::TimedOut,
+                    withArgs(ztr("CrosswordFill", "No fill found in %1 s"), {seconds(options.timeLimitSeconds)}));
     case FillSearchOutcome::Cancelled:
-        return tell(FillStatus::Cancelled, "The fill was cancelled");
+        return tell(FillStatus::Cancelled, ztr("CrosswordFill", "The fill was cancelled"));
     }
 
     const std::vector<int> best = improveFill(problem, list, first.words, limits, kImproveFailures, result.failures);
@@ -279,12 +293,14 @@ std::string fillQuality(const FillResult& fill)
     constexpr std::size_t kNamed = 5;
     char average[32];
     std::snprintf(average, sizeof average, "%.1f", fill.averageScore);
-    std::string text = "Average score " + std::string(average) + "; weakest " + std::to_string(fill.weakestScore) + ": ";
+    std::string named;
     for (std::size_t i = 0; i < fill.weakest.size() && i < kNamed; ++i)
-        text += (i ? ", " : "") + fill.weakest[i];
+        named += (i ? ", " : "") + fill.weakest[i];
+    const std::string weakest = std::to_string(fill.weakestScore);
     if (fill.weakest.size() > kNamed)
-        text += " and " + std::to_string(fill.weakest.size() - kNamed) + " more";
-    return text;
+        return withArgs(ztr("CrosswordFill", "Average score %1; weakest %2: %3 and %4 more"),
+                        {average, weakest, named, std::to_string(fill.weakest.size() - kNamed)});
+    return withArgs(ztr("CrosswordFill", "Average score %1; weakest %2: %3"), {average, weakest, named});
 }
 
 void applyFill(CrosswordModel& model, const FillResult& fill)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "crossword/XWordClue.h"
+#include "foundation/Translate.h"
 #include "foundation/Utf8.h"
 
 namespace zentrova {
@@ -41,7 +42,7 @@ CrosswordModel crosswordFromLayout(const std::vector<AnswerEntry>& entries, cons
     return m;
 }
 
-std::pair<std::string, std::string> clueListTexts(const CrosswordModel& crossword)
+std::pair<std::string, std::string> clueListTexts(const CrosswordModel& crossword, std::string_view language)
 {
     std::vector<CrosswordWord> across, down;
     for (const CrosswordWord& w : crossword.words)
@@ -50,11 +51,13 @@ std::pair<std::string, std::string> clueListTexts(const CrosswordModel& crosswor
     const auto byNumber = [](const CrosswordWord& a, const CrosswordWord& b) { return a.number < b.number; };
     std::stable_sort(across.begin(), across.end(), byNumber);
     std::stable_sort(down.begin(), down.end(), byNumber);
-    return {clueListText("Across", across), clueListText("Down", down)};
+    return {clueListText(clueListHeading(language, false), across),
+            clueListText(clueListHeading(language, true), down)};
 }
 
 CrosswordLayout layOutForPage(const std::vector<AnswerEntry>& entries, CrosswordLayoutOptions options,
-                              DrawingContext& measure, const CrosswordGroupSpace& space, const CrosswordClueStyle& style)
+                              DrawingContext& measure, const CrosswordGroupSpace& space, std::string_view language,
+                              const CrosswordClueStyle& style)
 {
     // Before the layout numbers them, the clues are guessed half across and
     // half down, numbered in turn: near enough to size the lists.
@@ -63,7 +66,8 @@ CrosswordLayout layOutForPage(const std::vector<AnswerEntry>& entries, Crossword
         guessed[i % 2].push_back({entries[i].clue, entries[i].letters, 0, 0, characterCount(entries[i].letters),
                                   i % 2 == 1, int(i) + 1});
     const GridRoomShapes shapes =
-        gridRoomShapes(measure, clueListText("Across", guessed[0]), clueListText("Down", guessed[1]), style, space);
+        gridRoomShapes(measure, clueListText(clueListHeading(language, false), guessed[0]),
+                       clueListText(clueListHeading(language, true), guessed[1]), style, space);
     options.timeLimit /= 2;
     std::optional<CrosswordLayout> best;
     CrosswordGroupLayout bestGroup;
@@ -71,7 +75,7 @@ CrosswordLayout layOutForPage(const std::vector<AnswerEntry>& entries, Crossword
         options.aspect = aspect;
         CrosswordLayout layout = layOutAnswers(entries, options);
         const CrosswordModel crossword = crosswordFromLayout(entries, layout);
-        const auto [across, down] = clueListTexts(crossword);
+        const auto [across, down] = clueListTexts(crossword, language);
         const CrosswordGroupLayout group =
             fitCrosswordGroup(measure, crossword.columns(), crossword.rows(), across, down, style, space);
         if (!best || layout.placedCount() > best->placedCount() ||
@@ -91,7 +95,8 @@ std::string namedWithLines(const std::vector<AnswerEntry>& entries, const std::v
     std::string text;
     for (const int i : which) {
         const AnswerEntry& e = entries[std::size_t(i)];
-        text += (text.empty() ? "\"" : ", \"") + e.answer + "\" (line " + std::to_string(e.line) + ")";
+        text += (text.empty() ? "" : ", ") +
+                withArgs(ztr("CrosswordFromList", "\"%1\" (line %2)"), {e.answer, std::to_string(e.line)});
     }
     return text;
 }
@@ -105,14 +110,17 @@ std::string unplacedMessage(const std::vector<AnswerEntry>& entries, const Cross
             (layout.placements[std::size_t(i)].pastSizeLimit ? pastLimit : unconnected).push_back(i);
     std::string text;
     if (!unconnected.empty())
-        text = (unconnected.size() == 1 ? "This answer could not be connected to the others: "
-                                        : "These answers could not be connected to the others: ") +
-               namedWithLines(entries, unconnected) + ".";
+        text = withArgs(unconnected.size() == 1
+                            ? ztr("CrosswordFromList", "This answer could not be connected to the others: %1.")
+                            : ztr("CrosswordFromList", "These answers could not be connected to the others: %1."),
+                        {namedWithLines(entries, unconnected)});
     if (!pastLimit.empty()) {
-        const std::string limit = std::to_string(layout.maxSide) + " × " + std::to_string(layout.maxSide);
         text += (text.empty() ? "" : " ") +
-                std::string(pastLimit.size() == 1 ? "This answer was left out" : "These answers were left out") +
-                " because the grid would pass the " + limit + " limit: " + namedWithLines(entries, pastLimit) + ".";
+                withArgs(pastLimit.size() == 1 ? ztr("CrosswordFromList", "This answer was left out because the grid "
+                                                                          "would pass the %1 × %1 limit: %2.")
+                                               : ztr("CrosswordFromList", "These answers were left out because the "
+                                                                          "grid would pass the %1 × %1 limit: %2."),
+                         {std::to_string(layout.maxSide), namedWithLines(entries, pastLimit)});
     }
     return text;
 }

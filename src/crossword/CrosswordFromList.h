@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,16 +29,18 @@ enum class EmptySquares {
 CrosswordModel crosswordFromLayout(const std::vector<AnswerEntry>& entries, const CrosswordLayout& layout,
                                    EmptySquares empty = EmptySquares::OutsideShape);
 
-// The across and down lists' text of a crossword, as its clue lists draw it.
-std::pair<std::string, std::string> clueListTexts(const CrosswordModel& crossword);
+// The across and down lists' text of a crossword, as its clue lists draw it
+// in a document of `language`.
+std::pair<std::string, std::string> clueListTexts(const CrosswordModel& crossword, std::string_view language);
 
 // Lays the entries out for `space`: in the shape of the room the grid has
 // with its clue lists under it and in that with them beside it (see
 // gridRoomShapes), keeping the layout that places more answers, then whose
 // group fits the space better (see betterGroupLayout), measured with `measure`
-// in the style's clue font. A time limit is shared by the two layouts.
+// in the style's clue font, the lists headed in `language`. A time limit is
+// shared by the two layouts.
 CrosswordLayout layOutForPage(const std::vector<AnswerEntry>& entries, CrosswordLayoutOptions options,
-                              DrawingContext& measure, const CrosswordGroupSpace& space,
+                              DrawingContext& measure, const CrosswordGroupSpace& space, std::string_view language,
                               const CrosswordClueStyle& style = {});
 
 // A sentence naming the answers the layout left out, with their lines, or

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "drawing/TextBoxHeight.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -12,8 +13,9 @@ namespace {
 constexpr std::chrono::milliseconds kPreviewTimeLimit{300};
 } // namespace
 
-CrosswordFromListDialog::CrosswordFromListDialog(std::string text, const CrosswordGroupSpace& page)
-    : listText(std::move(text)), page(page)
+CrosswordFromListDialog::CrosswordFromListDialog(std::string text, const CrosswordGroupSpace& page,
+                                                 std::string language)
+    : listText(std::move(text)), page(page), language(std::move(language))
 {
     layOut();
 }
@@ -50,7 +52,7 @@ bool CrosswordFromListDialog::openFile(std::string_view bytes, std::string_view 
     AnswerListError error;
     std::optional<std::string> text = answerListFromFile(bytes, answerFileFormat(name), error);
     if (!text) {
-        problem = std::string(name) + ": " + error.message;
+        problem = withArgs(ztr("CrosswordFromListDialog", "%1: %2"), {name, error.message});
         return false;
     }
     listText = std::move(*text);
@@ -74,7 +76,7 @@ void CrosswordFromListDialog::layOut()
     options.timeLimit = kPreviewTimeLimit;
     // The preview's own measure: the fit of the group placed measures again.
     EstimatedTextMeasure measure;
-    const CrosswordLayout layout = layOutForPage(*entries, options, measure, page);
+    const CrosswordLayout layout = layOutForPage(*entries, options, measure, page, language);
     problem = unplacedMessage(*entries, layout);
     result = crosswordFromLayout(*entries, layout, emptyAsBlocks ? EmptySquares::Blocks : EmptySquares::OutsideShape);
 }

@@ -8,6 +8,7 @@
 #include "crossword/AnswerList.h"
 #include "crossword/CrosswordFromList.h"
 #include "crossword/CrosswordModel.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -15,17 +16,24 @@ namespace zentrova {
 // it is typed, the preview showing the crossword OK takes.
 class CrosswordFromListDialog {
 public:
-    static constexpr const char* kTitle = "Crossword from Word List";
-    static constexpr const char* kListLabel = "&Answers and clues, one a line (answer, then a tab or \":\", then the clue):";
-    static constexpr const char* kOpenText = "&Open...";
-    static constexpr const char* kShuffleText = "&Shuffle";
-    static constexpr const char* kBlocksText = "Empty squares as black &blocks";
-    static constexpr const char* kTitleLabel = "&Title over the crossword (none when empty):";
-    static constexpr const char* kFileFilter = "Word lists (*.txt *.csv);;All files (*)";
+    static constexpr const char* kTitle = ZT_NOOP("CrosswordFromListDialog", "Crossword from Word List");
+    static constexpr const char* kListLabel =
+        ZT_NOOP("CrosswordFromListDialog",
+                "&Answers and clues, one a line (answer, then a tab or \":\", then the clue):");
+    static constexpr const char* kOpenText = ZT_NOOP("CrosswordFromListDialog", "&Open...");
+    static constexpr const char* kShuffleText = ZT_NOOP("CrosswordFromListDialog", "&Shuffle");
+    static constexpr const char* kBlocksText = ZT_NOOP("CrosswordFromListDialog", "Empty squares as black &blocks");
+    static constexpr const char* kTitleLabel =
+        ZT_NOOP("CrosswordFromListDialog", "&Title over the crossword (none when empty):");
+    static constexpr const char* kFileFilter =
+        ZT_NOOP("CrosswordFromListDialog", "Word lists (*.txt *.csv);;All files (*)");
 
     // The grid is laid out in the shape that suits `page` with its clues
-    // (see layOutForPage): by default an A4 page less a 10 mm margin.
-    explicit CrosswordFromListDialog(std::string text = {}, const CrosswordGroupSpace& page = defaultPage());
+    // (see layOutForPage): by default an A4 page less a 10 mm margin. The
+    // clue lists are measured with their headings in `language`, the
+    // document's.
+    explicit CrosswordFromListDialog(std::string text = {}, const CrosswordGroupSpace& page = defaultPage(),
+                                     std::string language = interfaceLanguage());
     static CrosswordGroupSpace defaultPage();
 
     // The list as it stands; every change lays the crossword out again.
@@ -62,6 +70,7 @@ private:
     std::string listText;
     std::string titleText;
     CrosswordGroupSpace page;
+    std::string language;
     bool emptyAsBlocks = false;
     std::uint32_t layoutSeed = 1;
     std::optional<std::vector<AnswerEntry>> entries;

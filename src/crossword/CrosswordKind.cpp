@@ -9,6 +9,7 @@
 #include "crossword/XWordAnswer.h"
 #include "crossword/XWordClue.h"
 #include "dialogs/Ui.h"
+#include "foundation/Translate.h"
 #include "model/DocumentModel.h"
 
 namespace zentrova {
@@ -27,7 +28,7 @@ std::optional<GroupPlacer> crosswordFromList(DocumentModel& model)
     CrosswordGroupSpace page = CrosswordFromListDialog::defaultPage();
     page.area = pageAreaAt(model.pageLayout(), 0);
     page.pageHeightMm = model.pageLayout().getPageSize().y.millimetres;
-    CrosswordFromListDialog dialog({}, page);
+    CrosswordFromListDialog dialog({}, page, model.language());
     dialog.asksTitle = true;
     if (!model.ui().run(dialog) || !dialog.pressOk())
         return std::nullopt;
@@ -60,12 +61,14 @@ void registerCrosswordKind()
                      itemElement<XWordAnswer>("xwordanswer")},
         .build = buildCrossword,
         .clickSize = square,
-        .insert = {ID_INSERT_CROSSWORD, "New &Crossword", "Add New Crossword", "New Crossword",
-                   ":/icons/crossword.svg"},
-        .preparedInserts = {{{ID_INSERT_CROSSWORD_LIST, "Crossword from Word &List...",
-                              "Lay out a crossword from a list of answers and clues", "Crossword from Word List",
-                              nullptr},
-                             crosswordFromList, square, "Click on the page where the crossword should go"}},
+        // The command table's texts, translated where the menus show them.
+        .insert = {ID_INSERT_CROSSWORD, ZT_NOOP("Command", "New &Crossword"), ZT_NOOP("Command", "Add New Crossword"),
+                   ZT_NOOP("Command", "New Crossword"), ":/icons/crossword.svg"},
+        .preparedInserts = {{{ID_INSERT_CROSSWORD_LIST, ZT_NOOP("Command", "Crossword from Word &List..."),
+                              ZT_NOOP("Command", "Lay out a crossword from a list of answers and clues"),
+                              ZT_NOOP("Command", "Crossword from Word List"), nullptr},
+                             crosswordFromList, square,
+                             ZT_NOOP("Command", "Click on the page where the crossword should go")}},
     });
 }
 

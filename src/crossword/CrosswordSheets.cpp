@@ -117,7 +117,7 @@ std::vector<CrosswordSheetMiss> buildCrosswordSheets(DocumentModel& model, const
                                         kGroupGapMm);
         CrosswordLayoutOptions layoutOptions;
         layoutOptions.seed = options.seed + std::uint32_t(k);
-        const CrosswordLayout layout = layOutForPage(entries, layoutOptions, measure, space);
+        const CrosswordLayout layout = layOutForPage(entries, layoutOptions, measure, space, model.language());
         if (std::string message = unplacedMessage(entries, layout); !message.empty())
             misses.push_back({k + 1, std::move(message)});
         const CrosswordModel crossword =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/PuzzleShowPage.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -11,7 +12,12 @@ public:
     static constexpr int kResource = 154;
     enum Check : int { kPuzzleCheck = kPuzzle, kCluesCheck = kLists, kSolutionCheck = kSolution };
 
-    CrosswordShowPage() : PuzzleShowPage(kResource, "Show &Clues", "Check this box to show the clues") {}
+    // Shown through the page's table of boxes, under its context.
+    CrosswordShowPage()
+        : PuzzleShowPage(kResource, ZT_NOOP("PuzzleShowPage", "Show &Clues"),
+                         ZT_NOOP("PuzzleShowPage", "Check this box to show the clues"))
+    {
+    }
 
     bool puzzle = true;
     bool clues = true;

@@ -1,6 +1,7 @@
 #include "crossword/CrosswordStylePages.h"
 
 #include "dialogs/TreePropertyDialog.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -16,11 +17,11 @@ void GridStylePages::load(const CrosswordGridStyle& s, int units)
 void GridStylePages::addTo(TreePropertyDialog& dialog, const std::string& caption)
 {
     dialog.addPage(heading, caption);
-    dialog.addPage(font, "Font", &heading);
-    dialog.addPage(fill, "Fill", &heading);
-    dialog.addPage(fore, "Foreground", &heading);
-    dialog.addPage(border, "Border", &heading);
-    dialog.addPage(grid, "Grid", &heading);
+    dialog.addPage(font, ztr("CrosswordStylePages", "Font"), &heading);
+    dialog.addPage(fill, ztr("CrosswordStylePages", "Fill"), &heading);
+    dialog.addPage(fore, ztr("CrosswordStylePages", "Foreground"), &heading);
+    dialog.addPage(border, ztr("CrosswordStylePages", "Border"), &heading);
+    dialog.addPage(grid, ztr("CrosswordStylePages", "Grid"), &heading);
 }
 
 void GridStylePages::store(CrosswordGridStyle& s, int units) const

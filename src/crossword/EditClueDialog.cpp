@@ -1,6 +1,7 @@
 #include "crossword/EditClueDialog.h"
 
 #include "crossword/ClueSuggestions.h"
+#include "foundation/Translate.h"
 #include "foundation/Utf8.h"
 #include "dialogs/Ui.h"
 
@@ -8,8 +9,9 @@ namespace zentrova {
 
 std::string editClueTitle(const CrosswordWord& word)
 {
-    return "Edit Clue " + std::to_string(word.number) + (word.down ? " Down, " : " Across, ") +
-           std::to_string(word.length) + " Letters";
+    return withArgs(word.down ? ztr("EditClueDialog", "Edit Clue %1 Down, %2 Letters")
+                              : ztr("EditClueDialog", "Edit Clue %1 Across, %2 Letters"),
+                    {std::to_string(word.number), std::to_string(word.length)});
 }
 
 EditClueDialog::EditClueDialog(const CrosswordWord& word)
@@ -29,7 +31,7 @@ void EditClueDialog::answerChanged()
     suggestions.clear();
     const int letters = characterCount(answerText);
     if (letters == 0 || (expectedLength > 0 && letters != expectedLength)) {
-        suggestionNote = "Suggested clues come with the whole answer";
+        suggestionNote = ztr("EditClueDialog", "Suggested clues come with the whole answer");
         return;
     }
     if (!suggester && databaseError.empty())
@@ -39,7 +41,9 @@ void EditClueDialog::answerChanged()
         return;
     }
     suggestions = suggester->suggestions(answerText);
-    suggestionNote = suggestions.empty() ? "WordNet has no definition of " + answerText + " to suggest" : "";
+    suggestionNote = suggestions.empty()
+                         ? withArgs(ztr("EditClueDialog", "WordNet has no definition of %1 to suggest"), {answerText})
+                         : "";
 }
 
 void EditClueDialog::takeSuggestion(int index)
@@ -51,7 +55,7 @@ void EditClueDialog::takeSuggestion(int index)
 bool EditClueDialog::pressOk(Ui& ui)
 {
     if (!answerText.empty() && characterCount(answerText) != expectedLength) {
-        ui.messageBox(kWrongLength, MessageIcon::Warning, MessageButtons::Ok);
+        ui.messageBox(ztr("EditClueDialog", kWrongLength), MessageIcon::Warning, MessageButtons::Ok);
         return false;
     }
     clue = clueText;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "crossword/CrosswordWord.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -18,16 +19,17 @@ public:
     static constexpr int kClueEdit = 1034;
     static constexpr int kAnswerEdit = 1035;
     static constexpr int kSuggestionList = 1036;
-    static constexpr const char* kClueLabel = "&Clue:";
-    static constexpr const char* kAnswerLabel = "&Answer:";
-    static constexpr const char* kSuggestionsLabel = "&Suggestions:";
-    static constexpr const char* kWrongLength = "Your answer has the wrong number of letters";
+    static constexpr const char* kClueLabel = ZT_NOOP("EditClueDialog", "&Clue:");
+    static constexpr const char* kAnswerLabel = ZT_NOOP("EditClueDialog", "&Answer:");
+    static constexpr const char* kSuggestionsLabel = ZT_NOOP("EditClueDialog", "&Suggestions:");
+    static constexpr const char* kWrongLength =
+        ZT_NOOP("EditClueDialog", "Your answer has the wrong number of letters");
 
     // Filled from the word: "Edit Clue 5 Across, 6 Letters", its clue and answer.
     explicit EditClueDialog(const CrosswordWord& word);
     EditClueDialog() = default;
 
-    std::string title = "Edit Clue";
+    std::string title = ztr("EditClueDialog", "Edit Clue");
     std::string clue;
     std::string answer;
     int expectedLength = 0;

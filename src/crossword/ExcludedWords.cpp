@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "foundation/TextLines.h"
+#include "foundation/Translate.h"
 #include "foundation/UnicodeLetters.h"
 #include "foundation/Utf8.h"
 #include "foundation/WholeFile.h"
@@ -71,7 +72,7 @@ bool addExcludedWordsFile(const std::string& path, ExcludedWords& into, std::str
 {
     std::string bytes, reason;
     if (!readWholeFile(path, bytes, reason, kMaxExclusionBytes)) {
-        error = "Cannot read the excluded words " + path + ": " + reason;
+        error = withArgs(ztr("ExcludedWords", "Cannot read the excluded words %1: %2"), {path, reason});
         return false;
     }
     into.addText(bytes);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "foundation/Translate.h"
+
 namespace zentrova {
 
 SortedLineFile::~SortedLineFile() { close(); }
@@ -29,7 +31,7 @@ bool SortedLineFile::open(const std::string& path, std::string& reason)
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reason = "not a regular file";
+        reason = ztr("SortedLineFile", "not a regular file");
         ::close(fd);
         return false;
     }

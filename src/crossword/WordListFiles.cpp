@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "crossword/ScowlWordList.h"
+#include "foundation/Translate.h"
 #include "foundation/WholeFile.h"
 
 namespace zentrova {
@@ -34,38 +35,38 @@ struct Known {
 };
 
 constexpr Known kKnownLists[] = {
-    {"american-english", "American English"},
-    {"american-english-small", "American English (small)"},
-    {"american-english-large", "American English (large)"},
-    {"american-english-huge", "American English (huge)"},
-    {"american-english-insane", "American English (insane)"},
-    {"british-english", "British English"},
-    {"british-english-small", "British English (small)"},
-    {"british-english-large", "British English (large)"},
-    {"british-english-huge", "British English (huge)"},
-    {"british-english-insane", "British English (insane)"},
-    {"canadian-english", "Canadian English"},
-    {"canadian-english-small", "Canadian English (small)"},
-    {"canadian-english-large", "Canadian English (large)"},
-    {"canadian-english-huge", "Canadian English (huge)"},
-    {"canadian-english-insane", "Canadian English (insane)"},
-    {"ngerman", "German"},
-    {"ogerman", "German (traditional spelling)"},
-    {"swiss", "Swiss German"},
-    {"french", "French"},
-    {"italian", "Italian"},
-    {"spanish", "Spanish"},
-    {"portuguese", "Portuguese"},
-    {"brazilian", "Brazilian Portuguese"},
-    {"catala", "Catalan"},
-    {"dutch", "Dutch"},
-    {"danish", "Danish"},
-    {"swedish", "Swedish"},
-    {"bokmaal", "Norwegian Bokmål"},
-    {"nynorsk", "Norwegian Nynorsk"},
-    {"polish", "Polish"},
-    {"bulgarian", "Bulgarian"},
-    {"ukrainian", "Ukrainian"},
+    {"american-english", ZT_NOOP("WordListFiles", "American English")},
+    {"american-english-small", ZT_NOOP("WordListFiles", "American English (small)")},
+    {"american-english-large", ZT_NOOP("WordListFiles", "American English (large)")},
+    {"american-english-huge", ZT_NOOP("WordListFiles", "American English (huge)")},
+    {"american-english-insane", ZT_NOOP("WordListFiles", "American English (insane)")},
+    {"british-english", ZT_NOOP("WordListFiles", "British English")},
+    {"british-english-small", ZT_NOOP("WordListFiles", "British English (small)")},
+    {"british-english-large", ZT_NOOP("WordListFiles", "British English (large)")},
+    {"british-english-huge", ZT_NOOP("WordListFiles", "British English (huge)")},
+    {"british-english-insane", ZT_NOOP("WordListFiles", "British English (insane)")},
+    {"canadian-english", ZT_NOOP("WordListFiles", "Canadian English")},
+    {"canadian-english-small", ZT_NOOP("WordListFiles", "Canadian English (small)")},
+    {"canadian-english-large", ZT_NOOP("WordListFiles", "Canadian English (large)")},
+    {"canadian-english-huge", ZT_NOOP("WordListFiles", "Canadian English (huge)")},
+    {"canadian-english-insane", ZT_NOOP("WordListFiles", "Canadian English (insane)")},
+    {"ngerman", ZT_NOOP("WordListFiles", "German")},
+    {"ogerman", ZT_NOOP("WordListFiles", "German (traditional spelling)")},
+    {"swiss", ZT_NOOP("WordListFiles", "Swiss German")},
+    {"french", ZT_NOOP("WordListFiles", "French")},
+    {"italian", ZT_NOOP("WordListFiles", "Italian")},
+    {"spanish", ZT_NOOP("WordListFiles", "Spanish")},
+    {"portuguese", ZT_NOOP("WordListFiles", "Portuguese")},
+    {"brazilian", ZT_NOOP("WordListFiles", "Brazilian Portuguese")},
+    {"catala", ZT_NOOP("WordListFiles", "Catalan")},
+    {"dutch", ZT_NOOP("WordListFiles", "Dutch")},
+    {"danish", ZT_NOOP("WordListFiles", "Danish")},
+    {"swedish", ZT_NOOP("WordListFiles", "Swedish")},
+    {"bokmaal", ZT_NOOP("WordListFiles", "Norwegian Bokmål")},
+    {"nynorsk", ZT_NOOP("WordListFiles", "Norwegian Nynorsk")},
+    {"polish", ZT_NOOP("WordListFiles", "Polish")},
+    {"bulgarian", ZT_NOOP("WordListFiles", "Bulgarian")},
+    {"ukrainian", ZT_NOOP("WordListFiles", "Ukrainian")},
 };
 
 // "words" is the system's default, a link to one of the others; dotted names and
@@ -110,10 +111,11 @@ std::list<CachedList> cache; // most recently used first
 LoadedWordList checked(std::shared_ptr<const WordList> list, const std::string& name)
 {
     if (list->badScoreLine() > 0)
-        return {nullptr, "The word list " + name + ", line " + std::to_string(list->badScoreLine()) + " (\"" +
-                             list->badScoreText() + "\"): the score after the semicolon must be a whole number from 0 to 100"};
+        return {nullptr, withArgs(ztr("WordListFiles", "The word list %1, line %2 (\"%3\"): the score after the "
+                                                       "semicolon must be a whole number from 0 to 100"),
+                                  {name, std::to_string(list->badScoreLine()), list->badScoreText()})};
     if (list->empty())
-        return {nullptr, "The word list " + name + " has no words of letters only"};
+        return {nullptr, withArgs(ztr("WordListFiles", "The word list %1 has no words of letters only"), {name})};
     return {std::move(list), {}};
 }
 } // namespace
@@ -140,8 +142,8 @@ LoadedWordList loadWordList(const std::string& path)
             }
     }
     if (known && size > kMaxWordListBytes)
-        return {nullptr, "Cannot read the word list " + path + ": it is larger than " +
-                             std::to_string(kMaxWordListBytes >> 20) + " MB"};
+        return {nullptr, withArgs(ztr("WordListFiles", "Cannot read the word list %1: it is larger than %2 MB"),
+                                  {path, std::to_string(kMaxWordListBytes >> 20)})};
 
     // Read and index outside the lock, so that a fill from another list need not wait.
     std::string bytes, reason;
@@ -149,7 +151,7 @@ LoadedWordList loadWordList(const std::string& path)
     if (scowl)
         bytes = scowlListText(path);
     else if (!mapped.bytes && !readWholeFile(path, bytes, reason, kMaxWordListBytes))
-        return {nullptr, "Cannot read the word list " + path + ": " + reason};
+        return {nullptr, withArgs(ztr("WordListFiles", "Cannot read the word list %1: %2"), {path, reason})};
     LoadedWordList loaded =
         checked(std::make_shared<const WordList>(mapped.bytes ? std::string_view(mapped.bytes, mapped.size) : bytes), path);
     if (loaded.list && known) {
@@ -186,6 +188,8 @@ std::vector<InstalledWordList> installedWordLists(const std::string& folder)
             lists.push_back({f, (fs::path(folder) / f).string()});
     return lists;
 }
+
+std::string InstalledWordList::shownName() const { return ztr("WordListFiles", name.c_str()); }
 
 std::string defaultWordListPath(const std::string& folder)
 {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "crossword/WordList.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -28,12 +29,14 @@ LoadedWordList loadWordList(const std::string& path);
 // the file in messages.
 LoadedWordList wordListFromText(std::string_view text, const std::string& name);
 
-inline constexpr const char* kScoredEnglishName = "English (scored)";
+inline constexpr const char* kScoredEnglishName = ZT_NOOP("WordListFiles", "English (scored)");
 
 // A word list the system provides.
 struct InstalledWordList {
-    std::string name; // "American English"
+    std::string name; // "American English": in English, as --words takes it
     std::string path;
+    // The name as the interface shows it, in its language.
+    std::string shownName() const;
 };
 
 // The scored English list built from scowl's folder in it, when there, then

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "crossword/WordListFiles.h"
+#include "foundation/Translate.h"
 #include "foundation/UnicodeLetters.h"
 
 namespace zentrova {
@@ -54,7 +55,7 @@ std::string fileName(const std::string& path) { return std::filesystem::path(pat
 std::string installedNames(const std::vector<InstalledWordList>& lists)
 {
     if (lists.empty())
-        return "none is installed";
+        return ztr("WordListLanguages", "none is installed");
     std::string names, codes;
     for (const InstalledWordList& list : lists)
         names += (names.empty() ? "" : ", ") + list.name;
@@ -63,7 +64,9 @@ std::string installedNames(const std::vector<InstalledWordList>& lists)
                 return std::find(l.files.begin(), l.files.end(), fileName(list.path)) != l.files.end();
             }))
             codes += (codes.empty() ? "" : ", ") + std::string(l.code);
-    return "the installed ones are " + names + (codes.empty() ? "" : " (or by language: " + codes + ")");
+    if (codes.empty())
+        return withArgs(ztr("WordListLanguages", "the installed ones are %1"), {names});
+    return withArgs(ztr("WordListLanguages", "the installed ones are %1 (or by language: %2)"), {names, codes});
 }
 } // namespace
 
@@ -74,15 +77,16 @@ NamedWordList wordListNamed(const std::string& name, const std::string& folder)
         return {name, {}};
     const std::vector<InstalledWordList> lists = installedWordLists(folder);
     for (const InstalledWordList& list : lists)
-        if (sameName(name, list.name) || name == fileName(list.path))
+        if (sameName(name, list.name) || sameName(name, list.shownName()) || name == fileName(list.path))
             return {list.path, {}};
     if (const Language* language = languageNamed(name))
         for (const char* file : language->files)
             for (const InstalledWordList& list : lists)
                 if (fileName(list.path) == file)
                     return {list.path, {}};
-    return {{}, "--words " + name + ": no such file, and no installed word list of that language; " +
-                    installedNames(lists)};
+    return {{}, withArgs(ztr("WordListLanguages", "--words %1: no such file, and no installed word list of that "
+                                                  "language; %2"),
+                         {name, installedNames(lists)})};
 }
 
 } // namespace zentrova

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "foundation/Translate.h"
 #include "foundation/WholeFile.h"
 
 namespace zentrova {
@@ -82,7 +83,8 @@ std::string WordNet::defaultFolder()
 std::unique_ptr<WordNet> WordNet::open(const std::string& folder, std::string& error)
 {
     const std::string notInstalled =
-        "WordNet's database is not installed (" + folder + "): install the package wordnet-base";
+        withArgs(ztr("WordNet", "WordNet's database is not installed (%1): install the package wordnet-base"),
+                 {folder});
     if (!isFolder(folder)) {
         error = notInstalled;
         return nullptr;
@@ -98,7 +100,8 @@ std::unique_ptr<WordNet> WordNet::open(const std::string& folder, std::string& e
             if (!file->open(folder + "/" + name, reason)) {
                 error = p == 0 && file == &f.index
                             ? notInstalled
-                            : "WordNet's database in " + folder + " cannot be read: " + name + ": " + reason;
+                            : withArgs(ztr("WordNet", "WordNet's database in %1 cannot be read: %2: %3"),
+                                       {folder, name, reason});
                 return nullptr;
             }
         }

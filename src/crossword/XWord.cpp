@@ -5,6 +5,7 @@
 
 #include "crossword/CrosswordGridPainter.h"
 #include "crossword/XWordClue.h"
+#include "model/DocumentModel.h"
 #include "settings/Preferences.h"
 
 namespace zentrova {
@@ -37,7 +38,7 @@ void XWord::updateClueLists()
     model.recompute();
     // A word outside the grid (number 0, after the grid shrank) is not listed;
     // it stays in the model and returns when the grid grows again.
-    auto fill = [this](int slot, bool down, const char* heading) {
+    auto fill = [this](int slot, bool down) {
         // A list that names another crossword as its parent is not ours, even if
         // our child id (say, from pasted text) happens to find it.
         auto* list = dynamic_cast<XWordClue*>(getChild(slot));
@@ -49,10 +50,11 @@ void XWord::updateClueLists()
         std::stable_sort(words.begin(), words.end(),
                          [](const CrosswordWord& a, const CrosswordWord& b) { return a.number < b.number; });
         list->words = std::move(words);
-        list->heading = heading;
+        // A list is found through the owner, so there is one here.
+        list->heading = clueListHeading(owner->language(), down);
     };
-    fill(0, false, "Across");
-    fill(1, true, "Down");
+    fill(0, false);
+    fill(1, true);
 }
 
 } // namespace zentrova

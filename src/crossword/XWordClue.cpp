@@ -5,6 +5,7 @@
 
 #include "crossword/XWord.h"
 #include "drawing/TextPainter.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -19,6 +20,11 @@ void XWordClue::setDefaults()
 {
     PageItem::setDefaults();
     rect = LengthRect::mm(0, 25.4f, 0, 25.4f);
+}
+
+std::string clueListHeading(std::string_view language, bool down)
+{
+    return down ? ztrIn(language, "Puzzle", "Down") : ztrIn(language, "Puzzle", "Across");
 }
 
 std::string clueListText(const std::string& heading, const std::vector<CrosswordWord>& words)

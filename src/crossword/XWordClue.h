@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "crossword/CrosswordWord.h"
@@ -28,8 +29,12 @@ public:
     std::string listText() const;
 
     std::vector<CrosswordWord> words; // one direction, by number
-    std::string heading;              // "Across" or "Down"
+    std::string heading;              // "Across" or "Down", in the document's language
 };
+
+// A clue list's heading, "Across" or "Down", in `language`: a word the
+// document prints, so in its own language whatever the interface speaks.
+std::string clueListHeading(std::string_view language, bool down);
 
 // A clue list's text: the heading, then one line per word, "N. clue (length)".
 std::string clueListText(const std::string& heading, const std::vector<CrosswordWord>& words);

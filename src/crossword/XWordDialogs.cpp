@@ -13,6 +13,7 @@
 #include "model/DocumentModel.h"
 #include "model/SolutionShowing.h"
 #include "dialogs/Ui.h"
+#include "foundation/Translate.h"
 #include "settings/Preferences.h"
 
 namespace zentrova {
@@ -38,11 +39,11 @@ bool XWord::edit()
 {
     Ui& ui = uiOf(*this);
     TreePropertyDialog dialog;
-    dialog.setTitle("Edit Crossword");
+    dialog.setTitle(ztr("XWordDialogs", "Edit Crossword"));
     dialog.setConstantText("XWord");
     ClueListPage clues(ui);
     clues.model = model;
-    dialog.addPage(clues, "Clues");
+    dialog.addPage(clues, ztr("XWordDialogs", "Clues"));
     if (!ui.runDialog(dialog))
         return false;
     model = clues.model;
@@ -59,7 +60,7 @@ bool XWord::properties()
     XWordAnswer* solutionGrid = companion<XWordAnswer>(*this, 2);
 
     TreePropertyDialog dialog;
-    dialog.setTitle("Crossword Properties");
+    dialog.setTitle(ztr("XWordDialogs", "Crossword Properties"));
     dialog.setConstantText("XWord");
 
     ClueListPage clues(ui);
@@ -81,13 +82,13 @@ bool XWord::properties()
     if (solutionGrid)
         solutionStyle->load(*solutionGrid, units);
 
-    dialog.addPage(clues, "Clues");
-    dialog.addPage(show, "Show");
-    dialog.addPage(general, "General");
-    puzzleStyle.addTo(dialog, "Puzzle Grid");
-    clueStyle.addTo(dialog, "Clues");
+    dialog.addPage(clues, ztr("XWordDialogs", "Clues"));
+    dialog.addPage(show, ztr("XWordDialogs", "Show"));
+    dialog.addPage(general, ztr("XWordDialogs", "General"));
+    puzzleStyle.addTo(dialog, ztr("XWordDialogs", "Puzzle Grid"));
+    clueStyle.addTo(dialog, ztr("XWordDialogs", "Clues"));
     if (solutionGrid)
-        solutionStyle->addTo(dialog, "Solution");
+        solutionStyle->addTo(dialog, ztr("XWordDialogs", "Solution"));
     if (!ui.runDialog(dialog))
         return false;
 
@@ -95,8 +96,8 @@ bool XWord::properties()
     int acrossEnd = 0, downEnd = 0;
     model.extent(acrossEnd, downEnd);
     if (general.charwidth < acrossEnd || general.charheight < downEnd) {
-        if (ui.messageBox("You changed the size of the puzzle and the previous clue design no longer fits. Do you "
-                          "wish to clear the design?",
+        if (ui.messageBox(ztr("XWordDialogs", "You changed the size of the puzzle and the previous clue design no "
+                                              "longer fits. Do you wish to clear the design?"),
                           MessageIcon::Question, MessageButtons::OkCancel) != MessageChoice::Ok)
             return false;
         clues.model.clear();
@@ -127,7 +128,7 @@ bool XWord::properties()
 bool XWord::design()
 {
     Ui& ui = uiOf(*this);
-    CrosswordDesignDialog dialog(model, ui);
+    CrosswordDesignDialog dialog(model, ui, owner ? owner->language() : interfaceLanguage());
     if (!ui.run(dialog))
         return false;
     model = dialog.grid.model;

@@ -3,26 +3,40 @@
 #include <utility>
 
 #include "dialogs/Ui.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
+namespace {
+std::vector<std::string> smallToLarge()
+{
+    return {ztr("WizardDialogs", "&Small (7 by 7)"), ztr("WizardDialogs", "&Medium (9 by 9)"),
+            ztr("WizardDialogs", "&Large (11 by 11)")};
+}
+} // namespace
+
 WizardChoiceDialog::WizardChoiceDialog()
-    : ChoiceDialog("Zentrova Wizards", "What would you like to do?",
-                   {"Start a new &Crossword puzzle", "Start a new &Word search puzzle", "Start a new &blank document"})
+    : ChoiceDialog(ztr("WizardDialogs", "Zentrova Wizards"), ztr("WizardDialogs", "What would you like to do?"),
+                   {ztr("WizardDialogs", "Start a new &Crossword puzzle"),
+                    ztr("WizardDialogs", "Start a new &Word search puzzle"),
+                    ztr("WizardDialogs", "Start a new &blank document")})
 {
 }
 
-PuzzleSizeDialog::PuzzleSizeDialog() : PuzzleSizeDialog({"&Small (7 by 7)", "&Medium (9 by 9)", "&Large (11 by 11)"}) {}
+PuzzleSizeDialog::PuzzleSizeDialog() : PuzzleSizeDialog(smallToLarge()) {}
 
 PuzzleSizeDialog::PuzzleSizeDialog(std::vector<std::string> options)
-    : ChoiceDialog("Puzzle Size", "What size puzzle would you like?", std::move(options))
+    : ChoiceDialog(ztr("WizardDialogs", "Puzzle Size"), ztr("WizardDialogs", "What size puzzle would you like?"),
+                   std::move(options))
 {
 }
 
 PuzzleSizeDialog PuzzleSizeDialog::forCrossword()
 {
-    return PuzzleSizeDialog({"&Small (7 by 7)", "&Medium (9 by 9)", "&Large (11 by 11)", "&Daily (15 by 15)",
-                             "&Weekend (21 by 21)"});
+    std::vector<std::string> options = smallToLarge();
+    options.push_back(ztr("WizardDialogs", "&Daily (15 by 15)"));
+    options.push_back(ztr("WizardDialogs", "&Weekend (21 by 21)"));
+    return PuzzleSizeDialog(std::move(options));
 }
 
 int PuzzleSizeDialog::cellsFor(int answer)
@@ -37,18 +51,21 @@ int PuzzleSizeDialog::cellsFor(int answer)
 }
 
 CrosswordStyleDialog::CrosswordStyleDialog()
-    : ChoiceDialog("Puzzle Style", "What style of puzzle would you like?", {"&Traditional", "&Modern"})
+    : ChoiceDialog(ztr("WizardDialogs", "Puzzle Style"), ztr("WizardDialogs", "What style of puzzle would you like?"),
+                   {ztr("WizardDialogs", "&Traditional"), ztr("WizardDialogs", "&Modern")})
 {
 }
 
 WordSearchStyleDialog::WordSearchStyleDialog()
-    : ChoiceDialog("Puzzle Style", "What style of puzzle would you like?", {"With &Borders", "&No Borders"})
+    : ChoiceDialog(ztr("WizardDialogs", "Puzzle Style"), ztr("WizardDialogs", "What style of puzzle would you like?"),
+                   {ztr("WizardDialogs", "With &Borders"), ztr("WizardDialogs", "&No Borders")})
 {
 }
 
 PuzzleArrangementDialog::PuzzleArrangementDialog()
-    : ChoiceDialog("Puzzle Arrangement", "How would you like the puzzle arranged?",
-                   {"Clues &next to the grid", "Clues &under the grid"})
+    : ChoiceDialog(ztr("WizardDialogs", "Puzzle Arrangement"),
+                   ztr("WizardDialogs", "How would you like the puzzle arranged?"),
+                   {ztr("WizardDialogs", "Clues &next to the grid"), ztr("WizardDialogs", "Clues &under the grid")})
 {
 }
 

@@ -17,24 +17,26 @@
 #include "crossword/qt/CrosswordDesignGridWidget.h"
 #include "crossword/qt/CrosswordPatternBar.h"
 #include "dialogs/qt/QtMake.h"
+#include "foundation/qt/QtText.h"
 
 namespace zentrova {
 
 CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, QWidget* parent)
     : QDialog(parent), dialog(d), grid(makeChild<CrosswordDesignGridWidget>(d.grid, this)),
-      ok(makeChild<QPushButton>(tr("OK"), this)), cancel(makeChild<QPushButton>(tr("Cancel"), this)),
-      edit(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kEditText), this)),
-      remove(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kDeleteText), this)),
-      clear(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kClearText), this)),
-      list(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kListText), this)),
-      fill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillText), this)),
-      fillAgain(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kFillAgainText), this)),
-      clearFill(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kClearFillText), this)),
+      ok(makeChild<QPushButton>(qtr("CrosswordDesignDialogView", "OK"), this)),
+      cancel(makeChild<QPushButton>(qtr("CrosswordDesignDialogView", "Cancel"), this)),
+      edit(makeChild<QPushButton>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kEditText), this)),
+      remove(makeChild<QPushButton>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kDeleteText), this)),
+      clear(makeChild<QPushButton>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kClearText), this)),
+      list(makeChild<QPushButton>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kListText), this)),
+      fill(makeChild<QPushButton>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kFillText), this)),
+      fillAgain(makeChild<QPushButton>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kFillAgainText), this)),
+      clearFill(makeChild<QPushButton>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kClearFillText), this)),
       words(makeChild<QComboBox>(this)), pattern(makeChild<CrosswordPatternBar>(d.grid, this)),
       hint(makeChild<QLabel>(this)), minScore(makeChild<QSpinBox>(this)), quality(nullptr),
       progressDelay(makeChild<QTimer>(this)), progressTick(makeChild<QTimer>(this))
 {
-    setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
+    setWindowTitle(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kTitle));
     setSizeGripEnabled(true);
     ok->setDefault(true);
     for (QPushButton* b : {cancel, edit, remove, clear, list, fill, fillAgain, clearFill})
@@ -80,7 +82,7 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     connect(words, &QComboBox::activated, this, &CrosswordDesignDialogView::wordListPicked);
     minScore->setRange(0, 100);
     minScore->setValue(dialog.minScore());
-    minScore->setToolTip(QString::fromUtf8(CrosswordDesignDialog::kMinScoreTip));
+    minScore->setToolTip(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kMinScoreTip));
     connect(minScore, &QSpinBox::valueChanged, this, [this](int value) { dialog.setMinScore(value); });
 
     auto* buttons = makeChild<QVBoxLayout>();
@@ -105,12 +107,12 @@ CrosswordDesignDialogView::CrosswordDesignDialogView(CrosswordDesignDialog& d, Q
     // After the hint, which stays the dialog's first label.
     quality = makeChild<QLabel>(this);
     quality->setWordWrap(true);
-    auto* wordsLabel = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kWordsText), this);
+    auto* wordsLabel = makeChild<QLabel>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kWordsText), this);
     wordsLabel->setBuddy(words);
     auto* wordsRow = makeChild<QHBoxLayout>();
     wordsRow->addWidget(wordsLabel);
     wordsRow->addWidget(words, 1);
-    auto* minScoreLabel = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kMinScoreText), this);
+    auto* minScoreLabel = makeChild<QLabel>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kMinScoreText), this);
     minScoreLabel->setBuddy(minScore);
     wordsRow->addWidget(minScoreLabel);
     wordsRow->addWidget(minScore);
@@ -168,8 +170,9 @@ void CrosswordDesignDialogView::showProgress()
 {
     if (!worker || progress)
         return;
-    progress = new QProgressDialog(tr("Filling the crossword..."), tr("Cancel"), 0, 0, this);
-    progress->setWindowTitle(QString::fromUtf8(CrosswordDesignDialog::kTitle));
+    progress = new QProgressDialog(qtr("CrosswordDesignDialogView", "Filling the crossword..."),
+                                   qtr("CrosswordDesignDialogView", "Cancel"), 0, 0, this);
+    progress->setWindowTitle(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kTitle));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(0);
     connect(progress, &QProgressDialog::canceled, this, [this] { dialog.cancelFill = true; });
@@ -180,7 +183,8 @@ void CrosswordDesignDialogView::showProgress()
 void CrosswordDesignDialogView::tickProgress()
 {
     if (progress)
-        progress->setLabelText(tr("Filling the crossword: %1 s so far...").arg(fillClock.elapsed() / 1000));
+        progress->setLabelText(
+            qtr("CrosswordDesignDialogView", "Filling the crossword: %1 s so far...").arg(fillClock.elapsed() / 1000));
 }
 
 void CrosswordDesignDialogView::showQuality()
@@ -209,11 +213,11 @@ void CrosswordDesignDialogView::listWordLists()
     words->clear();
     const std::string current = dialog.wordListPath();
     for (const InstalledWordList& choice : dialog.wordListChoices()) {
-        words->addItem(QString::fromStdString(choice.name), QString::fromStdString(choice.path));
+        words->addItem(QString::fromStdString(choice.shownName()), QString::fromStdString(choice.path));
         if (choice.path == current)
             words->setCurrentIndex(words->count() - 1);
     }
-    words->addItem(tr("Other File..."));
+    words->addItem(qtr("CrosswordDesignDialogView", "Other File..."));
 }
 
 void CrosswordDesignDialogView::wordListPicked(int index)
@@ -224,7 +228,8 @@ void CrosswordDesignDialogView::wordListPicked(int index)
         return;
     }
     const QString chosen =
-        QFileDialog::getOpenFileName(this, tr("Word List"), QString::fromStdString(dialog.wordListPath()));
+        QFileDialog::getOpenFileName(this, qtr("CrosswordDesignDialogView", "Word List"),
+                                     QString::fromStdString(dialog.wordListPath()));
     if (!chosen.isEmpty())
         dialog.chooseWordList(chosen.toStdString());
     listWordLists();

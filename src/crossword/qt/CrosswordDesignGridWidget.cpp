@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "crossword/CrosswordDesignGrid.h"
+#include "foundation/qt/QtText.h"
 
 namespace zentrova {
 
@@ -27,7 +28,7 @@ CrosswordDesignGridWidget::CrosswordDesignGridWidget(CrosswordDesignGrid& g, QWi
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(120, 120);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(tr("Crossword grid"));
+    setAccessibleName(qtr("CrosswordDesignGridWidget", "Crossword grid"));
     grid.setClientSize(width(), height());
 }
 

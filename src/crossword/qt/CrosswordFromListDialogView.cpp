@@ -20,6 +20,7 @@
 #include "crossword/CrosswordGridPainter.h"
 #include "dialogs/qt/QtMake.h"
 #include "drawing/qt/QPainterContext.h"
+#include "foundation/qt/QtText.h"
 
 namespace zentrova {
 
@@ -27,14 +28,15 @@ namespace {
 // The largest file Open reads: far beyond any word list.
 constexpr qint64 kMaxListBytes = 4 << 20;
 
-QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+// One of the dialog's texts, in the interface language.
+QString dialogText(const char* text) { return qtr("CrosswordFromListDialog", text); }
 } // namespace
 
 CrosswordPreviewWidget::CrosswordPreviewWidget(const CrosswordFromListDialog& d, QWidget* parent)
     : QWidget(parent), dialog(d)
 {
     setMinimumSize(240, 240);
-    setAccessibleName(tr("Preview"));
+    setAccessibleName(qtr("CrosswordFromListDialogView", "Preview"));
 }
 
 void CrosswordPreviewWidget::paintEvent(QPaintEvent*)
@@ -57,16 +59,17 @@ void CrosswordPreviewWidget::paintEvent(QPaintEvent*)
 
 CrosswordFromListDialogView::CrosswordFromListDialogView(CrosswordFromListDialog& d, QWidget* parent)
     : QDialog(parent), dialog(d), list(makeChild<QPlainTextEdit>(this)),
-      open(makeChild<QPushButton>(fromUtf8(CrosswordFromListDialog::kOpenText), this)),
-      blocks(makeChild<QCheckBox>(fromUtf8(CrosswordFromListDialog::kBlocksText), this)),
-      shuffle(makeChild<QPushButton>(fromUtf8(CrosswordFromListDialog::kShuffleText), this)),
+      open(makeChild<QPushButton>(dialogText(CrosswordFromListDialog::kOpenText), this)),
+      blocks(makeChild<QCheckBox>(dialogText(CrosswordFromListDialog::kBlocksText), this)),
+      shuffle(makeChild<QPushButton>(dialogText(CrosswordFromListDialog::kShuffleText), this)),
       title(makeChild<QLineEdit>(this)),
       grid(makeChild<CrosswordPreviewWidget>(d, this)), message(makeChild<QLabel>(this)),
-      ok(makeChild<QPushButton>(tr("OK"), this)), cancel(makeChild<QPushButton>(tr("Cancel"), this))
+      ok(makeChild<QPushButton>(qtr("CrosswordFromListDialogView", "OK"), this)),
+      cancel(makeChild<QPushButton>(qtr("CrosswordFromListDialogView", "Cancel"), this))
 {
-    setWindowTitle(fromUtf8(CrosswordFromListDialog::kTitle));
+    setWindowTitle(dialogText(CrosswordFromListDialog::kTitle));
     setSizeGripEnabled(true);
-    auto* label = makeChild<QLabel>(fromUtf8(CrosswordFromListDialog::kListLabel), this);
+    auto* label = makeChild<QLabel>(dialogText(CrosswordFromListDialog::kListLabel), this);
     label->setBuddy(list);
     label->setWordWrap(true);
     list->setPlainText(QString::fromStdString(dialog.text()));
@@ -109,7 +112,7 @@ CrosswordFromListDialogView::CrosswordFromListDialogView(CrosswordFromListDialog
     options->addStretch(1);
     options->addWidget(shuffle);
     left->addLayout(options);
-    auto* titleLabel = makeChild<QLabel>(fromUtf8(CrosswordFromListDialog::kTitleLabel), this);
+    auto* titleLabel = makeChild<QLabel>(dialogText(CrosswordFromListDialog::kTitleLabel), this);
     titleLabel->setBuddy(title);
     title->setText(QString::fromStdString(dialog.title()));
     left->addWidget(titleLabel);
@@ -143,13 +146,13 @@ void CrosswordFromListDialogView::showLayout()
 
 void CrosswordFromListDialogView::openFile()
 {
-    const QString name = QFileDialog::getOpenFileName(this, tr("Open Word List"), QString(),
-                                                      fromUtf8(CrosswordFromListDialog::kFileFilter));
+    const QString name = QFileDialog::getOpenFileName(this, qtr("CrosswordFromListDialogView", "Open Word List"),
+                                                      QString(), dialogText(CrosswordFromListDialog::kFileFilter));
     if (name.isEmpty())
         return;
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        message->setText(tr("%1 could not be read: %2").arg(name, file.errorString()));
+        message->setText(qtr("CrosswordFromListDialogView", "%1 could not be read: %2").arg(name, file.errorString()));
         return;
     }
     const QByteArray bytes = file.read(kMaxListBytes);

@@ -19,6 +19,7 @@
 #include "dialogs/qt/PuzzleGeneralPageView.h"
 #include "dialogs/qt/PuzzleShowPageView.h"
 #include "dialogs/qt/QtMake.h"
+#include "foundation/qt/QtText.h"
 
 namespace zentrova {
 
@@ -29,12 +30,12 @@ public:
     explicit ClueListPageView(ClueListPage& p) : page(p)
     {
         list = makeChild<QListWidget>(this);
-        list->setAccessibleName(tr("Clues"));
+        list->setAccessibleName(qtr("ClueListPageView", "Clues"));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         for (const std::string& line : page.lines)
             list->addItem(QString::fromStdString(line));
-        edit = pageButton(this, ClueListPage::kEditText);
+        edit = pageButton(this, ztr("ClueListPage", ClueListPage::kEditText).c_str());
         edit->setEnabled(page.editEnabled());
 
         // Edit needs a selected line; the current row alone (given on focus) is not one.

@@ -11,6 +11,7 @@
 #include "crossword/CrosswordDesignDialog.h"
 #include "crossword/CrosswordDesignGrid.h"
 #include "dialogs/qt/QtMake.h"
+#include "foundation/qt/QtText.h"
 
 namespace zentrova {
 
@@ -30,18 +31,21 @@ QSpinBox* sizeBox(int value, QWidget* parent)
 } // namespace
 
 CrosswordPatternBar::CrosswordPatternBar(CrosswordDesignGrid& g, QWidget* parent)
-    : QWidget(parent), grid(g), blocks(makeChild<QCheckBox>(QString::fromUtf8(CrosswordDesignDialog::kBlocksText), this)),
+    : QWidget(parent), grid(g),
+      blocks(makeChild<QCheckBox>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kBlocksText), this)),
       symmetry(makeChild<QComboBox>(this)), columns(sizeBox(g.model.columns(), this)),
       rows(sizeBox(g.model.rows(), this)),
-      newGrid(makeChild<QPushButton>(QString::fromUtf8(CrosswordDesignDialog::kNewGridText), this)),
-      presets{makeChild<QPushButton>(tr("1&5 × 15"), this), makeChild<QPushButton>(tr("2&1 × 21"), this)}
+      newGrid(makeChild<QPushButton>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kNewGridText), this)),
+      presets{makeChild<QPushButton>(qtr("CrosswordPatternBar", "1&5 × 15"), this),
+              makeChild<QPushButton>(qtr("CrosswordPatternBar", "2&1 × 21"), this)}
 {
     blocks->setChecked(grid.blockMode());
     // In the order of BlockSymmetry.
-    symmetry->addItems({tr("Rotational (half turn)"), tr("Mirror (left to right)"), tr("None")});
+    symmetry->addItems({qtr("CrosswordPatternBar", "Rotational (half turn)"),
+                        qtr("CrosswordPatternBar", "Mirror (left to right)"), qtr("CrosswordPatternBar", "None")});
     symmetry->setCurrentIndex(int(grid.symmetry));
-    columns->setAccessibleName(tr("Columns"));
-    rows->setAccessibleName(tr("Rows"));
+    columns->setAccessibleName(qtr("CrosswordPatternBar", "Columns"));
+    rows->setAccessibleName(qtr("CrosswordPatternBar", "Rows"));
     for (QPushButton* b : {newGrid, presets[0], presets[1]})
         b->setAutoDefault(false);
 
@@ -61,9 +65,9 @@ CrosswordPatternBar::CrosswordPatternBar(CrosswordDesignGrid& g, QWidget* parent
             startGrid(kPresetSizes[i], kPresetSizes[i]);
         });
 
-    auto* symmetryLabel = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kSymmetryText), this);
+    auto* symmetryLabel = makeChild<QLabel>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kSymmetryText), this);
     symmetryLabel->setBuddy(symmetry);
-    auto* sizeLabel = makeChild<QLabel>(QString::fromUtf8(CrosswordDesignDialog::kSizeText), this);
+    auto* sizeLabel = makeChild<QLabel>(qtr("CrosswordDesignDialog", CrosswordDesignDialog::kSizeText), this);
     sizeLabel->setBuddy(columns);
     auto* layout = makeChild<QGridLayout>(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,7 +79,7 @@ CrosswordPatternBar::CrosswordPatternBar(CrosswordDesignGrid& g, QWidget* parent
     layout->addWidget(sizeLabel, 1, 0);
     auto* sizeRow = makeChild<QHBoxLayout>();
     sizeRow->addWidget(columns);
-    sizeRow->addWidget(makeChild<QLabel>(tr("by"), this));
+    sizeRow->addWidget(makeChild<QLabel>(qtr("CrosswordPatternBar", "by"), this));
     sizeRow->addWidget(rows);
     sizeRow->addWidget(newGrid);
     sizeRow->addWidget(presets[0]);

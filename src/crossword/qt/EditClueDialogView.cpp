@@ -12,13 +12,15 @@
 #include "crossword/EditClueDialog.h"
 #include "dialogs/qt/QtMake.h"
 #include "dialogs/qt/PlainMessageBox.h"
+#include "foundation/qt/QtText.h"
 
 namespace zentrova {
 
 EditClueDialogView::EditClueDialogView(EditClueDialog& d, QWidget* parent)
     : QDialog(parent), dialog(d), clue(makeChild<QLineEdit>(this)), answer(makeChild<QLineEdit>(this)),
       suggestions(makeChild<QListWidget>(this)), note(makeChild<QLabel>(this)),
-      ok(makeChild<QPushButton>(tr("OK"), this)), cancel(makeChild<QPushButton>(tr("Cancel"), this))
+      ok(makeChild<QPushButton>(qtr("EditClueDialogView", "OK"), this)),
+      cancel(makeChild<QPushButton>(qtr("EditClueDialogView", "Cancel"), this))
 {
     dialog.open();
     setWindowTitle(QString::fromStdString(dialog.title));
@@ -31,7 +33,7 @@ EditClueDialogView::EditClueDialogView(EditClueDialog& d, QWidget* parent)
         dialog.answerChanged();
         showSuggestions();
     });
-    suggestions->setAccessibleName(tr("Suggested clues"));
+    suggestions->setAccessibleName(qtr("EditClueDialogView", "Suggested clues"));
     suggestions->setWordWrap(true);
     suggestions->setAlternatingRowColors(true); // where a wrapped suggestion ends
     suggestions->setTextElideMode(Qt::ElideNone);
@@ -42,13 +44,13 @@ EditClueDialogView::EditClueDialogView(EditClueDialog& d, QWidget* parent)
     showSuggestions();
 
     auto* fields = makeChild<QFormLayout>();
-    auto* clueLabel = makeChild<QLabel>(QString::fromUtf8(EditClueDialog::kClueLabel), this);
+    auto* clueLabel = makeChild<QLabel>(qtr("EditClueDialog", EditClueDialog::kClueLabel), this);
     clueLabel->setBuddy(clue);
-    auto* answerLabel = makeChild<QLabel>(QString::fromUtf8(EditClueDialog::kAnswerLabel), this);
+    auto* answerLabel = makeChild<QLabel>(qtr("EditClueDialog", EditClueDialog::kAnswerLabel), this);
     answerLabel->setBuddy(answer);
     fields->addRow(clueLabel, clue);
     fields->addRow(answerLabel, answer);
-    auto* suggestionsLabel = makeChild<QLabel>(QString::fromUtf8(EditClueDialog::kSuggestionsLabel), this);
+    auto* suggestionsLabel = makeChild<QLabel>(qtr("EditClueDialog", EditClueDialog::kSuggestionsLabel), this);
     suggestionsLabel->setBuddy(suggestions);
     suggestionsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fields->addRow(suggestionsLabel, suggestions);
