@@ -34,7 +34,7 @@ bool QtCommandHost::runGridSettings(float& value, const std::string& unitName)
     return true;
 }
 
-bool QtCommandHost::runPageSetup(std::string& sizeName, float& width, float& height, int& pages)
+bool QtCommandHost::runPageSetup(std::string& sizeName, float& width, float& height, int& pages, std::string& language)
 {
     std::vector<PaperChoice> papers;
     for (const NamedPaperSize& paper : kPaperSizes)
@@ -44,12 +44,14 @@ bool QtCommandHost::runPageSetup(std::string& sizeName, float& width, float& hei
     dialog.width = width;
     dialog.height = height;
     dialog.pages = pages;
+    dialog.language = language;
     if (!runPageSetupDialog(dialog, &window))
         return false;
     sizeName = dialog.sizeName;
     width = dialog.width;
     height = dialog.height;
     pages = dialog.pages;
+    language = dialog.language;
     return true;
 }
 

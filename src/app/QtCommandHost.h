@@ -25,7 +25,7 @@ public:
 
     void updateAllViews() override;
     bool runGridSettings(float& value, const std::string& unitName) override;
-    bool runPageSetup(std::string& sizeName, float& width, float& height, int& pages) override;
+    bool runPageSetup(std::string& sizeName, float& width, float& height, int& pages, std::string& language) override;
     bool runUnits(int& unitIndex) override;
     OpenResult openWithDesktop(const std::string& file) override;
     std::string helpFilePath() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/CSAPrefsSubDlg.h"
+#include "foundation/Translate.h"
 #include "foundation/Colour.h"
 
 namespace zentrova {
@@ -10,10 +11,10 @@ class CFillPage : public CSAPrefsSubDlg {
 public:
     static constexpr int kResource = 137;
     enum Control : int { kFillCheck = 1011, kColourButton = 1012 };
-    static constexpr const char* kCheckText = "&Fill";
-    static constexpr const char* kColourButtonText = "Fill &Color...";
-    static constexpr const char* kCheckHelp = "Check this box for a solid color. Leave it unchecked for no fill.";
-    static constexpr const char* kColourHelp = "Select the fill color";
+    static constexpr const char* kCheckText = ZT_NOOP("CFillPage", "&Fill");
+    static constexpr const char* kColourButtonText = ZT_NOOP("CFillPage", "Fill &Color...");
+    static constexpr const char* kCheckHelp = ZT_NOOP("CFillPage", "Check this box for a solid color. Leave it unchecked for no fill.");
+    static constexpr const char* kColourHelp = ZT_NOOP("CFillPage", "Select the fill color");
 
     CFillPage() : CSAPrefsSubDlg(kResource) {}
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "foundation/Translate.h"
+
 namespace zentrova {
 
 namespace {
@@ -25,10 +27,6 @@ std::string_view numberPart(const std::string& text)
     return s;
 }
 
-std::string between(const char* what, const std::string& lo, const std::string& hi)
-{
-    return std::string("Please enter ") + what + " between " + lo + " and " + hi + ".";
-}
 
 } // namespace
 
@@ -46,13 +44,15 @@ std::variant<float, Refusal> parseFloatField(const std::string& text, float min,
     auto res = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     bool tooBig = res.ec == std::errc::result_out_of_range;
     if (s.empty() || res.ptr != s.data() + s.size() || (res.ec != std::errc() && !tooBig))
-        return Refusal{"Please enter a number.", field};
+        return Refusal{ztr("FieldExchange", "Please enter a number."), field};
     // "inf" and "nan" parse, but they are no width or size anyone can use.
     if (!tooBig && !std::isfinite(value))
-        return Refusal{"Please enter a number.", field};
+        return Refusal{ztr("FieldExchange", "Please enter a number."), field};
     float f = static_cast<float>(value);
     if (tooBig || !(f >= min && f <= max))
-        return Refusal{between("a number", formatShortFloat(min), formatShortFloat(max)), field};
+        return Refusal{withArgs(ztr("FieldExchange", "Please enter a number between %1 and %2."),
+                                {formatShortFloat(min), formatShortFloat(max)}),
+                       field};
     return f;
 }
 
@@ -63,9 +63,11 @@ std::variant<int, Refusal> parseIntField(const std::string& text, int min, int m
     auto res = std::from_chars(s.data(), s.data() + s.size(), value);
     bool tooBig = res.ec == std::errc::result_out_of_range;
     if (s.empty() || res.ptr != s.data() + s.size() || (res.ec != std::errc() && !tooBig))
-        return Refusal{"Please enter an integer.", field};
+        return Refusal{ztr("FieldExchange", "Please enter an integer."), field};
     if (tooBig || value < min || value > max)
-        return Refusal{between("an integer", std::to_string(min), std::to_string(max)), field};
+        return Refusal{withArgs(ztr("FieldExchange", "Please enter an integer between %1 and %2."),
+                                {std::to_string(min), std::to_string(max)}),
+                       field};
     return static_cast<int>(value);
 }
 

@@ -5,10 +5,12 @@
 
 #include "dialogs/CSAPrefsSubDlg.h"
 #include "foundation/Colour.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
 // The border and grid pages: a show box, a colour button and a line width.
+// Their texts are marked under "LineStylePages" and translated where shown.
 
 struct LinePageTexts {
     const char* check;
@@ -38,9 +40,11 @@ struct LineControls {
 class BorderPage : public CSAPrefsSubDlg {
 public:
     static constexpr int kResource = 138;
-    static constexpr LinePageTexts kTexts{"&Border", "Border &Color...",
-                                          "Check this box to draw a border around the object",
-                                          "Select the border color", "Select the border thickness"};
+    static constexpr LinePageTexts kTexts{ZT_NOOP("LineStylePages", "&Border"),
+                                          ZT_NOOP("LineStylePages", "Border &Color..."),
+                                          ZT_NOOP("LineStylePages", "Check this box to draw a border around the object"),
+                                          ZT_NOOP("LineStylePages", "Select the border color"),
+                                          ZT_NOOP("LineStylePages", "Select the border thickness")};
 
     BorderPage() : CSAPrefsSubDlg(kResource) {}
 
@@ -60,9 +64,11 @@ public:
 class GridPage : public CSAPrefsSubDlg {
 public:
     static constexpr int kResource = 146;
-    static constexpr LinePageTexts kTexts{"&Grid", "Grid &Color...",
-                                          "Check this box to draw a grid inside the object",
-                                          "Select the grid color", "Select the grid thickness"};
+    static constexpr LinePageTexts kTexts{ZT_NOOP("LineStylePages", "&Grid"),
+                                          ZT_NOOP("LineStylePages", "Grid &Color..."),
+                                          ZT_NOOP("LineStylePages", "Check this box to draw a grid inside the object"),
+                                          ZT_NOOP("LineStylePages", "Select the grid color"),
+                                          ZT_NOOP("LineStylePages", "Select the grid thickness")};
 
     GridPage() : CSAPrefsSubDlg(kResource) {}
 

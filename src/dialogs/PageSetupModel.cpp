@@ -1,7 +1,9 @@
 #include "dialogs/PageSetupModel.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "foundation/OfferedLanguages.h"
 
 namespace zentrova {
 
@@ -24,6 +26,8 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b)
 PageSetupModel::PageSetupModel(std::vector<PaperChoice> papers, int units)
     : paperList(std::move(papers)), units(units == 1 ? 1 : 0), unit(units == 1 ? "inches" : "mm")
 {
+    for (const OfferedLanguage& offered : offeredLanguages())
+        languageList.push_back({offered.code, offered.ownName});
 }
 
 void PageSetupModel::loadControls()
@@ -39,6 +43,12 @@ void PageSetupModel::loadControls()
         }
     }
     selectSize(paperList.empty() ? -1 : found);
+
+    auto same = [this](const LanguageChoice& choice) { return choice.code == language; };
+    auto chosen = std::find_if(languageList.begin(), languageList.end(), same);
+    if (chosen == languageList.end())
+        chosen = languageList.insert(languageList.end(), {language, language});
+    controls.languageSelected = static_cast<int>(chosen - languageList.begin());
 }
 
 void PageSetupModel::selectSize(int index)
@@ -84,6 +94,8 @@ void PageSetupModel::storeControls()
     if (auto* v = std::get_if<float>(&w))
         width = *v;
     sizeIndex = controls.selected;
+    if (controls.languageSelected >= 0 && controls.languageSelected < static_cast<int>(languageList.size()))
+        language = languageList[static_cast<std::size_t>(controls.languageSelected)].code;
 }
 
 } // namespace zentrova

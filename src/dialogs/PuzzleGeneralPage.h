@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/CSAPrefsSubDlg.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -12,11 +13,11 @@ namespace zentrova {
 class PuzzleGeneralPage : public CSAPrefsSubDlg {
 public:
     enum Control : int { kWidthEdit = 1002, kHeightEdit = 1003, kAutoFontCheck = 1026 };
-    static constexpr const char* kWidthLabel = "&Width";
-    static constexpr const char* kHeightLabel = "&Height";
-    static constexpr const char* kSizeHelp = "Set the number of characters in the puzzle grid";
-    static constexpr const char* kAutoFontText = "&Automatic font size";
-    static constexpr const char* kAutoFontHelp = "Set the font size automatically to match the size of the grid";
+    static constexpr const char* kWidthLabel = ZT_NOOP("PuzzleGeneralPage", "&Width");
+    static constexpr const char* kHeightLabel = ZT_NOOP("PuzzleGeneralPage", "&Height");
+    static constexpr const char* kSizeHelp = ZT_NOOP("PuzzleGeneralPage", "Set the number of characters in the puzzle grid");
+    static constexpr const char* kAutoFontText = ZT_NOOP("PuzzleGeneralPage", "&Automatic font size");
+    static constexpr const char* kAutoFontHelp = ZT_NOOP("PuzzleGeneralPage", "Set the font size automatically to match the size of the grid");
     static constexpr int kMinCells = 1;
     static constexpr int kMaxCells = 50;
 

@@ -1,12 +1,18 @@
 #include "dialogs/PuzzleShowPage.h"
 
+#include <utility>
+
+#include "foundation/Translate.h"
+
 namespace zentrova {
 
-PuzzleShowPage::PuzzleShowPage(int resource, const char* listsText, const char* listsHelp)
+PuzzleShowPage::PuzzleShowPage(int resource, std::string listsText, std::string listsHelp)
     : CSAPrefsSubDlg(resource),
-      boxes{{{kPuzzle, "Show &Puzzle", "Check this box to show the main puzzle grid"},
-             {kLists, listsText, listsHelp},
-             {kSolution, "Show &Solution", "Check this box to show the solution to the puzzle"}}}
+      boxes{{{kPuzzle, ztr("PuzzleShowPage", "Show &Puzzle"),
+              ztr("PuzzleShowPage", "Check this box to show the main puzzle grid")},
+             {kLists, std::move(listsText), std::move(listsHelp)},
+             {kSolution, ztr("PuzzleShowPage", "Show &Solution"),
+              ztr("PuzzleShowPage", "Check this box to show the solution to the puzzle")}}}
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "dialogs/CSAPrefsSubDlg.h"
 
@@ -11,10 +12,11 @@ namespace zentrova {
 class PuzzleShowPage : public CSAPrefsSubDlg {
 public:
     enum Control : int { kPuzzle = 1020, kLists = 1021, kSolution = 1022 };
+    // Texts in the interface language.
     struct Box {
         int id;
-        const char* text;
-        const char* help;
+        std::string text;
+        std::string help;
     };
 
     // In the order the page shows them; the lists' texts differ by kind.
@@ -26,7 +28,7 @@ public:
     virtual void click(int id, bool on);
 
 protected:
-    PuzzleShowPage(int resource, const char* listsText, const char* listsHelp);
+    PuzzleShowPage(int resource, std::string listsText, std::string listsHelp);
 };
 
 } // namespace zentrova

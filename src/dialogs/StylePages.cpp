@@ -1,6 +1,7 @@
 #include "dialogs/StylePages.h"
 
 #include "dialogs/TreePropertyDialog.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -70,9 +71,9 @@ void storeGrid(const GridPage& page, Colour& colour, bool& shown, Length& width,
 void FontFillBorderPages::addTo(TreePropertyDialog& dialog, const std::string& caption)
 {
     dialog.addPage(heading, caption);
-    dialog.addPage(font, "Font", &heading);
-    dialog.addPage(fill, "Fill", &heading);
-    dialog.addPage(border, "Border", &heading);
+    dialog.addPage(font, ztr("StylePages", "Font"), &heading);
+    dialog.addPage(fill, ztr("StylePages", "Fill"), &heading);
+    dialog.addPage(border, ztr("StylePages", "Border"), &heading);
 }
 
 } // namespace zentrova

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogs/CSAPrefsSubDlg.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -11,7 +12,7 @@ class TextPage : public CSAPrefsSubDlg {
 public:
     static constexpr int kResource = 140;
     enum Control : int { kTextEdit = 1010 };
-    static constexpr const char* kHelp = "Edit text box contents";
+    static constexpr const char* kHelp = ZT_NOOP("TextPage", "Edit text box contents");
 
     TextPage() : CSAPrefsSubDlg(kResource) {}
 

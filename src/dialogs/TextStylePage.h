@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "dialogs/CSAPrefsSubDlg.h"
+#include "foundation/Translate.h"
 #include "foundation/Colour.h"
 #include "foundation/FontRecord.h"
 
@@ -20,14 +21,14 @@ class TextStylePage : public CSAPrefsSubDlg {
 public:
     static constexpr int kResource = 139;
     enum Control : int { kColourButton = 1012, kFontButton = 1013, kLeft = 1014, kCentre = 1015, kRight = 1016 };
-    static constexpr const char* kLeftText = "&Left";
-    static constexpr const char* kCentreText = "&Centre";
-    static constexpr const char* kRightText = "&Right";
-    static constexpr const char* kFontButtonText = "&Font";
-    static constexpr const char* kColourButtonText = "Text C&olor...";
-    static constexpr const char* kJustifyHelp = "Horizontal justify";
-    static constexpr const char* kFontHelp = "Select the text font";
-    static constexpr const char* kColourHelp = "Select the text color";
+    static constexpr const char* kLeftText = ZT_NOOP("TextStylePage", "&Left");
+    static constexpr const char* kCentreText = ZT_NOOP("TextStylePage", "&Centre");
+    static constexpr const char* kRightText = ZT_NOOP("TextStylePage", "&Right");
+    static constexpr const char* kFontButtonText = ZT_NOOP("TextStylePage", "&Font");
+    static constexpr const char* kColourButtonText = ZT_NOOP("TextStylePage", "Text C&olor...");
+    static constexpr const char* kJustifyHelp = ZT_NOOP("TextStylePage", "Horizontal justify");
+    static constexpr const char* kFontHelp = ZT_NOOP("TextStylePage", "Select the text font");
+    static constexpr const char* kColourHelp = ZT_NOOP("TextStylePage", "Select the text color");
 
     TextStylePage() : CSAPrefsSubDlg(kResource) {}
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/CSAPrefsSubDlg.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -69,7 +70,7 @@ public:
 
 private:
     std::vector<Entry> entries;
-    std::string titleText = "Untitled";
+    std::string titleText = ztr("TreePropertyDialog", "Untitled");
     std::string constant;
     std::string caption;
     CSAPrefsSubDlg* start = nullptr;

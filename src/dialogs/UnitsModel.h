@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "dialogs/FieldExchange.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -10,7 +11,8 @@ namespace zentrova {
 class UnitsModel {
 public:
     enum Control : int { kUnitList = 1005 };
-    static constexpr const char* kUnitNames[] = {"mm", "inches"};
+    // As preferences store them; shown translated.
+    static constexpr const char* kUnitNames[] = {ZT_NOOP("UnitsModel", "mm"), ZT_NOOP("UnitsModel", "inches")};
 
     int unitIndex = -1;
 

@@ -8,6 +8,7 @@
 
 #include "model/Clipboard.h"
 #include "foundation/AtomicFile.h"
+#include "foundation/Translate.h"
 #include "foundation/WholeFile.h"
 #include "model/CompoundFile.h"
 #include "model/DocumentText.h"
@@ -63,16 +64,17 @@ void CZentrovaDoc::placeItem(const LengthRect& rect)
     // A placement that adds nothing leaves no undo step; a refused paste has said why.
     if (!item) {
         if (!pending.isPaste())
-            userInterface.messageBox("Nothing was added: a document holds at most " +
-                                         std::to_string(DocumentModel::kMaxItems) + " items, and this one is full.",
-                                     MessageIcon::Warning, MessageButtons::Ok);
+            userInterface.messageBox(
+                withArgs(ztr("CZentrovaDoc", "Nothing was added: a document holds at most %1 items, and this one is full."),
+                         {std::to_string(DocumentModel::kMaxItems)}),
+                MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     if (!pending.isPaste())
         for (int i = 0; i < content.itemCount(); ++i)
             if (content.itemAt(i) == item)
                 content.selectOnly(i);
-    commit("Add Item");
+    commit(ZT_NOOP("UndoHistory", "Add Item"));
 }
 
 LengthPoint CZentrovaDoc::clickPlacementSize() const { return pending.clickSize; }
@@ -182,8 +184,8 @@ bool CZentrovaDoc::load(const std::string& path)
 {
     std::string bytes, reason;
     if (!readWholeFile(path, bytes, reason, kMaxDocumentBytes)) {
-        userInterface.messageBox("The file " + path + " could not be opened.\n" + reason, MessageIcon::Stop,
-                                 MessageButtons::Ok);
+        userInterface.messageBox(withArgs(ztr("CZentrovaDoc", "The file %1 could not be opened.\n%2"), {path, reason}),
+                                 MessageIcon::Stop, MessageButtons::Ok);
         return false;
     }
     // A picture is opened through the document it carries.
@@ -191,8 +193,9 @@ bool CZentrovaDoc::load(const std::string& path)
     if (kind != object_picture::Kind::None) {
         const std::optional<std::string> text = object_picture::documentTextOf(bytes);
         if (!text) {
-            userInterface.messageBox("The picture " + path + " does not contain a Zentrova document.",
-                                     MessageIcon::Stop, MessageButtons::Ok);
+            userInterface.messageBox(
+                withArgs(ztr("CZentrovaDoc", "The picture %1 does not contain a Zentrova document."), {path}),
+                MessageIcon::Stop, MessageButtons::Ok);
             return false;
         }
         if (!loadBytes(*text))
@@ -226,13 +229,13 @@ bool CZentrovaDoc::loadBytes(std::string_view fileBytes)
 
 void CZentrovaDoc::reportInvalidFile()
 {
-    userInterface.messageBox(kNotValidFileMessage, MessageIcon::Stop, MessageButtons::Ok);
+    userInterface.messageBox(ztr("CZentrovaDoc", kNotValidFileMessage), MessageIcon::Stop, MessageButtons::Ok);
 }
 
 void CZentrovaDoc::reportSaveFailure(const std::string& path, const std::string& reason)
 {
-    userInterface.messageBox("The document could not be saved as " + path + ".\n" + reason, MessageIcon::Stop,
-                             MessageButtons::Ok);
+    userInterface.messageBox(withArgs(ztr("CZentrovaDoc", "The document could not be saved as %1.\n%2"), {path, reason}),
+                             MessageIcon::Stop, MessageButtons::Ok);
 }
 
 } // namespace zentrova

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "drawing/TextBoxHeight.h"
+#include "foundation/Translate.h"
 #include "model/DocumentModel.h"
 #include "document/NewDocumentWizard.h"
 #include "document/PlacementRequest.h"
@@ -20,7 +21,7 @@ class Clipboard;
 class DrawingContext;
 class Ui;
 
-inline constexpr const char* kNotValidFileMessage = "This is not a valid Zentrova file";
+inline constexpr const char* kNotValidFileMessage = ZT_NOOP("CZentrovaDoc", "This is not a valid Zentrova file");
 // Far above any real document; an endless input is refused at this size.
 inline constexpr std::size_t kMaxDocumentBytes = std::size_t{256} << 20;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/CZentrovaDoc.h"
+#include "foundation/Translate.h"
 #include "model/Clipboard.h"
 #include "dialogs/Ui.h"
 #include "model/CommandIds.h"
@@ -33,13 +34,14 @@ constexpr int kHandled[] = {
     ID_VIEW_SOLUTION, ID_FILE_EXPORT, ID_EDIT_COPYIMAGE, ID_EDIT_SELECT_GROUP,
 };
 
-const char* const kNoViewerMessage =
-    "No program to open PDF files is installed. Install a PDF viewer from your distribution; the manual is the file ";
+const char* const kNoViewerMessage = ZT_NOOP("DocumentCommands", "No program to open PDF files is installed. Install a "
+                                                                  "PDF viewer from your distribution; the manual is the "
+                                                                  "file %1.");
 const char* const kNoLauncherMessage =
-    "No program to open files with is installed (xdg-open, from the package xdg-utils). Install it; the manual is "
-    "the file ";
+    ZT_NOOP("DocumentCommands", "No program to open files with is installed (xdg-open, from the package xdg-utils). "
+                                "Install it; the manual is the file %1.");
 const char* const kHelpFailedMessage =
-    "Could not open the help file. Please re-install the program, or contact the vendor";
+    ZT_NOOP("DocumentCommands", "Could not open the help file. Please re-install the program, or contact the vendor");
 } // namespace
 
 bool DocumentCommands::handles(int id)
@@ -84,23 +86,23 @@ void DocumentCommands::itemCommand(int id)
     switch (id) {
     case ID_ITEM_EDIT:
         if (item->edit())
-            doc.commit("Edit");
+            doc.commit(ZT_NOOP("UndoHistory", "Edit"));
         break;
     case ID_ITEM_PROPERTIES:
         if (item->properties()) {
             if (!item->isShown())
                 item->setSelected(false);
-            doc.commit("Edit Properties");
+            doc.commit(ZT_NOOP("UndoHistory", "Edit Properties"));
         }
         break;
     case ID_ITEM_DESIGN:
         // Design changes what is saved (shape, words, answers): it is an edit like any other.
         if (item->design())
-            doc.commit("Design");
+            doc.commit(ZT_NOOP("UndoHistory", "Design"));
         break;
     case ID_ITEM_RECALC:
         if (item->recalc())
-            doc.commit("Recalc");
+            doc.commit(ZT_NOOP("UndoHistory", "Recalc"));
         break;
     }
 }
@@ -136,13 +138,13 @@ bool DocumentCommands::execute(int id)
         if (selection) {
             m.copySelection();
             m.deleteSelection();
-            doc.commit("Cut");
+            doc.commit(ZT_NOOP("UndoHistory", "Cut"));
         }
         return true;
     case ID_EDIT_CLEAR:
         if (selection) {
             m.deleteSelection();
-            doc.commit("Delete");
+            doc.commit(ZT_NOOP("UndoHistory", "Delete"));
         }
         return true;
     case ID_LAYOUT_FORWARD:
@@ -152,16 +154,16 @@ bool DocumentCommands::execute(int id)
         if (selection) {
             if (id == ID_LAYOUT_FORWARD) {
                 m.bringForward();
-                doc.commit("Forward");
+                doc.commit(ZT_NOOP("UndoHistory", "Forward"));
             } else if (id == ID_LAYOUT_BACK) {
                 m.sendBackward();
-                doc.commit("Back");
+                doc.commit(ZT_NOOP("UndoHistory", "Back"));
             } else if (id == ID_LAYOUT_TOFRONT) {
                 m.bringToFront();
-                doc.commit("To Front");
+                doc.commit(ZT_NOOP("UndoHistory", "To Front"));
             } else {
                 m.sendToBack();
-                doc.commit("To Back");
+                doc.commit(ZT_NOOP("UndoHistory", "To Back"));
             }
         }
         return true;
@@ -265,7 +267,7 @@ void DocumentCommands::nudge(int dx, int dy)
     const float grid = m.gridSize().millimetres;
     const float step = grid > 0.0f && std::isfinite(grid) ? grid : 1.0f;
     m.moveSelection(LengthPoint(Length::mm(dx * step), Length::mm(dy * step)));
-    doc.commit("Move");
+    doc.commit(ZT_NOOP("UndoHistory", "Move"));
 }
 
 void DocumentCommands::gridSettings()
@@ -275,7 +277,7 @@ void DocumentCommands::gridSettings()
     float value = doc.model().gridSize().in(unit);
     if (host.runGridSettings(value, p.unitsName())) {
         doc.model().setGridSize(Length(value, unit));
-        doc.commit("Grid Settings");
+        doc.commit(ZT_NOOP("UndoHistory", "Grid Settings"));
     }
 }
 
@@ -289,9 +291,11 @@ void DocumentCommands::pageSetup()
     float width = size.x.in(unit);
     float height = size.y.in(unit);
     int pages = layout.getPageCount();
-    if (host.runPageSetup(name, width, height, pages)) {
+    std::string language = doc.model().language();
+    if (host.runPageSetup(name, width, height, pages, language)) {
         layout.setLayout(name, LengthPoint(width, height, unit), pages);
-        doc.commit("Page Setup");
+        doc.model().setLanguage(language);
+        doc.commit(ZT_NOOP("UndoHistory", "Page Setup"));
     }
 }
 
@@ -315,13 +319,14 @@ void DocumentCommands::help()
     case CommandHost::OpenResult::NoApplication:
     case CommandHost::OpenResult::NoLauncher:
         // Without a viewer the user can still find the file.
-        doc.ui().messageBox(std::string(result == CommandHost::OpenResult::NoApplication ? kNoViewerMessage
-                                                                                            : kNoLauncherMessage) +
-                                manual + ".",
+        doc.ui().messageBox(withArgs(ztr("DocumentCommands", result == CommandHost::OpenResult::NoApplication
+                                                                 ? kNoViewerMessage
+                                                                 : kNoLauncherMessage),
+                                     {manual}),
                             MessageIcon::None, MessageButtons::Ok);
         break;
     case CommandHost::OpenResult::Failed:
-        doc.ui().messageBox(kHelpFailedMessage, MessageIcon::None, MessageButtons::Ok);
+        doc.ui().messageBox(ztr("DocumentCommands", kHelpFailedMessage), MessageIcon::None, MessageButtons::Ok);
         break;
     }
 }

@@ -25,8 +25,10 @@ public:
     virtual void updateAllViews() = 0;
     // Runs the grid settings dialog with the value in the named unit; true on OK.
     virtual bool runGridSettings(float& value, const std::string& unitName) = 0;
-    // Runs the page setup dialog (lengths in the user's unit); true on OK.
-    virtual bool runPageSetup(std::string& sizeName, float& width, float& height, int& pages) = 0;
+    // Runs the page setup dialog (lengths in the user's unit, the document's
+    // language as a code such as "de"); true on OK.
+    virtual bool runPageSetup(std::string& sizeName, float& width, float& height, int& pages,
+                              std::string& language) = 0;
     // Runs the units dialog (0 mm, 1 inches); true on OK.
     virtual bool runUnits(int& unitIndex) = 0;
     // Asks the desktop to open a file with its registered application.

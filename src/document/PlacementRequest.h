@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Length.h"
+#include "foundation/Translate.h"
 #include "model/ItemKinds.h"
 
 namespace zentrova {
@@ -21,7 +22,8 @@ struct PlacementRequest {
 
     static PlacementRequest paste(int command)
     {
-        return {Source::Paste, command, nullptr, {}, {}, "Click on the page where the pasted items should go"};
+        return {Source::Paste, command, nullptr, {}, {},
+                ZT_NOOP("Command", "Click on the page where the pasted items should go")};
     }
     static PlacementRequest newItem(const ItemKind& kind)
     {

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/Translate.h"
+
 namespace zentrova {
 
 namespace {
@@ -36,7 +38,7 @@ void matchPermissions(int fd, const std::string& path)
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error)
 {
     if (path.empty()) {
-        error = "No file name was given.";
+        error = ztr("AtomicFile", "No file name was given.");
         return false;
     }
     const std::size_t slash = path.rfind('/');

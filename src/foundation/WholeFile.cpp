@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "foundation/Translate.h"
+
 namespace zentrova {
 
 bool readWholeFile(const std::string& path, std::string& bytes, std::string& reason, std::size_t maxBytes)
@@ -15,8 +17,8 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& rea
         std::size_t n;
         while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) {
             if (n > maxBytes - bytes.size()) {
-                reason = "It is larger than " + std::to_string(maxBytes >> 20) +
-                         " MB, far more than any Zentrova document.";
+                reason = withArgs(ztr("WholeFile", "It is larger than %1 MB, far more than any Zentrova document."),
+                                  {std::to_string(maxBytes >> 20)});
                 return false;
             }
             bytes.append(buffer, n);

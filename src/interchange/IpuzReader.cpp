@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "foundation/TextLines.h"
+#include "foundation/Translate.h"
 #include "foundation/Utf8.h"
 #include "interchange/ImportMessages.h"
 #include "interchange/IpuzEntities.h"
@@ -107,7 +108,7 @@ Kinds readKinds(const Json& root)
     Kinds k;
     const auto it = root.find("kind");
     if (it == root.end())
-        refuse("The file is not an ipuz puzzle: it names no puzzle kind.");
+        refuse(ztr("IpuzReader", "The file is not an ipuz puzzle: it names no puzzle kind."));
     std::vector<std::string> names;
     if (it->is_string())
         names.push_back(it->get<std::string>());
@@ -122,7 +123,7 @@ Kinds readKinds(const Json& root)
         k.wordsearch = k.wordsearch || n.starts_with("http://ipuz.org/wordsearch");
     }
     if (names.empty())
-        refuse("The file is not an ipuz puzzle: it names no puzzle kind.");
+        refuse(ztr("IpuzReader", "The file is not an ipuz puzzle: it names no puzzle kind."));
     return k;
 }
 
@@ -130,15 +131,14 @@ void readDimensions(const Json& root, int& width, int& height)
 {
     const auto it = root.find("dimensions");
     if (it == root.end() || !it->is_object())
-        refuse("The ipuz puzzle gives no dimensions.");
+        refuse(ztr("IpuzReader", "The ipuz puzzle gives no dimensions."));
     // 0 stands for a missing or non-integer size, refused with the others below 1.
     const long long w = it->contains("width") ? integerOf((*it)["width"]).value_or(0) : 0;
     const long long h = it->contains("height") ? integerOf((*it)["height"]).value_or(0) : 0;
     if (w < 1 || h < 1)
-        refuse("The ipuz puzzle's dimensions are not two positive whole numbers.");
+        refuse(ztr("IpuzReader", "The ipuz puzzle's dimensions are not two positive whole numbers."));
     if (w > kMaxCells || h > kMaxCells)
-        refuse("The puzzle's grid is " + std::to_string(w) + " by " + std::to_string(h) +
-               " squares; Zentrova holds grids of at most 50 by 50.");
+        refuse(gridTooLargeMessage(w, h));
     width = static_cast<int>(w);
     height = static_cast<int>(h);
 }
@@ -148,11 +148,11 @@ const Json& gridField(const Json& root, const char* name, int width, int height)
 {
     const auto it = root.find(name);
     if (it == root.end() || !it->is_array() || it->size() < std::size_t(height))
-        refuse(std::string("The ipuz puzzle's \"") + name + "\" grid does not match its dimensions.");
+        refuse(withArgs(ztr("IpuzReader", "The ipuz puzzle's \"%1\" grid does not match its dimensions."), {name}));
     for (int y = 0; y < height; ++y) {
         const Json& row = (*it)[std::size_t(y)];
         if (!row.is_array() || row.size() < std::size_t(width))
-            refuse(std::string("The ipuz puzzle's \"") + name + "\" grid does not match its dimensions.");
+            refuse(withArgs(ztr("IpuzReader", "The ipuz puzzle's \"%1\" grid does not match its dimensions."), {name}));
     }
     return *it;
 }
@@ -333,9 +333,11 @@ std::vector<ClueEntry> readClueLists(const Json& root)
 
 std::string clueName(const ClueEntry& e)
 {
-    const std::string direction = !e.down ? "" : *e.down ? " down" : " across";
-    const std::string number = e.numberText.empty() ? "(no number)" : e.numberText;
-    return number + direction + ": \"" + e.text + "\"";
+    const std::string number = e.numberText.empty() ? ztr("IpuzReader", "(no number)") : e.numberText;
+    const char* pattern = !e.down  ? ZT_NOOP("IpuzReader", "%1: \"%2\"")
+                          : *e.down ? ZT_NOOP("IpuzReader", "%1 down: \"%2\"")
+                                    : ZT_NOOP("IpuzReader", "%1 across: \"%2\"");
+    return withArgs(ztr("IpuzReader", pattern), {number, e.text});
 }
 
 // The style object of a cell, given in the cell or by name in the puzzle's "styles".
@@ -411,18 +413,19 @@ ImportedPuzzle readCrossword(const Json& root)
                     letters[cx][cy] = *letter;
             if (const Json* style = cellStyle(puzzle[cy][cx], root)) {
                 if (nonEmpty(*style, "barred"))
-                    refuse("Square " + std::to_string(x + 1) + ", " + std::to_string(y + 1) +
-                           " has bars on its sides: the puzzle separates its words with bars, which Zentrova's "
-                           "grids do not have (they separate words with blocks).");
+                    refuse(withArgs(ztr("IpuzReader", "Square %1, %2 has bars on its sides: the puzzle separates its "
+                                                      "words with bars, which Zentrova's grids do not have (they "
+                                                      "separate words with blocks)."),
+                                    {std::to_string(x + 1), std::to_string(y + 1)}));
                 circles = circles || nonEmpty(*style, "shapebg");
                 shading = shading || nonEmpty(*style, "color") || nonEmpty(*style, "highlight");
             }
         }
     std::vector<std::string> warnings;
     if (circles)
-        warnings.push_back(notHeldMessage("circled squares"));
+        warnings.push_back(notHeldMessage(kCircledSquares));
     if (shading)
-        warnings.push_back(notHeldMessage("shaded squares"));
+        warnings.push_back(notHeldMessage(kShadedSquares));
 
     std::vector<ClueEntry> clues = readClueLists(root);
     std::vector<ClueEntry> across, down;
@@ -490,9 +493,12 @@ ImportedPuzzle readCrossword(const Json& root)
         std::string names;
         for (const ClueEntry* e : unplaced)
             names += "\n" + clueName(*e);
-        warnings.push_back(std::to_string(unplaced.size()) + (unplaced.size() == 1 ? " clue" : " clues") +
-                           " could not be placed on the grid, by number or by squares, and " +
-                           (unplaced.size() == 1 ? "is" : "are") + " not in the clue lists:" + names);
+        const char* pattern = unplaced.size() == 1
+                                  ? ZT_NOOP("IpuzReader", "%1 clue could not be placed on the grid, by number or by "
+                                                          "squares, and is not in the clue lists:%2")
+                                  : ZT_NOOP("IpuzReader", "%1 clues could not be placed on the grid, by number or by "
+                                                          "squares, and are not in the clue lists:%2");
+        warnings.push_back(withArgs(ztr("IpuzReader", pattern), {std::to_string(unplaced.size()), names}));
     }
     // Answers: the solution's letters along each word, up to the first square without one.
     for (CrosswordWord& w : words) {
@@ -539,8 +545,9 @@ ImportedPuzzle readWordSearch(const Json& root)
 
     auto addWord = [&ws](const std::string& text, const Json* cells) {
         if (const std::optional<char32_t> control = firstControlCharacter(text))
-            refuse("The word \"" + text + "\" holds the control character " + characterCode(*control) +
-                   ", which Zentrova cannot keep.");
+            refuse(withArgs(ztr("IpuzReader", "The word \"%1\" holds the control character %2, which Zentrova cannot "
+                                              "keep."),
+                            {text, characterCode(*control)}));
         PlacedWord w;
         w.text = text;
         std::vector<std::pair<long long, long long>> at;
@@ -548,7 +555,7 @@ ImportedPuzzle readWordSearch(const Json& root)
             for (const Json& c : *cells) {
                 const std::optional<std::pair<int, int>> cell = cellOf(c);
                 if (!cell || cell->first >= ws.width || cell->second >= ws.height)
-                    refuse("The word \"" + text + "\" is given a square outside the grid.");
+                    refuse(withArgs(ztr("IpuzReader", "The word \"%1\" is given a square outside the grid."), {text}));
                 at.push_back(*cell);
             }
         if (!at.empty()) {
@@ -562,7 +569,8 @@ ImportedPuzzle readWordSearch(const Json& root)
                 for (std::size_t k = 0; k < at.size(); ++k)
                     if (at[k].first != w.x + static_cast<long long>(k) * w.xdir || at[k].second != w.y + static_cast<long long>(k) * w.ydir ||
                         (w.xdir == 0 && w.ydir == 0))
-                        refuse("The squares of the word \"" + text + "\" do not run in a straight line.");
+                        refuse(withArgs(ztr("IpuzReader", "The squares of the word \"%1\" do not run in a straight line."),
+                                        {text}));
             }
         }
         ws.words.push_back(std::move(w));
@@ -599,10 +607,11 @@ ImportOutcome readIpuz(std::string_view bytes)
         std::string detail = e.what();
         if (const std::size_t close = detail.find("] "); detail.starts_with("[json.") && close != std::string::npos)
             detail = detail.substr(close + 2);
-        return ImportOutcome::failure("The file is not a valid ipuz puzzle: its JSON is malformed.\n" + detail);
+        return ImportOutcome::failure(
+            withArgs(ztr("IpuzReader", "The file is not a valid ipuz puzzle: its JSON is malformed.\n%1"), {detail}));
     }
     if (!root.is_object())
-        return ImportOutcome::failure("The file is not an ipuz puzzle: it holds no puzzle object.");
+        return ImportOutcome::failure(ztr("IpuzReader", "The file is not an ipuz puzzle: it holds no puzzle object."));
     try {
         const Kinds kinds = readKinds(root);
         ImportOutcome out;
@@ -611,13 +620,15 @@ ImportOutcome readIpuz(std::string_view bytes)
         else if (kinds.wordsearch)
             out.puzzle = readWordSearch(root);
         else
-            return ImportOutcome::failure("The ipuz puzzle is of a kind Zentrova does not have (" + kinds.first +
-                                          "). Zentrova reads crosswords and word searches.");
+            return ImportOutcome::failure(withArgs(ztr("IpuzReader", "The ipuz puzzle is of a kind Zentrova does not "
+                                                                     "have (%1). Zentrova reads crosswords and word "
+                                                                     "searches."),
+                                                   {kinds.first}));
         return out;
     } catch (const Refusal& r) {
         return ImportOutcome::failure(r.message);
     } catch (const Json::exception& e) {
-        return ImportOutcome::failure(std::string("The ipuz puzzle could not be read.\n") + e.what());
+        return ImportOutcome::failure(withArgs(ztr("IpuzReader", "The ipuz puzzle could not be read.\n%1"), {e.what()}));
     }
 }
 

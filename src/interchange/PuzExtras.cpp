@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "foundation/Translate.h"
+
 namespace zentrova::puz {
 
 namespace {
@@ -52,7 +54,7 @@ PuzExtras readExtras(std::string_view tail, int width, int height)
                 extras.rebus.emplace();
                 extras.rebus->x = int(i % std::size_t(width));
                 extras.rebus->y = int(i / std::size_t(width));
-                extras.rebus->text = tableEntry(rtbl, entry - 1).value_or("several letters");
+                extras.rebus->text = tableEntry(rtbl, entry - 1).value_or(ztr("PuzExtras", "several letters"));
             }
     if (gext.size() == cells)
         for (const char flags : gext)

@@ -3,6 +3,7 @@
 
 #include "crossword/CrosswordModel.h"
 #include "foundation/TextLines.h"
+#include "foundation/Translate.h"
 #include "foundation/Utf8.h"
 #include "interchange/ImportMessages.h"
 #include "interchange/PuzFormat.h"
@@ -13,7 +14,7 @@
 namespace zentrova {
 
 namespace {
-constexpr const char* kTruncated = "The .puz file is truncated: it ends before its puzzle does.";
+constexpr const char* kTruncated = ZT_NOOP("PuzReader", "The .puz file is truncated: it ends before its puzzle does.");
 
 std::uint16_t get16(std::string_view b, std::size_t at)
 {
@@ -38,25 +39,25 @@ ImportOutcome readPuz(std::string_view file)
     // Some files carry bytes before the header; the magic string finds it.
     const std::size_t magic = file.find(std::string_view(puz::kMagic, sizeof puz::kMagic));
     if (magic == std::string_view::npos || magic < puz::kMagicOffset)
-        return ImportOutcome::failure("The file is not a .puz crossword: its header is missing.");
+        return ImportOutcome::failure(ztr("PuzReader", "The file is not a .puz crossword: its header is missing."));
     const std::string_view b = file.substr(magic - puz::kMagicOffset);
     if (b.size() < puz::kHeaderSize)
-        return ImportOutcome::failure(kTruncated);
+        return ImportOutcome::failure(ztr("PuzReader", kTruncated));
 
     const int width = static_cast<unsigned char>(b[puz::kWidthOffset]);
     const int height = static_cast<unsigned char>(b[puz::kHeightOffset]);
     const std::size_t clueCount = get16(b, puz::kClueCountOffset);
     if (width < 1 || height < 1)
-        return ImportOutcome::failure("The .puz file's grid has no squares.");
+        return ImportOutcome::failure(ztr("PuzReader", "The .puz file's grid has no squares."));
     if (width > kMaxCrosswordCells || height > kMaxCrosswordCells)
-        return ImportOutcome::failure("The puzzle's grid is " + std::to_string(width) + " by " +
-                                      std::to_string(height) + " squares; Zentrova holds grids of at most 50 by 50.");
+        return ImportOutcome::failure(gridTooLargeMessage(width, height));
     if (get16(b, puz::kScrambledOffset) != 0)
-        return ImportOutcome::failure("The .puz file's solution is locked (scrambled); Zentrova needs the plain "
-                                      "solution. Unlock it in the program that locked it first.");
+        return ImportOutcome::failure(ztr("PuzReader", "The .puz file's solution is locked (scrambled); Zentrova needs "
+                                                       "the plain solution. Unlock it in the program that locked it "
+                                                       "first."));
     const std::size_t cells = std::size_t(width) * std::size_t(height);
     if (b.size() < puz::kHeaderSize + 2 * cells)
-        return ImportOutcome::failure(kTruncated);
+        return ImportOutcome::failure(ztr("PuzReader", kTruncated));
     const std::string_view header = b.substr(0, puz::kHeaderSize);
     const std::string_view solution = b.substr(puz::kHeaderSize, cells);
     const std::string_view grid = b.substr(puz::kHeaderSize + cells, cells);
@@ -94,10 +95,12 @@ ImportOutcome readPuz(std::string_view file)
     const std::vector<const CrosswordWord*> order = puzClueOrder(m);
     if (order.size() != clueCount) {
         const std::size_t swapped = ((clueCount & 0xFF) << 8) | (clueCount >> 8);
-        return ImportOutcome::failure(
-            "The .puz file's header counts " + std::to_string(clueCount) + " clues, but its grid has " +
-            std::to_string(order.size()) + " words" +
-            (swapped == order.size() ? ": the count is written in the wrong byte order." : "."));
+        return ImportOutcome::failure(withArgs(
+            swapped == order.size() ? ztr("PuzReader", "The .puz file's header counts %1 clues, but its grid has %2 "
+                                                       "words: the count is written in the wrong byte order.")
+                                    : ztr("PuzReader", "The .puz file's header counts %1 clues, but its grid has %2 "
+                                                       "words."),
+            {std::to_string(clueCount), std::to_string(order.size())}));
     }
 
     std::size_t at = puz::kHeaderSize + 2 * cells;
@@ -105,13 +108,13 @@ ImportOutcome readPuz(std::string_view file)
     for (std::string* s : {&strings.title, &strings.author, &strings.copyright}) {
         std::optional<std::string> next = nextString(b, at);
         if (!next)
-            return ImportOutcome::failure(kTruncated);
+            return ImportOutcome::failure(ztr("PuzReader", kTruncated));
         *s = std::move(*next);
     }
     for (std::size_t i = 0; i < clueCount; ++i) {
         std::optional<std::string> next = nextString(b, at);
         if (!next)
-            return ImportOutcome::failure(kTruncated);
+            return ImportOutcome::failure(ztr("PuzReader", kTruncated));
         strings.clues.push_back(std::move(*next));
     }
     // Files of the oldest version end without notes.
@@ -122,14 +125,14 @@ ImportOutcome readPuz(std::string_view file)
                            std::memcmp(b.data() + 0x10, sums.masked, 8) == 0;
     std::vector<std::string> warnings;
     if (!sumsMatch)
-        warnings.push_back("The .puz file's checksums do not match its content, so it may be damaged. The puzzle "
-                           "was read as it stands: check its grid and clues.");
+        warnings.push_back(ztr("PuzReader", "The .puz file's checksums do not match its content, so it may be damaged. "
+                                            "The puzzle was read as it stands: check its grid and clues."));
 
     const puz::PuzExtras extras = puz::readExtras(b.substr(std::min(at, b.size())), width, height);
     if (extras.rebus)
         return ImportOutcome::failure(multiLetterSquareMessage(extras.rebus->x, extras.rebus->y, extras.rebus->text));
     if (extras.circles)
-        warnings.push_back(notHeldMessage("circled squares"));
+        warnings.push_back(notHeldMessage(kCircledSquares));
     p.warning = joinWarnings(warnings);
     p.title = text(strings.title);
     p.author = text(strings.author);

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "crossword/CrosswordModel.h"
+#include "foundation/Translate.h"
 #include "foundation/Utf8.h"
 #include "interchange/PuzFormat.h"
 #include "interchange/PuzLayout.h"
@@ -10,7 +11,6 @@
 namespace zentrova {
 
 namespace {
-std::string square(int x, int y) { return std::to_string(x + 1) + ", " + std::to_string(y + 1); }
 
 using Run = std::tuple<int, int, int, bool>;
 std::vector<Run> runsOf(const std::vector<CrosswordWord>& words)
@@ -35,22 +35,22 @@ std::optional<std::string> writePuz(const CrosswordModel& source, std::string& e
     m.recompute();
     const int width = m.columns(), height = m.rows();
     if (width > 255 || height > 255) {
-        error = "The .puz format holds grids of at most 255 by 255 squares.";
+        error = ztr("PuzWriter", "The .puz format holds grids of at most 255 by 255 squares.");
         return std::nullopt;
     }
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y)
             if (!m.inPuzzle[std::size_t(x)][std::size_t(y)]) {
-                error = "The crossword has squares outside its shape, which the .puz format cannot hold. "
-                        "Export it as ipuz instead.";
+                error = ztr("PuzWriter", "The crossword has squares outside its shape, which the .puz format cannot "
+                                         "hold. Export it as ipuz instead.");
                 return std::nullopt;
             }
     CrosswordModel derived = m;
     derived.deriveWords();
     if (runsOf(derived.words) != runsOf(m.words)) {
-        error = "The .puz format knows only the words that the grid shows: every run of two or more white "
-                "squares, across and down. This crossword's words differ from those runs. Export it as ipuz "
-                "instead.";
+        error = ztr("PuzWriter", "The .puz format knows only the words that the grid shows: every run of two or more "
+                                 "white squares, across and down. This crossword's words differ from those runs. "
+                                 "Export it as ipuz instead.");
         return std::nullopt;
     }
 
@@ -65,14 +65,16 @@ std::optional<std::string> writePuz(const CrosswordModel& source, std::string& e
             }
             const char32_t c = m.solution[cx][cy];
             if (c == 0) {
-                error = "Square " + square(x, y) + " has no letter; the .puz format needs the whole solution. "
-                        "Fill in every answer first.";
+                error = withArgs(ztr("PuzWriter", "Square %1, %2 has no letter; the .puz format needs the whole "
+                                                  "solution. Fill in every answer first."),
+                                 {std::to_string(x + 1), std::to_string(y + 1)});
                 return std::nullopt;
             }
             const std::optional<std::string> byte = puz::toCodePage(encodeUtf8(c));
             if (!byte || *byte == "." || *byte == "-") {
-                error = "The letter \"" + encodeUtf8(c) + "\" of square " + square(x, y) +
-                        " is not in Latin-1, which is all the .puz format can hold.";
+                error = withArgs(ztr("PuzWriter", "The letter \"%1\" of square %2, %3 is not in Latin-1, which is all "
+                                                  "the .puz format can hold."),
+                                 {encodeUtf8(c), std::to_string(x + 1), std::to_string(y + 1)});
                 return std::nullopt;
             }
             solution += *byte;
@@ -94,7 +96,7 @@ std::optional<std::string> writePuz(const CrosswordModel& source, std::string& e
             strings.clues.push_back(w->clue);
     }
     if (strings.clues.size() > 0xFFFF) {
-        error = "The crossword has more clues than the .puz format can count.";
+        error = ztr("PuzWriter", "The crossword has more clues than the .puz format can count.");
         return std::nullopt;
     }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/AtomicFile.h"
 #include "foundation/FileExtension.h"
+#include "foundation/Translate.h"
 #include "model/DocumentModel.h"
 #include "model/PageItem.h"
 
@@ -51,14 +52,14 @@ PageItem* chosenPuzzle(const DocumentModel& model)
 std::optional<std::string> puzzleFileBytes(const PageItem* puzzle, PuzzleFormat format, std::string& error)
 {
     if (!isPuzzle(puzzle)) {
-        error = kNoPuzzleMessage;
+        error = ztr("PuzzleFiles", kNoPuzzleMessage);
         return std::nullopt;
     }
     const std::string kind = puzzle->typeName();
     for (const PuzzleKindWriter& writer : format->writers)
         if (writer.kind == kind)
             return writer.write(*puzzle, error);
-    error = format->refusal;
+    error = ztr("PuzzleFormat", format->refusal);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Translate.h"
 #include "interchange/ImportedPuzzle.h"
 #include "interchange/PuzzleFormat.h"
 
@@ -30,6 +31,7 @@ std::optional<std::string> puzzleFileBytes(const PageItem* puzzle, PuzzleFormat 
 // The same written atomically to `path`; a failure leaves the file as it was.
 bool writePuzzleFile(const PageItem* puzzle, PuzzleFormat format, const std::string& path, std::string& error);
 
-inline constexpr const char* kNoPuzzleMessage = "The document holds no crossword or word search to export.";
+inline constexpr const char* kNoPuzzleMessage =
+    ZT_NOOP("PuzzleFiles", "The document holds no crossword or word search to export.");
 
 } // namespace zentrova

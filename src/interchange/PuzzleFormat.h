@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/TableRow.h"
+#include "foundation/Translate.h"
 #include "interchange/ImportedPuzzle.h"
 #include "interchange/IpuzFormat.h"
 #include "interchange/PuzFormat.h"
@@ -26,8 +27,8 @@ struct PuzzleFormatRow {
     std::string_view extension;
     ImportOutcome (*read)(std::string_view bytes);
     std::span<const PuzzleKindWriter> writers;
-    // Told when the format has no writer for a puzzle's kind.
-    std::string_view refusal;
+    // Told, translated, when the format has no writer for a puzzle's kind.
+    const char* refusal;
 };
 
 // The writers of the table, each given a puzzle of the kind it is listed for.
@@ -40,9 +41,10 @@ inline constexpr PuzzleKindWriter kPuzWriters[] = {{"XWord", puzCrosswordFile}};
 
 // Every exchange format, ipuz first.
 inline constexpr PuzzleFormatRow kPuzzleFormats[] = {
-    {"ipuz", "ipuz", readIpuz, kIpuzWriters, "An ipuz file holds crosswords and word searches only."},
+    {"ipuz", "ipuz", readIpuz, kIpuzWriters,
+     ZT_NOOP("PuzzleFormat", "An ipuz file holds crosswords and word searches only.")},
     {"puz", "puz", readPuz, kPuzWriters,
-     "A .puz file holds crosswords only; export the word search as ipuz instead."},
+     ZT_NOOP("PuzzleFormat", "A .puz file holds crosswords only; export the word search as ipuz instead.")},
 };
 
 // A row of the puzzle format table, passed by value.

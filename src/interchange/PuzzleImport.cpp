@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/Translate.h"
 #include "foundation/WholeFile.h"
 #include "interchange/PuzzlePlacement.h"
 #include "document/CZentrovaDoc.h"
@@ -17,15 +18,15 @@ std::optional<ImportedPuzzle> readForImport(CZentrovaDoc& doc, const std::string
     const std::optional<PuzzleFormat> format = puzzleFormatForPath(path);
     std::string bytes, reason;
     if (!format)
-        reason = "Its name ends in neither .ipuz nor .puz.";
+        reason = ztr("PuzzleImport", "Its name ends in neither .ipuz nor .puz.");
     else if (readWholeFile(path, bytes, reason, kMaxDocumentBytes)) {
         ImportOutcome outcome = readPuzzleBytes(bytes, *format);
         if (outcome.puzzle)
             return std::move(outcome.puzzle);
         reason = outcome.error;
     }
-    doc.ui().messageBox("The puzzle file " + path + " could not be opened.\n" + reason, MessageIcon::Stop,
-                        MessageButtons::Ok);
+    doc.ui().messageBox(withArgs(ztr("PuzzleImport", "The puzzle file %1 could not be opened.\n%2"), {path, reason}),
+                        MessageIcon::Stop, MessageButtons::Ok);
     return std::nullopt;
 }
 
@@ -40,7 +41,7 @@ bool insert(CZentrovaDoc& doc, const ImportedPuzzle& puzzle)
     warnIfNeeded(doc, puzzle);
     doc.tracker().reset();
     placeImportedPuzzle(doc.model(), puzzle, doc.textMeasure());
-    doc.commit("Add Item");
+    doc.commit(ZT_NOOP("UndoHistory", "Add Item"));
     return true;
 }
 } // namespace
@@ -76,8 +77,9 @@ bool insertPuzzleBytes(CZentrovaDoc& doc, std::string_view bytes, PuzzleFormat f
 {
     ImportOutcome outcome = readPuzzleBytes(bytes, format);
     if (!outcome.puzzle) {
-        doc.ui().messageBox("The pasted text could not be read as a puzzle.\n" + outcome.error, MessageIcon::Stop,
-                            MessageButtons::Ok);
+        doc.ui().messageBox(withArgs(ztr("PuzzleImport", "The pasted text could not be read as a puzzle.\n%1"),
+                                     {outcome.error}),
+                            MessageIcon::Stop, MessageButtons::Ok);
         return false;
     }
     return insert(doc, *outcome.puzzle);

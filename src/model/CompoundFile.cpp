@@ -1,5 +1,6 @@
 #include "model/CompoundFile.h"
 
+#include "foundation/Translate.h"
 #include "model/CompoundFileCheck.h"
 
 #include <gsf/gsf-infile-msole.h>
@@ -132,7 +133,7 @@ GsfRef<GsfOutput> openSink(const std::string& path, std::string& error)
     GError* err = nullptr;
     GsfRef<GsfOutput> sink(gsf_output_stdio_new(path.c_str(), &err));
     if (!sink)
-        error = namingTheDocument(takeMessage(err, "The file could not be created."), path);
+        error = namingTheDocument(takeMessage(err, ztr("CompoundFile", "The file could not be created.").c_str()), path);
     else if (err)
         g_error_free(err);
     return sink;
@@ -150,7 +151,7 @@ bool finish(GsfOutput* sink, const std::string& path, std::string& error)
     if (!gsf_output_is_closed(sink))
         gsf_output_close(sink);
     if (const GError* err = gsf_output_error(sink)) {
-        error = namingTheDocument(err->message ? err->message : "The file could not be written.", path);
+        error = namingTheDocument(err->message ? std::string(err->message) : ztr("CompoundFile", "The file could not be written."), path);
         return false;
     }
     return true;
@@ -202,10 +203,10 @@ bool writeContents(const std::string& path, const ContentsWriter& write, std::st
              });
         ok = stream && gsf_output_close(stream.get()) && ok;
         if (!ok)
-            abandon(sink.get(), "The document could not be written.");
+            abandon(sink.get(), ztr("CompoundFile", "The document could not be written."));
         // Closing the compound file writes its tables and closes the sink.
         if (root && !gsf_output_close(GSF_OUTPUT(root.get())))
-            abandon(sink.get(), "The document could not be written.");
+            abandon(sink.get(), ztr("CompoundFile", "The document could not be written."));
     }
     return finish(sink.get(), path, error);
 }

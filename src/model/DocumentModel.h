@@ -113,6 +113,9 @@ public:
     // with it, so that it prints alike on every machine.
     const std::string& language() const { return documentLanguage; }
     void setLanguage(const std::string& code) { documentLanguage = isLanguageCode(code) ? code : "en"; }
+    // A word the document prints of its own, in its language; mark the text
+    // with ZT_NOOP("Puzzle", ...).
+    std::string documentWord(const char* text) const { return ztrIn(documentLanguage, "Puzzle", text); }
     Length gridSize() const { return grid; }
     void setGridSize(const Length& g) { grid = g; }
     ViewTransform& transform(int context) { return transforms[static_cast<std::size_t>(context)]; }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "foundation/Translate.h"
 #include "foundation/XmlDocument.h"
 #include "dialogs/Ui.h"
 #include "model/Clipboard.h"
@@ -31,7 +32,8 @@ void DocumentModel::copySelection()
 }
 
 namespace {
-const char* const kNothingToPaste = "Nothing was pasted: the clipboard holds no items of a Zentrova document.";
+const char* const kNothingToPaste =
+    ZT_NOOP("DocumentModel", "Nothing was pasted: the clipboard holds no items of a Zentrova document.");
 
 // How many items the elements make at most: each item element makes one.
 int itemElementCount(xmlNodePtr first)
@@ -63,17 +65,22 @@ int DocumentModel::freeIdCount() const
 
 void DocumentModel::refuseForRoom(int needed, int room) const
 {
-    ui().messageBox("Nothing was pasted: the clipboard holds " + std::to_string(needed) +
-                        " items and this document has room for " + std::to_string(room) +
-                        " more (a document holds at most " + std::to_string(kMaxItems) + " items).",
-                    MessageIcon::Warning, MessageButtons::Ok);
+    // More than it has room for: one item means there is no room at all.
+    const std::string text =
+        needed == 1 ? withArgs(ztr("DocumentModel", "Nothing was pasted: the clipboard holds one item and this document "
+                                                    "has no room for it (a document holds at most %1 items)."),
+                               {std::to_string(kMaxItems)})
+                    : withArgs(ztr("DocumentModel", "Nothing was pasted: the clipboard holds %1 items and this document "
+                                                    "has room for %2 more (a document holds at most %3 items)."),
+                               {std::to_string(needed), std::to_string(room), std::to_string(kMaxItems)});
+    ui().messageBox(text, MessageIcon::Warning, MessageButtons::Ok);
 }
 
 PageItem* DocumentModel::paste(const LengthRect& at)
 {
     std::optional<std::string> data = clipboardSeam->get(kItemClipboardFormat);
     if (!data) {
-        ui().messageBox(kNothingToPaste, MessageIcon::Warning, MessageButtons::Ok);
+        ui().messageBox(ztr("DocumentModel", kNothingToPaste), MessageIcon::Warning, MessageButtons::Ok);
         return nullptr;
     }
     // The stored text ends with a zero byte; parse only what comes before it.
@@ -84,7 +91,7 @@ PageItem* DocumentModel::paste(const LengthRect& at)
     xmlNodePtr root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     xmlNodePtr e = root ? firstElement(root->children) : nullptr;
     if (!e || !isItemElementName(elementNameOf(e))) {
-        ui().messageBox(kNothingToPaste, MessageIcon::Warning, MessageButtons::Ok);
+        ui().messageBox(ztr("DocumentModel", kNothingToPaste), MessageIcon::Warning, MessageButtons::Ok);
         return nullptr;
     }
     // Each item needs an id of its own: a paste that would run out of them
@@ -113,8 +120,9 @@ PageItem* DocumentModel::paste(const LengthRect& at)
         if (isItemElementName(elementNameOf(e)))
             refuseForRoom(needed, freeIdCount());
         else
-            ui().messageBox("Nothing was pasted: the clipboard holds an item of a kind this program does not know (\"" +
-                                elementNameOf(e) + "\").",
+            ui().messageBox(withArgs(ztr("DocumentModel", "Nothing was pasted: the clipboard holds an item of a kind "
+                                                          "this program does not know (\"%1\")."),
+                                     {elementNameOf(e)}),
                             MessageIcon::Warning, MessageButtons::Ok);
         return nullptr;
     }

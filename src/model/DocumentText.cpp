@@ -35,6 +35,9 @@ XmlDocPtr parseDocumentText(std::string_view bytes)
 
 void readDocumentElements(DocumentModel& model, xmlDocPtr doc)
 {
+    // A file is read alike on every machine: without a document element too,
+    // its language is not the interface's.
+    model.setLanguage("en");
     for (xmlNodePtr c = xmlDocGetRootElement(doc)->children; c; c = c->next)
         if (hasName(c, "document"))
             model.readXml(doc, c);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Length.h"
+#include "foundation/Translate.h"
 #include "model/PageItem.h"
 
 namespace zentrova {
@@ -18,7 +19,8 @@ class DrawingContext;
 // The kinds of item a document holds, registered once each by the folder that
 // defines them; the model and the commands look them up here and name none.
 
-// How a command that inserts items shows itself in menus, toolbar and status bar.
+// How a command that inserts items shows itself in menus, toolbar and status bar;
+// its texts are marked under "Command", the context of the window's command table.
 struct InsertCommand {
     int id = 0;
     const char* text = "";   // menu text with its mnemonic
@@ -38,7 +40,7 @@ struct PreparedInsert {
     // The size a click without a drag gives it.
     LengthPoint clickSize;
     // The status bar's text while the group waits for its click.
-    const char* waitingPrompt = "Click on the page where the new items should go";
+    const char* waitingPrompt = ZT_NOOP("Command", "Click on the page where the new items should go");
 };
 
 // An element items are saved as, and how to make an empty one.

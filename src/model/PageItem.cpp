@@ -2,11 +2,17 @@
 
 #include <cmath>
 
+#include "foundation/Translate.h"
 #include "foundation/XmlAttributes.h"
 #include "foundation/XmlDocument.h"
 #include "model/DocumentModel.h"
 
 namespace zentrova {
+
+std::string PageItem::documentWord(const char* text) const
+{
+    return owner ? owner->documentWord(text) : ztrIn("en", "Puzzle", text);
+}
 
 void PageItem::setDefaults()
 {

@@ -61,6 +61,10 @@ public:
     virtual bool isPuzzle() const { return false; }
 
     DocumentModel* getOwner() const { return owner; }
+    // A word the item prints of its own (a heading, a default text), in the
+    // document's language so that the page prints alike on every machine;
+    // English without an owner. Mark the text with ZT_NOOP("Puzzle", ...).
+    std::string documentWord(const char* text) const;
 
 protected:
     // Opens the item's element with the attributes every item element starts

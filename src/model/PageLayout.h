@@ -6,6 +6,7 @@
 
 #include "drawing/DrawingContext.h"
 #include "foundation/Length.h"
+#include "foundation/Translate.h"
 #include "foundation/XmlOut.h"
 #include "foundation/ViewTransform.h"
 
@@ -46,8 +47,11 @@ struct NamedPaperSize {
     float widthMm;
     float heightMm;
 };
-// The sizes offered by Page Setup, in their order.
-inline constexpr NamedPaperSize kPaperSizes[] = {
-    {"Custom", 100.0f, 75.0f}, {"A4", 210.0f, 297.0f}, {"Letter", 215.9f, 279.4f}, {"Legal", 215.9f, 355.6f}};
+// The sizes offered by Page Setup, in their order. The names are stored in
+// files as they are; Page Setup shows them translated.
+inline constexpr NamedPaperSize kPaperSizes[] = {{ZT_NOOP("PageSetupModel", "Custom"), 100.0f, 75.0f},
+                                                 {ZT_NOOP("PageSetupModel", "A4"), 210.0f, 297.0f},
+                                                 {ZT_NOOP("PageSetupModel", "Letter"), 215.9f, 279.4f},
+                                                 {ZT_NOOP("PageSetupModel", "Legal"), 215.9f, 355.6f}};
 
 } // namespace zentrova

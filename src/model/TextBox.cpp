@@ -7,6 +7,7 @@
 
 #include "drawing/TextPainter.h"
 #include "foundation/BoxStyleXml.h"
+#include "foundation/Translate.h"
 #include "foundation/XmlAttributes.h"
 
 namespace zentrova {
@@ -17,7 +18,7 @@ void TextBox::setDefaults()
 {
     PageItem::setDefaults();
     static_cast<BoxStyle&>(*this) = BoxStyle{};
-    text = "Text Box";
+    text = documentWord(ZT_NOOP("Puzzle", "Text Box"));
 }
 
 bool TextBox::supportsCommand(int command) const

@@ -3,6 +3,7 @@
 #include "model/DocumentModel.h"
 #include "model/TextBox.h"
 #include "dialogs/Ui.h"
+#include "foundation/Translate.h"
 #include "settings/Preferences.h"
 
 namespace zentrova {
@@ -21,11 +22,11 @@ bool run(const PageItem& item, TreePropertyDialog& dialog)
 bool TextBox::edit()
 {
     TreePropertyDialog dialog;
-    dialog.setTitle("Edit Text Box");
-    dialog.setConstantText("Text Box");
+    dialog.setTitle(ztr("TextBox", "Edit Text Box"));
+    dialog.setConstantText(ztr("TextBox", "Text Box"));
     TextPage textPage;
     textPage.text = text;
-    dialog.addPage(textPage, "Text");
+    dialog.addPage(textPage, ztr("TextBox", "Text"));
     if (!run(*this, dialog))
         return false;
     text = textPage.text;
@@ -37,8 +38,8 @@ bool TextBox::properties()
     const int units = Preferences::instance().units();
 
     TreePropertyDialog dialog;
-    dialog.setTitle("Text Box Properties");
-    dialog.setConstantText("Text Box");
+    dialog.setTitle(ztr("TextBox", "Text Box Properties"));
+    dialog.setConstantText(ztr("TextBox", "Text Box"));
 
     TextPage textPage;
     textPage.text = text;
@@ -50,10 +51,10 @@ bool TextBox::properties()
     BorderPage borderPage;
     loadBorder(borderPage, borderColour, borderShown, borderWidth, units);
 
-    dialog.addPage(textPage, "Text");
-    dialog.addPage(stylePage, "Font");
-    dialog.addPage(fillPage, "Fill");
-    dialog.addPage(borderPage, "Border");
+    dialog.addPage(textPage, ztr("TextBox", "Text"));
+    dialog.addPage(stylePage, ztr("TextBox", "Font"));
+    dialog.addPage(fillPage, ztr("TextBox", "Fill"));
+    dialog.addPage(borderPage, ztr("TextBox", "Border"));
     if (!run(*this, dialog))
         return false;
 

@@ -1,5 +1,6 @@
 #include "model/UndoHistory.h"
 
+#include "foundation/Translate.h"
 #include "foundation/XmlAttributes.h"
 #include "model/DocumentModel.h"
 #include "model/DocumentText.h"
@@ -51,9 +52,19 @@ std::string UndoHistory::undoName() const { return canUndo() ? entries[position]
 
 std::string UndoHistory::redoName() const { return canRedo() ? entries[position - 1].name : std::string(); }
 
-std::string UndoHistory::undoLabel() const { return canUndo() ? "Undo " + undoName() + "\tCtrl+Z" : "Undo\tCtrl+Z"; }
+std::string UndoHistory::shownName(const std::string& name) { return ztr("UndoHistory", name.c_str()); }
 
-std::string UndoHistory::redoLabel() const { return canRedo() ? "Redo " + redoName() + "\tCtrl+Y" : "Redo\tCtrl+Y"; }
+std::string UndoHistory::undoLabel() const
+{
+    return (canUndo() ? withArgs(ztr("UndoHistory", "Undo %1"), {shownName(undoName())}) : ztr("UndoHistory", "Undo")) +
+           "\tCtrl+Z";
+}
+
+std::string UndoHistory::redoLabel() const
+{
+    return (canRedo() ? withArgs(ztr("UndoHistory", "Redo %1"), {shownName(redoName())}) : ztr("UndoHistory", "Redo")) +
+           "\tCtrl+Y";
+}
 
 void UndoHistory::restore(std::size_t index)
 {

@@ -10,6 +10,8 @@ class DocumentModel;
 
 // One stored state: the whole document text and the action that produced it.
 struct UndoSnapshot {
+    // The action's English name, marked ZT_NOOP("UndoHistory", ...) where it is
+    // recorded and translated where shown, so a change of language shows at once.
     std::string name;
     std::uint64_t serial = 0; // tells states apart: never reused within a history
     std::string xml; // exactly what saving would write; empty when there is none
@@ -43,6 +45,8 @@ public:
     // The Edit menu's texts: "Undo Move\tCtrl+Z", or "Undo\tCtrl+Z" when disabled.
     std::string undoLabel() const;
     std::string redoLabel() const;
+    // A recorded name in the interface language.
+    static std::string shownName(const std::string& name);
 
     std::size_t entryCount() const { return entries.size(); }
     std::size_t currentPosition() const { return position; }

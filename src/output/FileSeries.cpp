@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "foundation/AtomicFile.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -47,7 +48,7 @@ private:
 
 bool fail(std::string& error, const std::string& path, const std::string& why)
 {
-    error = path + ": " + why;
+    error = withArgs(ztr("FileSeries", "%1: %2"), {path, why});
     return false;
 }
 } // namespace

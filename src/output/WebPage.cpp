@@ -5,6 +5,7 @@
 
 #include "WebPageSources.h"
 #include "foundation/AtomicFile.h"
+#include "foundation/Translate.h"
 #include "interchange/PuzzleFiles.h"
 #include "model/DocumentModel.h"
 #include "model/PageItem.h"
@@ -21,8 +22,9 @@ std::string pageTitle(const DocumentModel& model, std::span<const PageItem* cons
     if (!title.empty())
         return title.substr(0, title.find('\n'));
     if (puzzles.size() > 1)
-        return "Puzzles";
-    return puzzles.front()->typeName() == "WordSearch" ? "Word search" : "Crossword";
+        return model.documentWord(ZT_NOOP("Puzzle", "Puzzles"));
+    return puzzles.front()->typeName() == "WordSearch" ? model.documentWord(ZT_NOOP("Puzzle", "Word search"))
+                                                       : model.documentWord(ZT_NOOP("Puzzle", "Crossword"));
 }
 
 // The template with each marker replaced once, in one pass: a value is never searched for markers.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/Translate.h"
 #include "foundation/UnicodeLetters.h"
 #include "interchange/PuzzleFiles.h"
 #include "model/PageItem.h"
@@ -60,7 +61,7 @@ std::optional<std::string> webPageData(const DocumentModel& model, std::span<con
                                        std::string& error)
 {
     if (puzzles.empty()) {
-        error = kNoPuzzleMessage;
+        error = ztr("PuzzleFiles", kNoPuzzleMessage);
         return std::nullopt;
     }
     Json list = Json::array();
@@ -68,7 +69,7 @@ std::optional<std::string> webPageData(const DocumentModel& model, std::span<con
         std::optional<Json> data = puzzle ? puzzleData(model, *puzzle, error) : std::nullopt;
         if (!data) {
             if (error.empty())
-                error = kNoPuzzleMessage;
+                error = ztr("PuzzleFiles", kNoPuzzleMessage);
             return std::nullopt;
         }
         list.push_back(std::move(*data));

@@ -63,11 +63,4 @@ std::string chooseInterfaceLanguage(std::string_view preference, const LocaleEnv
     return "en";
 }
 
-const std::vector<OfferedLanguage>& offeredLanguages()
-{
-    static const std::vector<OfferedLanguage> languages = {
-        {"en", "English"}, {"de", "Deutsch"}, {"es", "Español"}, {"fr", "Français"}};
-    return languages;
-}
-
 } // namespace zentrova

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/OfferedLanguages.h"
+
 namespace zentrova {
 
 // The locale variables that name the user's language, as the process got them.
@@ -22,13 +24,5 @@ struct LocaleEnvironment {
 // English always counts, and an English entry ends the search as English.
 std::string chooseInterfaceLanguage(std::string_view preference, const LocaleEnvironment& env,
                                     const std::vector<std::string>& available);
-
-// The languages the interface offers in its preferences, English first, each
-// with its own name for itself.
-struct OfferedLanguage {
-    const char* code;
-    const char* ownName;
-};
-const std::vector<OfferedLanguage>& offeredLanguages();
 
 } // namespace zentrova

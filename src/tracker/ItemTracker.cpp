@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/Translate.h"
 #include "model/DocumentModel.h"
 
 namespace zentrova {
@@ -254,7 +255,7 @@ void ItemTracker::onLeftButtonUp(TrackerSurface& s, const ViewTransform& t, int,
                 dragged->setSelected(true);
             }
             dragged->setRect(after);
-            document.commit(moving ? "Move" : "Resize");
+            document.commit(moving ? ZT_NOOP("UndoHistory", "Move") : ZT_NOOP("UndoHistory", "Resize"));
         }
     } else if (mode == Banding) {
         if (moved)
@@ -303,7 +304,7 @@ void ItemTracker::onLeftButtonDoubleClick(TrackerSurface& s, const ViewTransform
         return;
     PageItem* item = model().itemAt(i);
     if (item->supportsCommand(CmdEdit) && item->edit())
-        document.commit("Edit");
+        document.commit(ZT_NOOP("UndoHistory", "Edit"));
 }
 
 void ItemTracker::onRightButtonDown(TrackerSurface& s, const ViewTransform& t, int x, int y)

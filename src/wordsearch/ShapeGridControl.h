@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Colour.h"
+#include "foundation/Translate.h"
 #include "wordsearch/WordSearch.h"
 
 namespace zentrova {
@@ -59,8 +60,8 @@ private:
 class WordSearchDesignDialog {
 public:
     static constexpr int kResource = 151;
-    static constexpr const char* kTitle = "Design Word Search Puzzle";
-    static constexpr const char* kClearText = "C&lear";
+    static constexpr const char* kTitle = ZT_NOOP("WordSearchDesignDialog", "Design Word Search Puzzle");
+    static constexpr const char* kClearText = ZT_NOOP("WordSearchDesignDialog", "C&lear");
     enum Control : int { kOk = 1, kCancel = 2, kClear = 3, kGrid = 1026 };
 
     explicit WordSearchDesignDialog(const WordSearch& puzzle)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/TextLines.h"
+#include "foundation/Translate.h"
 #include "foundation/Utf8.h"
 #include "foundation/XmlOut.h"
 #include "model/CompoundFile.h"
@@ -42,15 +43,16 @@ std::optional<std::vector<std::string>> parseWordList(std::string_view text, std
         const std::string_view word = trimBlanks(line);
         if (!fault.empty() || word.empty() || word.front() == '#')
             return;
-        const std::string at = "line " + std::to_string(number);
+        const std::string line = std::to_string(number);
         if (!isUtf8(word) || word.find('\0') != std::string_view::npos)
-            fault = at + " is not UTF-8 text";
+            fault = withArgs(ztr("WordSearchBatch", "line %1 is not UTF-8 text"), {line});
         else if (const std::optional<char32_t> control = firstControlCharacter(word))
-            fault = at + " holds the control character " + characterCode(*control) + ", which a puzzle cannot keep";
+            fault = withArgs(ztr("WordSearchBatch", "line %1 holds the control character %2, which a puzzle cannot keep"),
+                             {line, characterCode(*control)});
         // Not held: a line of megabytes would otherwise be kept, then quoted whole.
         else if (const int letters = characterCount(word); letters > kMaxGridCells)
-            fault = at + " holds a word of " + std::to_string(letters) + " letters; no grid holds more than " +
-                    std::to_string(kMaxGridCells);
+            fault = withArgs(ztr("WordSearchBatch", "line %1 holds a word of %2 letters; no grid holds more than %3"),
+                             {line, std::to_string(letters), std::to_string(kMaxGridCells)});
         else
             words.emplace_back(word);
     });
@@ -65,12 +67,13 @@ std::optional<std::string> checkWordSearchBatch(const std::vector<std::string>& 
                                                 const WordSearchBatchOptions& options)
 {
     if (words.empty())
-        return std::string("the word list holds no words");
+        return ztr("WordSearchBatch", "the word list holds no words");
     for (const std::string& w : words) {
         const int n = characterCount(w);
         if (n > options.size)
-            return "the word [" + w + "] has " + std::to_string(n) + " letters, more than a grid of " +
-                   std::to_string(options.size) + " can hold; use --size " + std::to_string(n) + " or more";
+            return withArgs(ztr("WordSearchBatch", "the word [%1] has %2 letters, more than a grid of %3 can hold; use "
+                                                   "--size %2 or more"),
+                            {w, std::to_string(n), std::to_string(options.size)});
     }
     return std::nullopt;
 }
@@ -96,7 +99,7 @@ std::vector<WordSearchBatchMiss> buildWordSearchSheets(DocumentModel& model, con
         const int first = model.itemCount();
         const float top = static_cast<float>(k) * kPageHeight + kMargin;
         addHeading(model, LengthRect::mm(top, top + kHeading, kMargin, kPageWidth - kMargin),
-                   "Word search " + std::to_string(k + 1));
+                   withArgs(model.documentWord(ZT_NOOP("Puzzle", "Word search %1")), {std::to_string(k + 1)}));
         const float gridTop = top + kHeading + 4.0f;
         auto* puzzle = static_cast<WordSearch*>(model.createPuzzle(
             "wordsearch", LengthRect::mm(gridTop, gridTop + kGridSide, kMargin, kPageWidth - kMargin)));
@@ -128,7 +131,7 @@ std::vector<WordSearchBatchMiss> buildWordSearchSheets(DocumentModel& model, con
             const float left = kMargin + static_cast<float>(slot % 2) * cell;
             const float slotTop = static_cast<float>(page) * kPageHeight + kMargin + static_cast<float>(slot / 2) * (cell + kHeading + 10.0f);
             addHeading(model, LengthRect::mm(slotTop, slotTop + kHeading, left, left + cell - 5.0f),
-                       "Solution " + std::to_string(k + 1));
+                       withArgs(model.documentWord(ZT_NOOP("Puzzle", "Solution %1")), {std::to_string(k + 1)}));
             answer->setRect(LengthRect::mm(slotTop + kHeading + 2.0f, slotTop + kHeading + 2.0f + cell - 5.0f, left,
                                            left + cell - 5.0f));
             answer->setShown(true);

@@ -5,6 +5,7 @@
 
 #include "drawing/TextPainter.h"
 #include "foundation/BoxStyleXml.h"
+#include "foundation/Translate.h"
 #include "foundation/XmlAttributes.h"
 #include "wordsearch/GridPainter.h"
 #include "foundation/UnicodeLetters.h"
@@ -84,7 +85,7 @@ void WordSearchClue::draw(DrawingContext& dc, const ViewTransform& t)
     TextPainter painter;
     const int flags = DT_WORDBREAK | DT_NOPREFIX;
     if (texts.empty())
-        painter.drawTextBlock(dc, "<<Words>>", area, flags);
+        painter.drawTextBlock(dc, documentWord(ZT_NOOP("Puzzle", "<<Words>>")), area, flags);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const long long column = static_cast<long long>(i) % columns;
         const long long down = (static_cast<long long>(i) / columns) * step;

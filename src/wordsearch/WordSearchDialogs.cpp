@@ -9,6 +9,7 @@
 #include "model/DocumentModel.h"
 #include "model/SolutionShowing.h"
 #include "dialogs/Ui.h"
+#include "foundation/Translate.h"
 #include "settings/Preferences.h"
 #include "wordsearch/ShapeGridControl.h"
 #include "wordsearch/WordSearch.h"
@@ -22,7 +23,7 @@ namespace zentrova {
 
 namespace {
 
-constexpr const char* kConstantText = "Wordsearch";
+constexpr const char* kConstantText = ZT_NOOP("WordSearch", "Wordsearch");
 
 Ui& userOf(const PageItem& item, SilentUi& nobody)
 {
@@ -47,11 +48,11 @@ bool sameTexts(const std::vector<PlacedWord>& a, const std::vector<PlacedWord>& 
 bool WordSearch::edit()
 {
     TreePropertyDialog dialog;
-    dialog.setTitle("Edit Wordsearch");
-    dialog.setConstantText(kConstantText);
+    dialog.setTitle(ztr("WordSearch", "Edit Wordsearch"));
+    dialog.setConstantText(ztr("WordSearch", kConstantText));
     WordsPage wordsPage;
     wordsPage.words = words;
-    dialog.addPage(wordsPage, "Words");
+    dialog.addPage(wordsPage, ztr("WordSearch", "Words"));
 
     SilentUi nobody;
     if (!userOf(*this, nobody).runDialog(dialog))
@@ -70,8 +71,8 @@ bool WordSearch::properties()
     auto* answer = dynamic_cast<WordSearchAnswer*>(getChild(1));
 
     TreePropertyDialog dialog;
-    dialog.setTitle("Wordsearch Properties");
-    dialog.setConstantText(kConstantText);
+    dialog.setTitle(ztr("WordSearch", "Wordsearch Properties"));
+    dialog.setConstantText(ztr("WordSearch", kConstantText));
 
     WordsPage wordsPage;
     wordsPage.words = words;
@@ -99,13 +100,13 @@ bool WordSearch::properties()
     if (answer)
         answerPages.load(answer->style, units);
 
-    dialog.addPage(wordsPage, "Words");
-    dialog.addPage(showPage, "Show");
-    dialog.addPage(generalPage, "General");
-    gridPages.addTo(dialog, "Puzzle Grid");
-    dialog.addPage(cellLinesPage, "Grid", &gridPages.heading);
-    listPages.addTo(dialog, "Word List");
-    answerPages.addTo(dialog, "Answers");
+    dialog.addPage(wordsPage, ztr("WordSearch", "Words"));
+    dialog.addPage(showPage, ztr("WordSearch", "Show"));
+    dialog.addPage(generalPage, ztr("WordSearch", "General"));
+    gridPages.addTo(dialog, ztr("WordSearch", "Puzzle Grid"));
+    dialog.addPage(cellLinesPage, ztr("WordSearch", "Grid"), &gridPages.heading);
+    listPages.addTo(dialog, ztr("WordSearch", "Word List"));
+    answerPages.addTo(dialog, ztr("WordSearch", "Answers"));
 
     SilentUi nobody;
     if (!userOf(*this, nobody).runDialog(dialog))

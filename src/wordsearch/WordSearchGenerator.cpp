@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Random.h"
+#include "foundation/Translate.h"
 #include "model/DocumentModel.h"
 #include "dialogs/Ui.h"
 #include "foundation/UnicodeLetters.h"
@@ -177,22 +178,30 @@ bool WordSearch::generate()
         });
         laidOut = unplaced.empty();
         if (!laidOut)
-            owner->ui().messageBox("Failed to fit this puzzle into the grid Try Redo again, or make the puzzle larger\n"
-                                   "No place was found for: " + joined(unplaced),
+            owner->ui().messageBox(withArgs(ztr("WordSearch", "Failed to fit this puzzle into the grid Try Redo again, "
+                                                              "or make the puzzle larger\nNo place was found for: %1"),
+                                            {joined(unplaced)}),
                                    MessageIcon::Warning, MessageButtons::Ok);
     }
     if (!tooLong.empty())
-        owner->ui().messageBox("The word [" + joined(tooLong) + "] is too long to fit. Make the puzzle at least " +
-                                   std::to_string(longest) + " in size",
-                               MessageIcon::Warning, MessageButtons::Ok);
+        owner->ui().messageBox(
+            withArgs(ztr("WordSearch", "The word [%1] is too long to fit. Make the puzzle at least %2 in size"),
+                     {joined(tooLong), std::to_string(longest)}),
+            MessageIcon::Warning, MessageButtons::Ok);
     if (laidOut && !message.empty()) {
         const std::size_t wanted = messageLetters().size(), room = freeSquares().size();
-        if (wanted > room)
-            owner->ui().messageBox("The hidden message has " + std::to_string(wanted) + " letters, but only " +
-                                       std::to_string(room) + " squares are free, so its last " +
-                                       std::to_string(wanted - room) +
-                                       " letters are left out. Shorten the message, or make the puzzle larger",
+        if (wanted > room) {
+            const char* text =
+                wanted - room == 1
+                    ? ZT_NOOP("WordSearch", "The hidden message has %1 letters, but only %2 squares are free, so its "
+                                            "last letter is left out. Shorten the message, or make the puzzle larger")
+                    : ZT_NOOP("WordSearch", "The hidden message has %1 letters, but only %2 squares are free, so its "
+                                            "last %3 letters are left out. Shorten the message, or make the puzzle "
+                                            "larger");
+            owner->ui().messageBox(withArgs(ztr("WordSearch", text), {std::to_string(wanted), std::to_string(room),
+                                                                      std::to_string(wanted - room)}),
                                    MessageIcon::Warning, MessageButtons::Ok);
+        }
     }
     return laidOut && tooLong.empty();
 }

@@ -1,5 +1,6 @@
 #include "wordsearch/WordSearchKind.h"
 
+#include "foundation/Translate.h"
 #include "model/DocumentModel.h"
 #include "model/ItemKinds.h"
 #include "wordsearch/WordSearch.h"
@@ -25,8 +26,8 @@ void registerWordSearchKind()
                      itemElement<WordSearchAnswer>("wordsearchanswer")},
         .build = buildWordSearch,
         .clickSize = LengthPoint(80.0f, 80.0f, Millimetres),
-        .insert = {ID_INSERT_WORDSEARCH, "New &WordSearch", "Add New WordSearch", "New WordSearch",
-                   ":/icons/wordsearch.svg"},
+        .insert = {ID_INSERT_WORDSEARCH, ZT_NOOP("Command", "New &WordSearch"), ZT_NOOP("Command", "Add New WordSearch"),
+                   ZT_NOOP("Command", "New WordSearch"), ":/icons/wordsearch.svg"},
         .preparedInserts = {},
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/PuzzleShowPage.h"
+#include "foundation/Translate.h"
 
 namespace zentrova {
 
@@ -12,7 +13,11 @@ public:
     static constexpr int kResource = 149;
     enum Check : int { kWords = kLists };
 
-    WordSearchShowPage() : PuzzleShowPage(kResource, "Show &Words", "Check this box to show the word list") {}
+    WordSearchShowPage()
+        : PuzzleShowPage(kResource, ztr("WordSearchShowPage", "Show &Words"),
+                         ztr("WordSearchShowPage", "Check this box to show the word list"))
+    {
+    }
 
     bool puzzleShown = true;
     bool wordsShown = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/TextLines.h"
+#include "foundation/Translate.h"
 #include "foundation/Collation.h"
 #include "foundation/Utf8.h"
 
@@ -45,9 +46,13 @@ std::u32string folded(const std::string& text)
 // Line 0 is a single word.
 std::string controlCharacterMessage(char32_t c, int line)
 {
-    return (line > 0 ? "Line " + std::to_string(line) + " of the pasted words" : std::string("The word")) +
-           " holds the control character " + characterCode(c) +
-           ", which a puzzle cannot keep. Remove it and add the word again.";
+    if (line > 0)
+        return withArgs(ztr("WordsPage", "Line %1 of the pasted words holds the control character %2, which a puzzle "
+                                         "cannot keep. Remove it and add the word again."),
+                        {std::to_string(line), characterCode(c)});
+    return withArgs(ztr("WordsPage", "The word holds the control character %1, which a puzzle cannot keep. Remove it "
+                                     "and add the word again."),
+                    {characterCode(c)});
 }
 
 } // namespace
@@ -120,7 +125,7 @@ std::optional<Refusal> WordsPage::addWord()
     edit = std::move(refusedLines);
     canAdd = !edit.empty();
     if (canAdd && !refusal)
-        refusal = Refusal{kDuplicateMessage, kWordEdit};
+        refusal = Refusal{ztr("WordsPage", kDuplicateMessage), kWordEdit};
     return refusal;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/CSAPrefsSubDlg.h"
+#include "foundation/Translate.h"
 #include "wordsearch/PlacedWord.h"
 
 namespace zentrova {
@@ -21,10 +22,10 @@ public:
     static constexpr int kResource = 148;
     enum Control : int { kList = 1016, kAddButton = 1017, kRemoveButton = 1018, kWordEdit = 1019 };
     static constexpr const char* kHelp =
-        "Enter a word into the box below and use the Add button to add it to the list.";
-    static constexpr const char* kAddText = "&Add Word...";
-    static constexpr const char* kRemoveText = "&Remove Word";
-    static constexpr const char* kDuplicateMessage = "That string is already used in the puzzle";
+        ZT_NOOP("WordsPage", "Enter a word into the box below and use the Add button to add it to the list.");
+    static constexpr const char* kAddText = ZT_NOOP("WordsPage", "&Add Word...");
+    static constexpr const char* kRemoveText = ZT_NOOP("WordsPage", "&Remove Word");
+    static constexpr const char* kDuplicateMessage = ZT_NOOP("WordsPage", "That string is already used in the puzzle");
 
     WordsPage() : CSAPrefsSubDlg(kResource) {}
 

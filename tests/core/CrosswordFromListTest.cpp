@@ -73,7 +73,7 @@ protected:
     struct Host : CommandHost {
         void updateAllViews() override {}
         bool runGridSettings(float&, const std::string&) override { return false; }
-        bool runPageSetup(std::string&, float&, float&, int&) override { return false; }
+        bool runPageSetup(std::string&, float&, float&, int&, std::string&) override { return false; }
         bool runUnits(int&) override { return false; }
         OpenResult openWithDesktop(const std::string&) override { return OpenResult::Failed; }
         void exportPages() override {}

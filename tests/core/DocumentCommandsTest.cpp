@@ -31,12 +31,15 @@ public:
         value = gridAnswer;
         return true;
     }
-    bool runPageSetup(std::string& name, float& width, float& height, int& pages) override
+    bool runPageSetup(std::string& name, float& width, float& height, int& pages, std::string& language) override
     {
         name = "Custom";
         width = 100;
         height = 75;
         pages = 3;
+        shownLanguage = language;
+        if (!languageAnswer.empty())
+            language = languageAnswer;
         return true;
     }
     bool runUnits(int& unitIndex) override
@@ -57,6 +60,8 @@ public:
     float gridAnswer = 0;
     float shownGrid = 0;
     std::string shownUnit;
+    std::string shownLanguage;
+    std::string languageAnswer;
     std::string opened;
     std::string manual = "zentrova.pdf";
     OpenResult openResult = OpenResult::Opened;
@@ -272,6 +277,22 @@ TEST_F(CommandsFixture, SeveralSelectedNudgeAsOneStepAndLeaveSingleItemCommandsO
     commands.execute(ID_EDIT_UNDO); // one undo takes every item back
     EXPECT_FLOAT_EQ(doc.model().findItemById(puzzleId)->getRect().left.millimetres, 20);
     EXPECT_FLOAT_EQ(doc.model().findItemById(boxId)->getRect().top.millimetres, 120);
+}
+
+TEST_F(CommandsFixture, PageSetupChangesTheDocumentsLanguageAsAnUndoStep)
+{
+    doc.model().setLanguage("en");
+    host.languageAnswer = "de";
+    commands.execute(ID_LAYOUT_PAGESETUP);
+    EXPECT_EQ(host.shownLanguage, "en");
+    EXPECT_EQ(doc.model().language(), "de");
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_EQ(commands.state(ID_EDIT_UNDO).text, "Undo Page Setup\tCtrl+Z");
+
+    commands.execute(ID_EDIT_UNDO);
+    EXPECT_EQ(doc.model().language(), "en");
+    commands.execute(ID_EDIT_REDO);
+    EXPECT_EQ(doc.model().language(), "de");
 }
 
 TEST_F(CommandsFixture, GridSettingsAndPageSetupWorkInTheUsersUnitAndCommitAnUndoStep)

@@ -113,6 +113,35 @@ TEST(PageSetupModel, LimitsApplyInTheUsersUnit)
     EXPECT_TRUE(inches.validate());
 }
 
+TEST(PageSetupModel, OffersEachLanguageByItsOwnNameAndKeepsOneItDoesNotOffer)
+{
+    struct Case {
+        const char* language;
+        int selected;
+        std::size_t listed;
+    };
+    // English, Deutsch, Español, Français, then a language of a file from elsewhere.
+    const Case cases[] = {{"en", 0, 4}, {"fr", 3, 4}, {"pt", 4, 5}};
+    for (const Case& c : cases) {
+        PageSetupModel m(papers(), 0);
+        m.language = c.language;
+        m.loadControls();
+        ASSERT_EQ(m.languages().size(), c.listed) << c.language;
+        EXPECT_EQ(m.controls.languageSelected, c.selected) << c.language;
+        EXPECT_EQ(m.languages()[std::size_t(c.selected)].code, c.language);
+        m.storeControls();
+        EXPECT_EQ(m.language, c.language) << "OK without a change keeps it";
+    }
+    PageSetupModel m(papers(), 0);
+    m.language = "en";
+    m.loadControls();
+    EXPECT_EQ(m.languages()[1].name, "Deutsch");
+    m.controls.languageSelected = 1;
+    ASSERT_FALSE(m.validate());
+    m.storeControls();
+    EXPECT_EQ(m.language, "de");
+}
+
 TEST(GridSettingsModel, AcceptsStepsFromOneHundredthToTwenty)
 {
     GridSettingsModel m;

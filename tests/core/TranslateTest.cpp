@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <tuple>
-
 #include "foundation/Translate.h"
 #include "settings/InterfaceLanguage.h"
+#include "support/TableTranslator.h"
 
 namespace zentrova {
 namespace {
 
-// A translation table standing in for the translation files.
-class TableTranslator final : public TextTranslator {
-public:
-    std::map<std::tuple<std::string, std::string, std::string>, std::string> table;
-
-    std::string translate(std::string_view language, const char* context, const char* text, const char*,
-                          int) const override
-    {
-        auto found = table.find({std::string(language), context, text});
-        return found == table.end() ? std::string() : found->second;
-    }
-};
+using test::TableTranslator;
 
 class TranslateTest : public ::testing::Test {
 protected:

@@ -141,6 +141,38 @@ TEST(MeasureDialogView, PageSetupShowsNamedSizesInInchesAndCancelKeepsTheMembers
     EXPECT_FLOAT_EQ(model.width, 8.267716f);
 }
 
+TEST(MeasureDialogView, PageSetupChoosesTheDocumentsLanguageByKeyboard)
+{
+    std::vector<PaperChoice> papers;
+    for (const NamedPaperSize& p : kPaperSizes)
+        papers.push_back({p.name, p.widthMm, p.heightMm});
+    PageSetupModel model(papers, 0);
+    model.sizeName = "A4";
+    model.width = 210;
+    model.height = 297;
+    model.language = "de";
+    QStringList offered;
+    ModalScript script({[&offered](QWidget* w) {
+        auto* dialog = qobject_cast<MeasureDialog*>(w);
+        if (!dialog)
+            return false;
+        auto* list = qobject_cast<QComboBox*>(dialog->control(PageSetupModel::kLanguageList));
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->itemText(i);
+        EXPECT_EQ(list->currentText(), "Deutsch");
+        // Alt+L reaches the list; the next language down is chosen and Enter is OK.
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(dialog->focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        return true;
+    }});
+    EXPECT_TRUE(runPageSetupDialog(model, nullptr));
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(offered, QStringList({"English", "Deutsch", "Español", "Français"}));
+    EXPECT_EQ(model.language, "es");
+}
+
 TEST(MeasureDialogView, UnitsDialogHandsBackTheChosenUnit)
 {
     UnitsModel model;

@@ -20,9 +20,11 @@
 #include "dialogs/LineStylePages.h"
 #include "dialogs/TextPage.h"
 #include "dialogs/TextStylePage.h"
+#include "dialogs/UnitsModel.h"
 #include "dialogs/qt/Choosers.h"
 #include "dialogs/qt/PageControls.h"
 #include "dialogs/qt/QtMake.h"
+#include "foundation/qt/QtText.h"
 
 namespace zentrova {
 
@@ -42,7 +44,7 @@ QIcon swatch(Colour colour)
 }
 
 // `changed` runs after the user picked a new colour.
-QPushButton* colourButton(QWidget* parent, const char* caption, Colour& colour,
+QPushButton* colourButton(QWidget* parent, const QString& caption, Colour& colour,
                           std::function<void()> changed = {})
 {
     QPushButton* button = pageButton(parent, caption);
@@ -61,12 +63,12 @@ class FillPageView : public PageView {
 public:
     explicit FillPageView(CFillPage& page)
     {
-        QCheckBox* fill = checkBox(this, CFillPage::kCheckText, page.fillChecked);
+        QCheckBox* fill = checkBox(this, qtr("CFillPage", CFillPage::kCheckText), page.fillChecked);
         bindControl(CFillPage::kFillCheck, fill);
-        addHelpRow(fill, CFillPage::kCheckHelp);
-        QPushButton* colour = colourButton(this, CFillPage::kColourButtonText, page.fillColour);
+        addHelpRow(fill, qtr("CFillPage", CFillPage::kCheckHelp));
+        QPushButton* colour = colourButton(this, qtr("CFillPage", CFillPage::kColourButtonText), page.fillColour);
         bindControl(CFillPage::kColourButton, colour);
-        addHelpRow(colour, CFillPage::kColourHelp);
+        addHelpRow(colour, qtr("CFillPage", CFillPage::kColourHelp));
         alignRows();
     }
 };
@@ -76,12 +78,12 @@ class LinePageView : public PageView {
 public:
     LinePageView(const LinePageTexts& texts, Colour& colour, LineControls& controls, int units)
     {
-        QCheckBox* shown = checkBox(this, texts.check, controls.shownChecked);
+        QCheckBox* shown = checkBox(this, qtr("LineStylePages", texts.check), controls.shownChecked);
         bindControl(LineControls::kShowCheck, shown);
-        addHelpRow(shown, texts.checkHelp);
-        QPushButton* button = colourButton(this, texts.colourButton, colour);
+        addHelpRow(shown, qtr("LineStylePages", texts.checkHelp));
+        QPushButton* button = colourButton(this, qtr("LineStylePages", texts.colourButton), colour);
         bindControl(LineControls::kColourButton, button);
-        addHelpRow(button, texts.colourHelp);
+        addHelpRow(button, qtr("LineStylePages", texts.colourHelp));
 
         auto* field = makeChild<QWidget>(this);
         auto* row = makeChild<QHBoxLayout>(field);
@@ -93,10 +95,10 @@ public:
                 [&controls](const QString& t) { controls.widthText = t.toStdString(); });
         row->addWidget(width);
         if (units == 0 || units == 1)
-            row->addWidget(makeChild<QLabel>(units == 1 ? QStringLiteral("inches") : QStringLiteral("mm"), field));
+            row->addWidget(makeChild<QLabel>(qtr("UnitsModel", UnitsModel::kUnitNames[units]), field));
         row->addStretch(1);
         bindControl(LineControls::kWidthEdit, width);
-        addHelpRow(field, texts.widthHelp);
+        addHelpRow(field, qtr("LineStylePages", texts.widthHelp));
         alignRows();
     }
 };
@@ -124,27 +126,28 @@ public:
                                                        {TextStylePage::kCentre, TextStylePage::kCentreText},
                                                        {TextStylePage::kRight, TextStylePage::kRightText}};
         for (int i = 0; i < 3; ++i) {
-            auto* radio = makeChild<QRadioButton>(uiText(buttons[i].second), radios);
+            auto* radio = makeChild<QRadioButton>(qtr("TextStylePage", buttons[i].second), radios);
             radio->setChecked(page.justificationChoice == i);
             group->addButton(radio, i);
             column->addWidget(radio);
             bindControl(buttons[i].first, radio);
         }
         connect(group, &QButtonGroup::idClicked, this, [&page](int id) { page.justificationChoice = id; });
-        addHelpRow(radios, TextStylePage::kJustifyHelp);
+        addHelpRow(radios, qtr("TextStylePage", TextStylePage::kJustifyHelp));
 
-        QPushButton* font = pageButton(this, TextStylePage::kFontButtonText);
+        QPushButton* font = pageButton(this, qtr("TextStylePage", TextStylePage::kFontButtonText));
         connect(font, &QPushButton::clicked, this, [this, &page] {
             if (chooseFont(this, page))
                 showSample(page);
         });
         bindControl(TextStylePage::kFontButton, font);
-        addHelpRow(font, TextStylePage::kFontHelp);
+        addHelpRow(font, qtr("TextStylePage", TextStylePage::kFontHelp));
 
         QPushButton* colour =
-            colourButton(this, TextStylePage::kColourButtonText, page.textColour, [this, &page] { showSample(page); });
+            colourButton(this, qtr("TextStylePage", TextStylePage::kColourButtonText), page.textColour,
+                         [this, &page] { showSample(page); });
         bindControl(TextStylePage::kColourButton, colour);
-        addHelpRow(colour, TextStylePage::kColourHelp);
+        addHelpRow(colour, qtr("TextStylePage", TextStylePage::kColourHelp));
         alignRows();
 
         sample = makeChild<QLabel>(QStringLiteral("AaBbCc 123"), this);
@@ -182,7 +185,7 @@ class TextPageView : public PageView {
 public:
     explicit TextPageView(TextPage& page)
     {
-        auto* label = makeChild<QLabel>(uiText(TextPage::kHelp), this);
+        auto* label = makeChild<QLabel>(qtr("TextPage", TextPage::kHelp), this);
         auto* edit = makeChild<QPlainTextEdit>(this);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setTabChangesFocus(true);

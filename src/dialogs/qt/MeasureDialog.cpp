@@ -10,16 +10,16 @@
 
 namespace zentrova {
 
-MeasureDialog::MeasureDialog(const char* caption, const char* explanation, QWidget* parent)
+MeasureDialog::MeasureDialog(const QString& caption, const QString& explanation, QWidget* parent)
     : QDialog(parent), bodyLayout(nullptr)
 {
-    setWindowTitle(QString::fromUtf8(caption));
+    setWindowTitle(caption);
     auto* layout = makeChild<QVBoxLayout>(this);
     layout->setContentsMargins(16, 14, 16, 12);
     layout->setSpacing(12);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* text = makeChild<QLabel>(QString::fromUtf8(explanation), this);
+    auto* text = makeChild<QLabel>(explanation, this);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setMinimumWidth(300);

@@ -19,7 +19,7 @@ class MeasureDialog : public QDialog {
     Q_OBJECT
 
 public:
-    MeasureDialog(const char* caption, const char* explanation, QWidget* parent);
+    MeasureDialog(const QString& caption, const QString& explanation, QWidget* parent);
 
     QVBoxLayout* body() const { return bodyLayout; }
     void bindControl(int id, QWidget* widget) { controls[id] = widget; }

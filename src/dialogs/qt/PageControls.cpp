@@ -7,17 +7,17 @@
 
 namespace zentrova {
 
-QCheckBox* checkBox(QWidget* parent, const char* caption, bool& state)
+QCheckBox* checkBox(QWidget* parent, const QString& caption, bool& state)
 {
-    auto* box = makeChild<QCheckBox>(uiText(caption), parent);
+    auto* box = makeChild<QCheckBox>(caption, parent);
     box->setChecked(state);
     QObject::connect(box, &QCheckBox::toggled, parent, [&state](bool on) { state = on; });
     return box;
 }
 
-QPushButton* pageButton(QWidget* parent, const char* caption)
+QPushButton* pageButton(QWidget* parent, const QString& caption)
 {
-    auto* button = makeChild<QPushButton>(uiText(caption), parent);
+    auto* button = makeChild<QPushButton>(caption, parent);
     button->setAutoDefault(false);
     return button;
 }

@@ -25,14 +25,14 @@ QWidget* PageView::control(int id) const
 
 void PageView::bindControl(int id, QWidget* widget) { controls[id] = widget; }
 
-void PageView::addHelpRow(QWidget* control, const char* help)
+void PageView::addHelpRow(QWidget* control, const QString& help)
 {
     auto* box = makeChild<QGroupBox>(this);
     auto* row = makeChild<QHBoxLayout>(box);
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(14);
     row->addWidget(control, 0, Qt::AlignVCenter);
-    auto* text = makeChild<QLabel>(QString::fromUtf8(help), box);
+    auto* text = makeChild<QLabel>(help, box);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     row->addWidget(text, 1, Qt::AlignVCenter);

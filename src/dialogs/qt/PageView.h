@@ -25,7 +25,7 @@ protected:
 
     // A frame holding `control` with its explanatory text to its right; rows
     // stack from the top of the page.
-    void addHelpRow(QWidget* control, const char* help);
+    void addHelpRow(QWidget* control, const QString& help);
     // Gives every row's control column the same width, so the texts line up.
     void alignRows();
 

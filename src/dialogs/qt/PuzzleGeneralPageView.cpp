@@ -7,6 +7,7 @@
 
 #include "dialogs/qt/PageControls.h"
 #include "dialogs/qt/QtMake.h"
+#include "foundation/qt/QtText.h"
 
 namespace zentrova {
 
@@ -28,21 +29,21 @@ PuzzleGeneralPageView::PuzzleGeneralPageView(PuzzleGeneralPage& p) : page(p)
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
         std::string& target = f.text;
         connect(edit, &QLineEdit::textChanged, this, [&target](const QString& t) { target = t.toStdString(); });
-        auto* label = makeChild<QLabel>(uiText(f.label), size);
+        auto* label = makeChild<QLabel>(qtr("PuzzleGeneralPage", f.label), size);
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
         bindControl(f.id, edit);
         ++row;
     }
-    addHelpRow(size, P::kSizeHelp);
+    addHelpRow(size, qtr("PuzzleGeneralPage", P::kSizeHelp));
 }
 
 void PuzzleGeneralPageView::addAutoFontRow()
 {
-    QCheckBox* autofont = checkBox(this, PuzzleGeneralPage::kAutoFontText, page.autoFontChecked);
+    QCheckBox* autofont = checkBox(this, qtr("PuzzleGeneralPage", PuzzleGeneralPage::kAutoFontText), page.autoFontChecked);
     bindControl(PuzzleGeneralPage::kAutoFontCheck, autofont);
-    addHelpRow(autofont, PuzzleGeneralPage::kAutoFontHelp);
+    addHelpRow(autofont, qtr("PuzzleGeneralPage", PuzzleGeneralPage::kAutoFontHelp));
     alignRows();
 }
 

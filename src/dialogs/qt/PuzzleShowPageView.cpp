@@ -12,7 +12,7 @@ PuzzleShowPageView::PuzzleShowPageView(PuzzleShowPage& p) : page(p)
 {
     for (int i = 0; i < 3; ++i) {
         const PuzzleShowPage::Box& box = page.boxes[std::size_t(i)];
-        boxes[i] = makeChild<QCheckBox>(uiText(box.text), this);
+        boxes[i] = makeChild<QCheckBox>(QString::fromStdString(box.text), this);
         boxes[i]->setChecked(page.tick(i));
         const int id = box.id;
         connect(boxes[i], &QCheckBox::clicked, this, [this, id](bool on) {
@@ -20,7 +20,7 @@ PuzzleShowPageView::PuzzleShowPageView(PuzzleShowPage& p) : page(p)
             sync();
         });
         bindControl(id, boxes[i]);
-        addHelpRow(boxes[i], box.help);
+        addHelpRow(boxes[i], QString::fromStdString(box.help));
     }
     alignRows();
 }

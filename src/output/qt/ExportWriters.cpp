@@ -24,7 +24,7 @@ bool pdf(PageExporter& exporter, DocumentModel& model, const std::string& path, 
     const std::optional<std::string> bytes = exporter.renderPdf(model, error);
     if (!bytes) {
         if (error.empty())
-            error = kPageTooLarge;
+            error = ztr("PageExporter", kPageTooLarge);
         return false;
     }
     return writeFileAtomically(path, *bytes, error);

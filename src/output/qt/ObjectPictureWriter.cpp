@@ -2,6 +2,7 @@
 
 #include "foundation/AtomicFile.h"
 #include "foundation/FileExtension.h"
+#include "foundation/Translate.h"
 #include "model/DocumentModel.h"
 #include "model/DocumentText.h"
 #include "output/qt/DrawnPicture.h"
@@ -11,7 +12,8 @@
 namespace zentrova {
 
 namespace {
-constexpr const char* kTooLarge = "The document is too large or too small to be drawn as a picture.";
+constexpr const char* kTooLarge =
+    ZT_NOOP("ObjectPictureWriter", "The document is too large or too small to be drawn as a picture.");
 
 } // namespace
 
@@ -28,12 +30,13 @@ std::optional<std::string> renderObjectPng(DocumentModel& model, std::string& er
 {
     const std::optional<std::string> picture = pngBytes(renderObjectImage(model, dpi));
     if (!picture) {
-        error = std::string(kTooLarge) + "\nAn SVG object picture has no such limit.";
+        error = ztr("ObjectPictureWriter", "The document is too large or too small to be drawn as a picture.\nAn SVG "
+                                           "object picture has no such limit.");
         return std::nullopt;
     }
     std::optional<std::string> png = object_picture::embedInPng(*picture, documentText(model));
     if (!png)
-        error = "The document could not be stored in the picture.";
+        error = ztr("ObjectPictureWriter", "The document could not be stored in the picture.");
     return png;
 }
 
@@ -45,19 +48,19 @@ std::optional<std::string> renderObjectSvg(DocumentModel& model, std::string& er
     const DeviceSize hundredths = object_picture::extentHundredthsMm(model);
     const DeviceSize pixels = object_picture::pixelSize(model, kObjectPictureDpi);
     if (!usableVectorSize(pixels) || hundredths.width <= 0 || hundredths.height <= 0) {
-        error = kTooLarge;
+        error = ztr("ObjectPictureWriter", kTooLarge);
         return std::nullopt;
     }
     const std::optional<std::string> picture =
         drawnSvg(hundredths, 2540, kObjectPictureDpi, {}, QStringLiteral("Zentrova Document"),
                  [&model](DrawingContext& dc) { object_picture::draw(model, dc); });
     if (!picture) {
-        error = "The picture could not be started.";
+        error = ztr("ObjectPictureWriter", "The picture could not be started.");
         return std::nullopt;
     }
     std::optional<std::string> svg = object_picture::embedInSvg(*picture, documentText(model));
     if (!svg)
-        error = "The document could not be stored in the picture.";
+        error = ztr("ObjectPictureWriter", "The document could not be stored in the picture.");
     return svg;
 }
 
@@ -67,7 +70,7 @@ bool writeObjectPicture(DocumentModel& model, const std::string& path, object_pi
     switch (kind) {
     case object_picture::Kind::Png: bytes = renderObjectPng(model, error); break;
     case object_picture::Kind::Svg: bytes = renderObjectSvg(model, error); break;
-    case object_picture::Kind::None: error = "An object picture's name must end in .svg or .png."; return false;
+    case object_picture::Kind::None: error = ztr("ObjectPictureWriter", "An object picture's name must end in .svg or .png."); return false;
     }
     return bytes && writeFileAtomically(path, *bytes, error);
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "foundation/qt/QtText.h"
 #include "interchange/PuzzleFiles.h"
 #include "model/Clipboard.h"
 #include "foundation/AtomicFile.h"
@@ -85,8 +86,8 @@ void PageExporter::exportWithDialog(DocumentModel& model, const QString& documen
 {
     QStringList filters;
     for (const ExportFormatRow& row : kExportFormats)
-        filters << QString::fromUtf8(row.label.data(), qsizetype(row.label.size()));
-    QFileDialog dialog(parent_, QStringLiteral("Export"));
+        filters << qtr("ExportFormat", std::string(row.label).c_str());
+    QFileDialog dialog(parent_, qtr("PageExporter", "Export"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
@@ -114,7 +115,7 @@ void PageExporter::exportWithDialog(DocumentModel& model, const QString& documen
     }
     // Pupils' copies and the key come from the same document; the box needs Qt's own dialog.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* answers = makeChild<QCheckBox>(QStringLiteral("Include &answers"), &dialog);
+    auto* answers = makeChild<QCheckBox>(qtr("PageExporter", "Include &answers"), &dialog);
     answers->setObjectName(QStringLiteral("includeAnswers"));
     answers->setChecked(Preferences::instance().showSolution());
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
@@ -129,15 +130,17 @@ void PageExporter::exportWithDialog(DocumentModel& model, const QString& documen
     // The dialog asked about replacing the name as typed; an added extension
     // may name another file that exists.
     if (path != typed && QFileInfo::exists(path) &&
-        model.ui().messageBox(path.toStdString() + " already exists.\nDo you want to replace it?",
-                              MessageIcon::Warning, MessageButtons::YesNo) != MessageChoice::Yes)
+        model.ui().messageBox(
+            withArgs(ztr("PageExporter", "%1 already exists.\nDo you want to replace it?"), {path.toStdString()}),
+            MessageIcon::Warning, MessageButtons::YesNo) != MessageChoice::Yes)
         return;
     if (target.format->pickedResolution && !askResolution())
         return;
     std::string error;
     if (!exportToFile(model, target.path, target.format, error))
-        model.ui().messageBox("The file could not be written to " + path.toStdString() + ".\n" + error,
-                              MessageIcon::Warning, MessageButtons::Ok);
+        model.ui().messageBox(
+            withArgs(ztr("PageExporter", "The file could not be written to %1.\n%2"), {path.toStdString(), error}),
+            MessageIcon::Warning, MessageButtons::Ok);
 }
 
 bool PageExporter::exportToFile(DocumentModel& model, const std::string& path, ExportFormat format,
@@ -156,7 +159,7 @@ bool PageExporter::writeBitmapFile(DocumentModel& model, const std::string& path
     }
     const std::optional<Dib> dib = bitmapToDib(renderPageImage(model), 0);
     if (!dib) {
-        error = kPageTooLarge;
+        error = ztr("PageExporter", kPageTooLarge);
         return false;
     }
     return writeDibFile(path, *dib, error);
@@ -166,7 +169,7 @@ bool PageExporter::writeEnhancedMetafile(DocumentModel& model, const std::string
 {
     const std::optional<std::string> bytes = renderEnhancedMetafile(model);
     if (!bytes) {
-        error = "The metafile could not be made.";
+        error = ztr("PageExporter", "The metafile could not be made.");
         return false;
     }
     return writeFileAtomically(path, *bytes, error);
@@ -246,7 +249,7 @@ std::optional<std::string> PageExporter::renderPdf(DocumentModel& model, std::st
     const LengthPoint page = model.pageLayout().getPageSize();
     const QSizeF mm(page.x.millimetres, page.y.millimetres);
     if (!(mm.width() > 0 && mm.height() > 0)) {
-        error = kPageTooLarge;
+        error = ztr("PageExporter", kPageTooLarge);
         return std::nullopt;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -260,7 +263,7 @@ std::optional<std::string> PageExporter::renderPdf(DocumentModel& model, std::st
                                       QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&printer)) {
-        error = "The PDF file could not be started.";
+        error = ztr("PageExporter", "The PDF file could not be started.");
         return std::nullopt;
     }
     const int pages = std::max(1, model.pageLayout().getPageCount());
@@ -280,8 +283,9 @@ std::optional<std::string> PageExporter::renderPdf(DocumentModel& model, std::st
     }
     std::string bytes = byteString(written.readAll());
     if (!ended || !endsWithPdfEndMarker(bytes)) {
-        error = "The PDF file could not be written completely; the disk or the temporary folder (" +
-                QDir::tempPath().toStdString() + ") may be full.";
+        error = withArgs(ztr("PageExporter", "The PDF file could not be written completely; the disk or the temporary "
+                                             "folder (%1) may be full."),
+                         {QDir::tempPath().toStdString()});
         return std::nullopt;
     }
     return bytes;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/Translate.h"
 #include "model/DocumentModel.h"
 #include "output/DibFile.h"
 #include "output/ExportFormat.h"
@@ -14,7 +15,8 @@ class QWidget;
 
 namespace zentrova {
 
-inline constexpr const char* kPageTooLarge = "The page is too large or too small to be drawn as a picture.";
+inline constexpr const char* kPageTooLarge =
+    ZT_NOOP("PageExporter", "The page is too large or too small to be drawn as a picture.");
 
 // Writes the first page of a document as a picture (all pages for PDF), in
 // the export context at the page's real size; the screen zoom plays no part.

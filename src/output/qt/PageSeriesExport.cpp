@@ -22,7 +22,7 @@ bool PageExporter::writePageSeries(DocumentModel& model, const std::string& path
         [&](std::size_t page, std::string& why) {
             std::optional<std::string> bytes = (this->*render)(model, int(page), &index);
             if (!bytes)
-                why = kPageTooLarge;
+                why = ztr("PageExporter", kPageTooLarge);
             return bytes;
         },
         error);

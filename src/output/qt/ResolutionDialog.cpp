@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/qt/QtText.h"
 #include "output/qt/PageExporter.h"
 #include "output/qt/ResolutionDialog.h"
 
@@ -10,8 +11,8 @@ namespace zentrova {
 std::optional<int> askExportResolution(QWidget* parent, int current)
 {
     bool ok = false;
-    const int dpi = QInputDialog::getInt(parent, QStringLiteral("Export"),
-                                         QStringLiteral("&Resolution (pixels per inch):"), current,
+    const int dpi = QInputDialog::getInt(parent, qtr("ResolutionDialog", "Export"),
+                                         qtr("ResolutionDialog", "&Resolution (pixels per inch):"), current,
                                          kMinExportDpi, kMaxExportDpi, 1, &ok);
     if (!ok)
         return std::nullopt;

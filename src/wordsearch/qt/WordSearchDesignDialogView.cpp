@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/qt/QtMake.h"
+#include "foundation/qt/QtText.h"
 #include "wordsearch/ShapeGridControl.h"
 
 namespace zentrova {
@@ -27,7 +28,7 @@ ShapeGridWidget::ShapeGridWidget(ShapeGridControl& c, QWidget* parent) : QWidget
 {
     setFixedSize(kGridSide, kGridSide);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Puzzle shape"));
+    setAccessibleName(qtr("WordSearchDesignDialog", "Puzzle shape"));
 }
 
 void ShapeGridWidget::paintEvent(QPaintEvent*)
@@ -83,9 +84,9 @@ void ShapeGridWidget::mouseReleaseEvent(QMouseEvent* event)
 WordSearchDesignDialogView::WordSearchDesignDialogView(WordSearchDesignDialog& dialog, QWidget* parent)
     : QDialog(parent), gridWidget(makeChild<ShapeGridWidget>(dialog.control, this)),
       ok(makeChild<QPushButton>(tr("OK"), this)), cancel(makeChild<QPushButton>(tr("Cancel"), this)),
-      clear(makeChild<QPushButton>(QString::fromUtf8(WordSearchDesignDialog::kClearText), this))
+      clear(makeChild<QPushButton>(qtr("WordSearchDesignDialog", WordSearchDesignDialog::kClearText), this))
 {
-    setWindowTitle(QString::fromUtf8(WordSearchDesignDialog::kTitle));
+    setWindowTitle(qtr("WordSearchDesignDialog", WordSearchDesignDialog::kTitle));
     ok->setDefault(true);
     cancel->setAutoDefault(false);
     clear->setAutoDefault(false);

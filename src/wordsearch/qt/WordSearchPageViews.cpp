@@ -22,6 +22,7 @@
 #include "dialogs/qt/PuzzleShowPageView.h"
 #include "dialogs/qt/QtMake.h"
 #include "dialogs/qt/KindDialogViews.h"
+#include "foundation/qt/QtText.h"
 #include "wordsearch/ShapeGridControl.h"
 #include "wordsearch/WordSearchGeneralPage.h"
 #include "wordsearch/WordSearchShowPage.h"
@@ -58,13 +59,13 @@ public:
         word->setMaxLength(255);
         word->setText(QString::fromStdString(page.wordText()));
         word->installEventFilter(this);
-        add = pageButton(this, WordsPage::kAddText);
+        add = pageButton(this, qtr("WordsPage", WordsPage::kAddText));
         list = makeChild<QListWidget>(this);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setItemDelegate(makeChild<WholeLetterRows>(list));
-        remove = pageButton(this, WordsPage::kRemoveText);
+        remove = pageButton(this, qtr("WordsPage", WordsPage::kRemoveText));
 
-        auto* help = makeChild<QLabel>(uiText(WordsPage::kHelp), this);
+        auto* help = makeChild<QLabel>(qtr("WordsPage", WordsPage::kHelp), this);
         help->setWordWrap(true);
         help->setTextFormat(Qt::PlainText);
         help->setBuddy(word);
@@ -173,23 +174,23 @@ public:
         auto* group = makeChild<QButtonGroup>(radios);
         const int ids[3] = {P::kEasy, P::kMedium, P::kHard};
         for (int i = 0; i < 3; ++i) {
-            auto* radio = makeChild<QRadioButton>(uiText(P::kDifficultyTexts[i]), radios);
+            auto* radio = makeChild<QRadioButton>(qtr("WordSearchGeneralPage", P::kDifficultyTexts[i]), radios);
             radio->setChecked(page.difficultyChoice == i);
             group->addButton(radio, i);
             column->addWidget(radio);
             bindControl(ids[i], radio);
         }
         connect(group, &QButtonGroup::idClicked, this, [&page](int id) { page.difficultyChoice = id; });
-        addHelpRow(radios, P::kDifficultyHelp);
+        addHelpRow(radios, qtr("WordSearchGeneralPage", P::kDifficultyHelp));
 
-        QCheckBox* lowerCase = checkBox(this, P::kLowerCaseText, page.lowerCaseChecked);
+        QCheckBox* lowerCase = checkBox(this, qtr("WordSearchGeneralPage", P::kLowerCaseText), page.lowerCaseChecked);
         bindControl(P::kLowerCase, lowerCase);
-        addHelpRow(lowerCase, P::kLowerCaseHelp);
+        addHelpRow(lowerCase, qtr("WordSearchGeneralPage", P::kLowerCaseHelp));
 
         auto* messageField = makeChild<QWidget>(this);
         auto* messageColumn = makeChild<QVBoxLayout>(messageField);
         messageColumn->setContentsMargins(0, 0, 0, 0);
-        auto* messageLabel = makeChild<QLabel>(uiText(P::kMessageLabel), messageField);
+        auto* messageLabel = makeChild<QLabel>(qtr("WordSearchGeneralPage", P::kMessageLabel), messageField);
         auto* message = makeChild<QLineEdit>(QString::fromStdString(page.messageText), messageField);
         messageLabel->setBuddy(message);
         messageColumn->addWidget(messageLabel);
@@ -197,7 +198,7 @@ public:
         connect(message, &QLineEdit::textChanged, this,
                 [&page](const QString& t) { page.messageText = t.toStdString(); });
         bindControl(P::kMessageEdit, message);
-        addHelpRow(messageField, P::kMessageHelp);
+        addHelpRow(messageField, qtr("WordSearchGeneralPage", P::kMessageHelp));
         addAutoFontRow();
     }
 };
