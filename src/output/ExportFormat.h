@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/TableRow.h"
+#include "foundation/Translate.h"
 #include "interchange/PuzzleFormat.h"
 
 namespace zentrova {
@@ -13,7 +14,7 @@ namespace zentrova {
 // is translated; the Qt half finds the row's picture writer by it.
 struct ExportFormatRow {
     std::string_view key;
-    std::string_view label;     // the Export dialog's filter
+    std::string_view label;     // the Export dialog's filter, translated where shown
     std::string_view extension; // given to a name typed without one
     // Why a file name's extension never picks this row; empty when it does.
     std::string_view notPickedByExtension = {};
@@ -29,20 +30,26 @@ inline constexpr std::string_view kObjectPictureByFilter =
 // Every export format, in the order the Export dialog offers their filters;
 // the first two are the classic ones.
 inline constexpr ExportFormatRow kExportFormats[] = {
-    {.key = "bmp", .label = "Bitmap Files (*.bmp)", .extension = "bmp"},
-    {.key = "emf", .label = "Enhanced Metafiles (*.emf)", .extension = "emf"},
-    {.key = "pdf", .label = "PDF Files (*.pdf)", .extension = "pdf"},
-    {.key = "png", .label = "PNG Images (*.png)", .extension = "png", .pickedResolution = true},
-    {.key = "svg", .label = "SVG Images (*.svg)", .extension = "svg"},
-    {.key = "ipuz", .label = "ipuz Puzzles (*.ipuz)", .extension = "ipuz", .puzzle = PuzzleFormat::Ipuz},
-    {.key = "puz", .label = "PUZ Crosswords (*.puz)", .extension = "puz", .puzzle = PuzzleFormat::Puz},
-    {.key = "html", .label = "Web Pages (*.html)", .extension = "html"},
+    {.key = "bmp", .label = ZT_NOOP("ExportFormat", "Bitmap Files (*.bmp)"), .extension = "bmp"},
+    {.key = "emf", .label = ZT_NOOP("ExportFormat", "Enhanced Metafiles (*.emf)"), .extension = "emf"},
+    {.key = "pdf", .label = ZT_NOOP("ExportFormat", "PDF Files (*.pdf)"), .extension = "pdf"},
+    {.key = "png", .label = ZT_NOOP("ExportFormat", "PNG Images (*.png)"), .extension = "png", .pickedResolution = true},
+    {.key = "svg", .label = ZT_NOOP("ExportFormat", "SVG Images (*.svg)"), .extension = "svg"},
+    {.key = "ipuz",
+     .label = ZT_NOOP("ExportFormat", "ipuz Puzzles (*.ipuz)"),
+     .extension = "ipuz",
+     .puzzle = PuzzleFormat::Ipuz},
+    {.key = "puz",
+     .label = ZT_NOOP("ExportFormat", "PUZ Crosswords (*.puz)"),
+     .extension = "puz",
+     .puzzle = PuzzleFormat::Puz},
+    {.key = "html", .label = ZT_NOOP("ExportFormat", "Web Pages (*.html)"), .extension = "html"},
     {.key = "object-svg",
-     .label = "Zentrova Object Pictures, SVG (*.svg)",
+     .label = ZT_NOOP("ExportFormat", "Zentrova Object Pictures, SVG (*.svg)"),
      .extension = "svg",
      .notPickedByExtension = kObjectPictureByFilter},
     {.key = "object-png",
-     .label = "Zentrova Object Pictures, PNG (*.png)",
+     .label = ZT_NOOP("ExportFormat", "Zentrova Object Pictures, PNG (*.png)"),
      .extension = "png",
      .notPickedByExtension = kObjectPictureByFilter},
 };

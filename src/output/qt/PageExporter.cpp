@@ -33,6 +33,7 @@
 #include "output/ExportTarget.h"
 #include "output/PictureSizeLimit.h"
 #include "dialogs/qt/QtMake.h"
+#include "foundation/qt/QtText.h"
 #include "settings/SolutionShown.h"
 
 namespace zentrova {
@@ -85,12 +86,13 @@ void PageExporter::exportWithDialog(DocumentModel& model, const QString& documen
 {
     QStringList filters;
     for (const ExportFormatRow& row : kExportFormats)
-        filters << QString::fromUtf8(row.label.data(), qsizetype(row.label.size()));
+        filters << qtr("ExportFormat", row.label.data());
     QFileDialog dialog(parent_, QStringLiteral("Export"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
-    // A filter is known by its place in the dialog's list (as the dialog holds it), which is the table's order.
+    // A filter is known by its place in the dialog's list (as the dialog holds it), which is the table's order:
+    // the row, and its key, never the label, which a translation changes.
     const auto formatOf = [&dialog](const QString& filter) {
         return formatOfFilter(dialog.nameFilters().indexOf(filter));
     };
@@ -103,7 +105,7 @@ void PageExporter::exportWithDialog(DocumentModel& model, const QString& documen
             dialog.selectFile(base + QLatin1Char('.') +
                               QString::fromUtf8(extension.data(), qsizetype(extension.size())));
         };
-        suggest(filters.first());
+        suggest(dialog.nameFilters().first());
         // The suggestion follows the chosen type; a name the user typed stays.
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog, base, suggest](const QString& filter) {
