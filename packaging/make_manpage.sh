@@ -7,7 +7,8 @@ program=$1
 version=$2
 out=$3
 
-help=$(ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$program" --help)
+# The page is English whatever the builder's language, in its locale or its preferences.
+help=$(LANGUAGE=en XDG_CONFIG_HOME=/nonexistent ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$program" --help)
 
 # roff reads a backslash as an escape, a leading dot or quote as a request,
 # and "-" as a hyphen that may be typeset as a dash.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/qt/QtMake.h"
+#include "foundation/qt/QtText.h"
 
 namespace zentrova {
 
@@ -34,7 +35,7 @@ QString AboutBox::contactLine() const
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Zentrova"));
+    setWindowTitle(qtr("AboutBox", "About Zentrova"));
     auto* layout = makeChild<QVBoxLayout>(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(10);
@@ -54,7 +55,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     layout->addWidget(version);
 
     QLabel* text = centredLabel(
-        QStringLiteral("If you have any questions, or suggestions for improving this product, please contact us at:"),
+        qtr("AboutBox", "If you have any questions, or suggestions for improving this product, please contact us at:"),
         this);
     text->setMinimumWidth(340);
     layout->addWidget(text);

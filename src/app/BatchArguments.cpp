@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 
+#include "foundation/Translate.h"
 #include "model/PageLayout.h"
 
 namespace zentrova {
@@ -44,8 +45,8 @@ BatchOption numberOption(const char* name, long long lo, long long hi, std::func
     return {name, true, [name, lo, hi, take](const std::string& value, std::string& refusal) {
                 long long n = 0;
                 if (!parseNumber(value, lo, hi, n)) {
-                    refusal = std::string(name) + " must be a whole number from " + std::to_string(lo) + " to " +
-                              std::to_string(hi);
+                    refusal = withArgs(ztr("BatchArguments", "%1 must be a whole number from %2 to %3"),
+                                       {name, std::to_string(lo), std::to_string(hi)});
                     return false;
                 }
                 take(n);
@@ -89,8 +90,9 @@ std::optional<BatchRequest> parseBatchArguments(int argc, char** argv, const std
     countOption.apply = [apply = countOption.apply](const std::string& value, std::string& refusal) {
         if (apply(value, refusal))
             return true;
-        refusal += " (each puzzle takes a page and four solutions another; a document holds at most " +
-                   std::to_string(kMaxPageCount) + " pages)";
+        refusal = withArgs(ztr("BatchArguments", "--count must be a whole number from 1 to %1 (each puzzle takes a "
+                                                 "page and four solutions another; a document holds at most %2 pages)"),
+                           {std::to_string(largestBatchCount()), std::to_string(kMaxPageCount)});
         return false;
     };
     options.push_back(countOption);
@@ -102,7 +104,7 @@ std::optional<BatchRequest> parseBatchArguments(int argc, char** argv, const std
             std::find_if(options.begin(), options.end(), [&arg](const BatchOption& o) { return arg == o.name; });
         if (option == options.end()) {
             if (arg.size() > 1 && arg[0] == '-') {
-                error = "unknown option " + arg;
+                error = withArgs(ztr("BatchArguments", "unknown option %1"), {arg});
                 return std::nullopt;
             }
             positional.push_back(arg);
@@ -111,7 +113,7 @@ std::optional<BatchRequest> parseBatchArguments(int argc, char** argv, const std
         std::string value;
         if (option->takesValue) {
             if (i + 1 >= argc) {
-                error = arg + " needs a value";
+                error = withArgs(ztr("BatchArguments", "%1 needs a value"), {arg});
                 return std::nullopt;
             }
             value = argv[++i];
@@ -120,7 +122,7 @@ std::optional<BatchRequest> parseBatchArguments(int argc, char** argv, const std
             return std::nullopt;
     }
     if (positional.size() != 2) {
-        error = "give the word list and the output file";
+        error = ztr("BatchArguments", "give the word list and the output file");
         return std::nullopt;
     }
     r.words = positional[0];
@@ -128,9 +130,11 @@ std::optional<BatchRequest> parseBatchArguments(int argc, char** argv, const std
     return r;
 }
 
-int batchUsage(const std::string& message, const char* command, const char* usage)
+int batchUsage(const std::string& message, const char* command, const std::string& usage)
 {
-    std::fprintf(stderr, "zentrova: %s\nUsage: zentrova %s WORDS OUT [options]\n%s", message.c_str(), command, usage);
+    sayError(message);
+    const std::string line = withArgs(ztr("BatchArguments", "Usage: zentrova %1 WORDS OUT [options]\n"), {command});
+    std::fputs((line + usage).c_str(), stderr);
     return 2;
 }
 
@@ -156,9 +160,11 @@ std::unique_ptr<QGuiApplication> makeHeadlessGuiApplication(const char* programN
     return app;
 }
 
+void sayError(const std::string& message) { std::fprintf(stderr, "zentrova: %s\n", message.c_str()); }
+
 int failBatch(const std::string& message)
 {
-    std::fprintf(stderr, "zentrova: %s\n", message.c_str());
+    sayError(message);
     return 1;
 }
 
@@ -166,15 +172,15 @@ std::uint32_t seedFromClock()
 {
     const auto seed =
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1));
-    std::fprintf(stderr, "zentrova: seed %u\n", seed);
+    sayError(withArgs(ztr("BatchArguments", "seed %1"), {std::to_string(seed)}));
     return seed;
 }
 
-std::function<void(int, int)> batchProgress(int total, const char* noun)
+std::function<void(int, int)> batchProgress(int total, std::string pattern)
 {
-    return [total, noun](int done, int) {
+    return [total, pattern = std::move(pattern)](int done, int) {
         if (total >= 10 && (done % 10 == 0 || done == total))
-            std::fprintf(stderr, "zentrova: %d of %d %s laid out\n", done, total, noun);
+            sayError(withArgs(pattern, {std::to_string(done), std::to_string(total)}));
     };
 }
 

@@ -55,7 +55,7 @@ std::optional<BatchRequest> parseBatchArguments(int argc, char** argv, const std
                                                 std::uint32_t& seed, std::string& error);
 // Prints "zentrova: MESSAGE" and the command's usage on standard error; 2,
 // a malformed command line's exit status. command is its name ("--crossword").
-int batchUsage(const std::string& message, const char* command, const char* usage);
+int batchUsage(const std::string& message, const char* command, const std::string& usage);
 
 // Qt's fonts need a platform, not a window: without a display, an offscreen
 // one. Call before making the application object.
@@ -64,11 +64,14 @@ void chooseOffscreenWithoutDisplay();
 // chosen above; numbers stay in the C locale the files are written in.
 // programName: argv[0], "zentrova" when null.
 std::unique_ptr<QGuiApplication> makeHeadlessGuiApplication(const char* programName = nullptr);
-// Prints "zentrova: MESSAGE" on standard error; 1, a failed command's exit status.
+// Prints "zentrova: MESSAGE" on standard error.
+void sayError(const std::string& message);
+// The same; 1, a failed command's exit status.
 int failBatch(const std::string& message);
 // A seed from the clock, printed so that the same run can be asked for again.
 std::uint32_t seedFromClock();
-// Prints "zentrova: N of TOTAL NOUN laid out" every ten items of a run of ten or more.
-std::function<void(int, int)> batchProgress(int total, const char* noun);
+// Prints "zentrova: " and `pattern` ("%1 of %2 puzzles laid out", translated)
+// with the count done and the total, every ten items of a run of ten or more.
+std::function<void(int, int)> batchProgress(int total, std::string pattern);
 
 } // namespace zentrova

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace zentrova {
 
 // "--crossword WORDS OUT [options]": crosswords laid out from a list of
@@ -10,6 +12,6 @@ namespace zentrova {
 int runCrosswordBatch(int argc, char** argv);
 
 // The lines "--help" shows for it.
-extern const char* const kCrosswordBatchUsage;
+std::string crosswordBatchUsage();
 
 } // namespace zentrova

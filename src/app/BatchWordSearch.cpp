@@ -10,6 +10,7 @@
 
 #include "app/BatchArguments.h"
 #include "app/StderrUi.h"
+#include "foundation/Translate.h"
 #include "foundation/WholeFile.h"
 #include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
@@ -19,20 +20,23 @@
 
 namespace zentrova {
 
-const char* const kWordSearchBatchUsage =
-    "  --wordsearch WORDS OUT [--size N] [--difficulty easy|medium|hard] [--lower]\n"
-    "                     [--count N] [--seed N]\n"
-    "                     make word searches from the word list WORDS (one word a line,\n"
-    "                     UTF-8, '#' starts a comment): each puzzle on its own page with\n"
-    "                     its word list, the solutions on the pages after them. OUT is a\n"
-    "                     document (.zvd) or a PDF (.pdf). Grid N x N (default 15),\n"
-    "                     difficulty medium, 1 puzzle (800 at most), seed from the clock\n"
-    "                     (the same seed gives the same puzzles). Exits 3 when a word\n"
-    "                     found no place.\n";
+std::string wordSearchBatchUsage()
+{
+    return ztr("BatchWordSearch",
+               "  --wordsearch WORDS OUT [--size N] [--difficulty easy|medium|hard] [--lower]\n"
+               "                     [--count N] [--seed N]\n"
+               "                     make word searches from the word list WORDS (one word a line,\n"
+               "                     UTF-8, '#' starts a comment): each puzzle on its own page with\n"
+               "                     its word list, the solutions on the pages after them. OUT is a\n"
+               "                     document (.zvd) or a PDF (.pdf). Grid N x N (default 15),\n"
+               "                     difficulty medium, 1 puzzle (800 at most), seed from the clock\n"
+               "                     (the same seed gives the same puzzles). Exits 3 when a word\n"
+               "                     found no place.\n");
+}
 
 namespace {
 
-int usage(const std::string& message) { return batchUsage(message, "--wordsearch", kWordSearchBatchUsage); }
+int usage(const std::string& message) { return batchUsage(message, "--wordsearch", wordSearchBatchUsage()); }
 
 } // namespace
 
@@ -51,7 +55,7 @@ int runWordSearchBatch(int argc, char** argv)
              else if (level == "hard")
                  options.difficulty = Hard;
              else {
-                 refusal = "--difficulty must be easy, medium or hard";
+                 refusal = ztr("BatchWordSearch", "--difficulty must be easy, medium or hard");
                  return false;
              }
              return true;
@@ -64,16 +68,18 @@ int runWordSearchBatch(int argc, char** argv)
         return usage(error);
     const bool pdf = endsWithExtension(request->out, ".pdf");
     if (!pdf && !endsWithExtension(request->out, ".zvd"))
-        return usage(request->out + ": the output's name must end in .zvd or .pdf");
+        return usage(
+            withArgs(ztr("BatchWordSearch", "%1: the output's name must end in .zvd or .pdf"), {request->out}));
 
     std::string bytes;
     if (!readWholeFile(request->words, bytes, error, kMaxDocumentBytes))
-        return failBatch("the word list " + request->words + " could not be read: " + error);
+        return failBatch(
+            withArgs(ztr("BatchArguments", "the word list %1 could not be read: %2"), {request->words, error}));
     const std::optional<std::vector<std::string>> words = parseWordList(bytes, error);
     if (!words)
-        return failBatch("the word list " + request->words + ": " + error);
+        return failBatch(withArgs(ztr("BatchArguments", "the word list %1: %2"), {request->words, error}));
     if (const auto problem = checkWordSearchBatch(*words, options))
-        return failBatch("the word list " + request->words + ": " + *problem);
+        return failBatch(withArgs(ztr("BatchArguments", "the word list %1: %2"), {request->words, *problem}));
 
     if (!request->seedGiven)
         options.seed = seedFromClock();
@@ -86,13 +92,14 @@ int runWordSearchBatch(int argc, char** argv)
     StderrUi ui;
     MemoryClipboard clipboard;
     CZentrovaDoc doc(ui, clipboard);
-    const auto progress = batchProgress(options.count, "puzzles");
+    const auto progress = batchProgress(options.count, ztr("BatchWordSearch", "%1 of %2 puzzles laid out"));
     std::vector<WordSearchBatchMiss> misses;
     if (pdf) {
         misses = buildWordSearchSheets(doc.model(), *words, options, progress);
         PageExporter exporter;
         if (!exporter.exportToFile(doc.model(), request->out, ExportFormat::Pdf, error))
-            return failBatch("the PDF could not be written to " + request->out + ".\n" + error);
+            return failBatch(
+                withArgs(ztr("BatchArguments", "the PDF could not be written to %1.\n%2"), {request->out, error}));
     } else if (!writeWordSearchSheets(request->out, doc.model(), *words, options, progress, misses, error)) {
         doc.reportSaveFailure(request->out, error);
         return 1;
@@ -102,7 +109,8 @@ int runWordSearchBatch(int argc, char** argv)
         std::string names;
         for (const std::string& w : miss.words)
             names += (names.empty() ? "" : ", ") + w;
-        std::fprintf(stderr, "zentrova: puzzle %d: no place was found for %s\n", miss.puzzle, names.c_str());
+        sayError(withArgs(ztr("BatchWordSearch", "puzzle %1: no place was found for %2"),
+                          {std::to_string(miss.puzzle), names}));
     }
     return misses.empty() ? 0 : 3;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace zentrova {
 
 // "--wordsearch WORDS OUT [options]": word search sheets from a word list,
@@ -9,6 +11,6 @@ namespace zentrova {
 int runWordSearchBatch(int argc, char** argv);
 
 // The lines "--help" shows for it.
-extern const char* const kWordSearchBatchUsage;
+std::string wordSearchBatchUsage();
 
 } // namespace zentrova

@@ -18,9 +18,11 @@
 #include "app/AboutBox.h"
 #include "app/CZentrovaView.h"
 #include "app/CommandTable.h"
+#include "app/LanguageDialog.h"
 #include "app/PrintSetupDialog.h"
 #include "app/RecentFileList.h"
 #include "dialogs/qt/QtMake.h"
+#include "foundation/qt/QtText.h"
 #include "interchange/PuzzleImport.h"
 #include "document/CZentrovaDoc.h"
 #include "dialogs/Ui.h"
@@ -40,6 +42,16 @@ QList<QKeySequence> shortcutsOf(const char* keys)
 }
 
 std::string fileSystemName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// "Page 12" in the status bar, and the widest it need be.
+QString pageText(const QString& number) { return qtr("CMainFrame", "Page %1").arg(number); }
+
+// The zoom as a percentage: "150%", or "150 %" where a language spaces it.
+QString percentText(const QString& number)
+{
+    //: The zoom in the status bar: "150%".
+    return qtr("CMainFrame", "%1%").arg(number);
+}
 
 bool isDocumentFile(const QUrl& url)
 {
@@ -101,10 +113,10 @@ QAction* CMainFrame::action(int id) const
 void CMainFrame::createActions()
 {
     for (const CommandEntry& entry : commandEntries()) {
-        auto* a = makeChild<QAction>(QString::fromUtf8(entry.text), this);
+        auto* a = makeChild<QAction>(qtr("Command", entry.text), this);
         a->setShortcuts(shortcutsOf(entry.keys));
-        a->setStatusTip(QString::fromUtf8(entry.prompt));
-        a->setToolTip(QString::fromUtf8(entry.tip));
+        a->setStatusTip(qtr("Command", entry.prompt));
+        a->setToolTip(qtr("Command", entry.tip));
         if (entry.icon)
             a->setIcon(QIcon(QString::fromLatin1(entry.icon)));
         a->setCheckable(entry.checkable);
@@ -140,7 +152,7 @@ void CMainFrame::createActions()
 
 QMenu* CMainFrame::buildMenu(const char* title, const std::vector<int>& entries, QWidget* parent)
 {
-    auto* menu = makeChild<QMenu>(QString::fromUtf8(title), parent);
+    auto* menu = makeChild<QMenu>(*title ? qtr("Command", title) : QString(), parent);
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::refreshCommandStates);
     for (int entry : entries) {
         if (entry == kSeparator) {
@@ -148,7 +160,7 @@ QMenu* CMainFrame::buildMenu(const char* title, const std::vector<int>& entries,
         } else if (entry == kZoomMenu) {
             menu->addMenu(buildMenu(zoomMenuSpec().title, zoomMenuSpec().entries, menu));
         } else if (entry == kRecentFiles) {
-            recentPlaceholder = menu->addAction(QStringLiteral("Recent File"));
+            recentPlaceholder = menu->addAction(qtr("CMainFrame", "Recent File"));
             recentPlaceholder->setEnabled(false);
             fileMenu = menu;
         } else if (QAction* a = action(entry)) {
@@ -181,7 +193,8 @@ void CMainFrame::createMenus()
 
 void CMainFrame::createToolBar()
 {
-    toolbar = makeChild<QToolBar>(QStringLiteral("Standard"), this);
+    //: The toolbar's name, shown where toolbars are listed.
+    toolbar = makeChild<QToolBar>(qtr("CMainFrame", "Standard"), this);
     toolbar->setObjectName(QStringLiteral("StandardToolBar"));
     toolbar->setMovable(true);
     toolbar->setFloatable(true);
@@ -200,16 +213,16 @@ void CMainFrame::createToolBar()
 void CMainFrame::createStatusBar()
 {
     // A temporary message (a command's prompt) hides the normal widget.
-    readyLabel = makeChild<QLabel>(QStringLiteral("Ready"), statusBar());
+    readyLabel = makeChild<QLabel>(qtr("CMainFrame", "Ready"), statusBar());
     readyLabel->setObjectName(QStringLiteral("ready"));
     statusBar()->addWidget(readyLabel, 1);
     pagePane = makeChild<QLabel>(statusBar());
     pagePane->setObjectName(QStringLiteral("pagePane"));
-    pagePane->setMinimumWidth(pagePane->fontMetrics().horizontalAdvance(QStringLiteral("Page 0000")));
+    pagePane->setMinimumWidth(pagePane->fontMetrics().horizontalAdvance(pageText(QStringLiteral("0000"))));
     statusBar()->addPermanentWidget(pagePane);
     zoomPane = makeChild<QLabel>(statusBar());
     zoomPane->setObjectName(QStringLiteral("zoomPane"));
-    zoomPane->setMinimumWidth(zoomPane->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
+    zoomPane->setMinimumWidth(zoomPane->fontMetrics().horizontalAdvance(percentText(QStringLiteral("0000 "))));
     statusBar()->addPermanentWidget(zoomPane);
     answersPane = makeChild<QLabel>(statusBar());
     answersPane->setObjectName(QStringLiteral("answersPane"));
@@ -220,9 +233,9 @@ void CMainFrame::createStatusBar()
 
 void CMainFrame::updateStatusPanes()
 {
-    zoomPane->setText(QStringLiteral("%1%").arg(qRound(double(viewWidget->zoom()) * 100.0)));
+    zoomPane->setText(percentText(QString::number(qRound(double(viewWidget->zoom()) * 100.0))));
     const int page = viewWidget->pageUnderPointer();
-    pagePane->setText(page > 0 ? QStringLiteral("Page %1").arg(page) : QString());
+    pagePane->setText(page > 0 ? pageText(QString::number(page)) : QString());
 }
 
 void CMainFrame::rebuildRecentFiles()
@@ -237,7 +250,7 @@ void CMainFrame::rebuildRecentFiles()
     const auto& files = recent.files();
     for (std::size_t i = 0; i < files.size(); ++i) {
         auto* a = makeChild<QAction>(QString::fromStdString(recent.menuText(i)), fileMenu);
-        a->setStatusTip(QStringLiteral("Open this document"));
+        a->setStatusTip(qtr("CMainFrame", "Open this document"));
         a->setToolTip(QString::fromStdString(files[i]));
         connect(a, &QAction::triggered, this, [this, i] { openRecentFile(i); });
         fileMenu->insertAction(recentPlaceholder, a);
@@ -298,6 +311,7 @@ bool CMainFrame::executeFrameCommand(int id)
     case ID_FILE_PRINT_SETUP: printSetup(); return true;
     case ID_APP_EXIT: close(); return true;
     case ID_APP_ABOUT: showAbout(); return true;
+    case ID_VIEW_LANGUAGE: chooseLanguage(); return true;
     case ID_VIEW_TOOLBAR: toolbar->setVisible(toolbar->isHidden()); return true;
     case ID_VIEW_STATUS_BAR: statusBar()->setVisible(statusBar()->isHidden()); return true;
     default: return false;
@@ -338,23 +352,26 @@ void CMainFrame::refreshCommandStates()
         paste->setEnabled(true);
     // A paste or a prepared group waits for a click on the page; say so rather than wait silently.
     const char* waiting = doc.tracker().isPlacementArmed() ? doc.pending.waitingPrompt : nullptr;
-    readyLabel->setText(waiting ? QString::fromUtf8(waiting) : QStringLiteral("Ready"));
+    readyLabel->setText(waiting ? qtr("Command", waiting) : qtr("CMainFrame", "Ready"));
     // What prints follows View > Show Solution unless the print dialog says otherwise.
-    answersPane->setText(commands.state(ID_VIEW_SOLUTION).checked ? QStringLiteral("Answers shown") : QString());
+    answersPane->setText(commands.state(ID_VIEW_SOLUTION).checked ? qtr("CMainFrame", "Answers shown") : QString());
     updateTitle();
 }
 
 void CMainFrame::updateTitle()
 {
-    const QString title = documentTitle() + (doc.isModified() ? QStringLiteral("*") : QString()) +
-                          QStringLiteral(" - Zentrova");
+    // The asterisk marks unsaved changes in any language.
+    const QString title = qtr("CMainFrame", "%1 - Zentrova")
+                              .arg(documentTitle() + (doc.isModified() ? QStringLiteral("*") : QString()));
     if (windowTitle() != title)
         setWindowTitle(title);
 }
 
+QString CMainFrame::untitledName() { return qtr("CMainFrame", "Untitled"); }
+
 QString CMainFrame::documentTitle() const
 {
-    return path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
+    return path.isEmpty() ? untitledName() : QFileInfo(path).fileName();
 }
 
 void CMainFrame::setDocumentPath(const QString& file)
@@ -368,7 +385,7 @@ bool CMainFrame::saveModified()
 {
     if (!doc.isModified())
         return true;
-    const std::string question = "Save changes to " + documentTitle().toStdString() + "?";
+    const std::string question = withArgs(ztr("CMainFrame", "Save changes to %1?"), {documentTitle().toStdString()});
     switch (ui.messageBox(question, MessageIcon::Warning, MessageButtons::YesNoCancel)) {
     case MessageChoice::Yes: return saveDocument();
     case MessageChoice::No: return true;
@@ -429,7 +446,7 @@ bool CMainFrame::saveDocument()
 
 bool CMainFrame::saveDocumentAs()
 {
-    const QString suggested = path.isEmpty() ? QStringLiteral("Untitled.zvd") : path;
+    const QString suggested = path.isEmpty() ? untitledName() + QStringLiteral(".zvd") : path;
     std::optional<QString> chosen = fileChooser->saveFileName(this, suggested);
     if (!chosen || chosen->isEmpty())
         return false;
@@ -446,6 +463,19 @@ void CMainFrame::showAbout()
 {
     AboutBox box(this);
     box.exec();
+}
+
+void CMainFrame::chooseLanguage()
+{
+    Preferences& preferences = Preferences::instance();
+    const std::optional<std::string> chosen = runLanguageDialog(preferences.interfaceLanguage(), this);
+    if (!chosen)
+        return;
+    preferences.setInterfaceLanguage(*chosen);
+    preferences.save();
+    // The texts already shown stay as they are: every window and message would have to be made again.
+    ui.messageBox(ztr("CMainFrame", "The interface will be in the chosen language when Zentrova starts again."),
+                  MessageIcon::Information, MessageButtons::Ok);
 }
 
 void CMainFrame::printSetup()

@@ -90,7 +90,11 @@ private:
     bool saveTo(const QString& file);
     void setDocumentPath(const QString& file);
     void showAbout();
+    // View > Language: the preference for the next start.
+    void chooseLanguage();
     void printSetup();
+    // A document without a file yet: "Untitled" in the interface language.
+    static QString untitledName();
     // The name, an asterisk while there are unsaved changes, the program.
     void updateTitle();
     void updateStatusPanes();

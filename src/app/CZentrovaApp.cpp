@@ -17,6 +17,7 @@
 #include "app/RecentFileList.h"
 #include "document/CZentrovaDoc.h"
 #include "drawing/qt/FontMeasureContext.h"
+#include "foundation/Translate.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtProfileStore.h"
 #include "platform/QtUi.h"
@@ -65,7 +66,7 @@ std::optional<int> CZentrovaApp::start(const QStringList& args)
 
     switch (command.action) {
     case CommandLine::Invalid:
-        std::fputs(usageText(), stderr);
+        std::fputs(usageText().c_str(), stderr);
         return 2;
     case CommandLine::Print:
         return printFile(QFile::decodeName(command.file.c_str()), QString());
@@ -104,18 +105,18 @@ int CZentrovaApp::printFile(const QString& file, const QString& printerName)
     QPrinter printer(QPrinter::HighResolution);
     if (!printerName.isEmpty()) {
         if (QPrinterInfo::printerInfo(printerName).isNull()) {
-            ui->messageBox("There is no printer named " + printerName.toStdString() + ".", MessageIcon::Stop,
-                           MessageButtons::Ok);
+            ui->messageBox(withArgs(ztr("CZentrovaApp", "There is no printer named %1."), {printerName.toStdString()}),
+                           MessageIcon::Stop, MessageButtons::Ok);
             return 1;
         }
         printer.setPrinterName(printerName);
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
-        ui->messageBox("No printer is installed.", MessageIcon::Stop, MessageButtons::Ok);
+        ui->messageBox(ztr("CZentrovaApp", "No printer is installed."), MessageIcon::Stop, MessageButtons::Ok);
         return 1;
     }
     usePageSizeOf(doc->model(), printer);
     if (!printPages(doc->model(), printer, 1, doc->model().pageLayout().getPageCount())) {
-        ui->messageBox("The document could not be printed.", MessageIcon::Stop, MessageButtons::Ok);
+        ui->messageBox(ztr("Printing", "The document could not be printed."), MessageIcon::Stop, MessageButtons::Ok);
         return 1;
     }
     return 0;

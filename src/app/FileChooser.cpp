@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "foundation/qt/QtText.h"
+
 namespace zentrova {
 
 namespace {
@@ -14,13 +16,13 @@ std::optional<QString> run(QFileDialog& dialog)
 }
 
 // A name to save under: `suggested` at first, given the suffix when it has none.
-std::optional<QString> askSaveName(QWidget* parent, const char* title, const char* filter, const char* suffix,
+std::optional<QString> askSaveName(QWidget* parent, const QString& title, const char* filter, const char* suffix,
                                    const QString& suggested)
 {
-    QFileDialog dialog(parent, QString::fromLatin1(title));
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromLatin1(filter));
+    dialog.setNameFilter(qtr("FileChooser", filter));
     // Added before the dialog asks about replacing a file, so it asks about the right one.
     dialog.setDefaultSuffix(QString::fromLatin1(suffix));
     if (!suggested.isEmpty())
@@ -31,32 +33,33 @@ std::optional<QString> askSaveName(QWidget* parent, const char* title, const cha
 
 std::optional<QString> QtFileChooser::openFileName(QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Open"));
+    QFileDialog dialog(parent, qtr("FileChooser", "Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // A document's plain XML text opens as well as the compound file.
-    dialog.setNameFilters({QString::fromLatin1(kOpenDocumentFilter), QString::fromLatin1(kPuzzleFilter),
-                           QString::fromLatin1(kObjectPictureFilter), QStringLiteral("All Files (*)")});
+    dialog.setNameFilters({qtr("FileChooser", kOpenDocumentFilter), qtr("FileChooser", kPuzzleFilter),
+                           qtr("FileChooser", kObjectPictureFilter), qtr("FileChooser", "All Files (*)")});
     return run(dialog);
 }
 
 std::optional<QString> FileChooser::puzzleFileName(QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Insert From File"));
+    QFileDialog dialog(parent, qtr("FileChooser", "Insert From File"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QString::fromLatin1(kPuzzleFilter));
+    dialog.setNameFilter(qtr("FileChooser", kPuzzleFilter));
     return run(dialog);
 }
 
 std::optional<QString> QtFileChooser::saveFileName(QWidget* parent, const QString& suggested)
 {
-    return askSaveName(parent, "Save As", kDocumentFilter, "zvd", suggested);
+    return askSaveName(parent, qtr("FileChooser", "Save As"), kDocumentFilter, "zvd", suggested);
 }
 
 std::optional<QString> QtFileChooser::objectPictureName(QWidget* parent, const QString& suggested)
 {
-    return askSaveName(parent, "Update", kObjectPictureFilter, "svg", suggested);
+    //: The title of the dialog asking where a new object picture goes.
+    return askSaveName(parent, qtr("FileChooser", "Update"), kObjectPictureFilter, "svg", suggested);
 }
 
 QString withDocumentExtension(const QString& path)

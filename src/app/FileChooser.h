@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "foundation/Translate.h"
+
 class QWidget;
 
 namespace zentrova {
@@ -34,9 +36,10 @@ public:
 // The name with ".zvd" added when it has no extension of its own.
 QString withDocumentExtension(const QString& path);
 
-inline constexpr const char* kDocumentFilter = "Zentrova Files (*.zvd)";
-inline constexpr const char* kPuzzleFilter = "Puzzle Files (*.ipuz *.puz)";
-inline constexpr const char* kObjectPictureFilter = "Zentrova Object Pictures (*.svg *.png)";
-inline constexpr const char* kOpenDocumentFilter = "Zentrova Files (*.zvd *.xml)";
+// The dialogs' filters, shown translated under the context "FileChooser".
+inline constexpr const char* kDocumentFilter = ZT_NOOP("FileChooser", "Zentrova Files (*.zvd)");
+inline constexpr const char* kPuzzleFilter = ZT_NOOP("FileChooser", "Puzzle Files (*.ipuz *.puz)");
+inline constexpr const char* kObjectPictureFilter = ZT_NOOP("FileChooser", "Zentrova Object Pictures (*.svg *.png)");
+inline constexpr const char* kOpenDocumentFilter = ZT_NOOP("FileChooser", "Zentrova Files (*.zvd *.xml)");
 
 } // namespace zentrova

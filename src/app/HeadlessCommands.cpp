@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/BatchArguments.h"
 #include "app/BatchCrossword.h"
 #include "app/BatchWordSearch.h"
 #include "app/HeadlessExport.h"
@@ -18,58 +19,64 @@
 #include "app/HeadlessObject.h"
 #include "app/StderrUi.h"
 #include "document/CZentrovaDoc.h"
+#include "foundation/Translate.h"
 #include "model/Clipboard.h"
 
 namespace zentrova {
 
-namespace {
-constexpr const char* kUsage =
-    "Usage: zentrova [FILE]\n"
-    "       zentrova --convert IN OUT [--puzzle N]\n"
-    "       zentrova --export OUT IN [--puzzle N] [--dpi N] [--solution | --no-solution]\n"
-    "       zentrova --export-object OUT IN\n"
-    "       zentrova --thumbnail IN OUT SIZE\n"
-    "       zentrova /Embedding [PICTURE]\n"
-    "       zentrova --print FILE\n"
-    "       zentrova --print-to PRINTER FILE\n"
-    "       zentrova --wordsearch WORDS OUT [options]\n"
-    "       zentrova --crossword WORDS OUT [options]\n"
-    "       zentrova --fill IN OUT [options]\n"
-    "       zentrova --help\n"
-    "\n"
-    "  FILE               open a document in the window\n"
-    "  --print FILE       print every page of FILE on the default printer\n"
-    "  --print-to PRINTER FILE\n"
-    "                     print every page of FILE on the printer named PRINTER\n"
-    "  --convert IN OUT   read the document IN (a .zvd file or its XML text, an object\n"
-    "                     picture, or a puzzle in .ipuz or .puz) and write OUT: the XML text\n"
-    "                     when OUT ends in .xml, the puzzle when it ends in .ipuz or .puz,\n"
-    "                     a .zvd file otherwise\n"
-    "  --export OUT IN    write the document IN as OUT, in the format its extension names:\n"
-    "                     .bmp or .emf (the first page), .png or .svg (every page, as\n"
-    "                     OUT-1.png, OUT-2.png, ... when there are several), .pdf (every\n"
-    "                     page), .ipuz or .puz (a puzzle), .html (a web page on which\n"
-    "                     pupils solve the puzzles)\n"
-    "  --puzzle N         the N-th crossword or word search of the document, in list\n"
-    "                     order, for .ipuz and .puz (default 1) and .html (default all)\n"
-    "  --dpi N            pixels per inch of PNG pages (default 96)\n"
-    "  --solution, --no-solution\n"
-    "                     draw puzzles with or without their solution; without either, the\n"
-    "                     preference \"Show Solution\" decides, as in the window\n"
-    "  --export-object OUT IN\n"
-    "                     write the whole document IN as an object picture OUT (.svg or .png)\n"
-    "                     that carries the document: opening OUT restores IN\n"
-    "  --thumbnail IN OUT SIZE\n"
-    "                     write the first page of IN as a PNG of at most SIZE pixels a side\n"
-    "  /Embedding [PICTURE], /Automation [PICTURE]\n"
-    "                     edit the object picture PICTURE (a new object when it does not exist)\n"
-    "\n"
-    "Options may stand anywhere on the line; -- ends them.\n"
-    "  --help             show this text\n";
-
-} // namespace
-
-const char* usageText() { return kUsage; }
+// One option (or the usage block) to a translated paragraph, so translators
+// see whole descriptions; the switches and the column they align to stay.
+std::string usageText()
+{
+    return ztr("HeadlessCommands",
+               "Usage: zentrova [FILE]\n"
+               "       zentrova --convert IN OUT [--puzzle N]\n"
+               "       zentrova --export OUT IN [--puzzle N] [--dpi N] [--solution | --no-solution]\n"
+               "       zentrova --export-object OUT IN\n"
+               "       zentrova --thumbnail IN OUT SIZE\n"
+               "       zentrova /Embedding [PICTURE]\n"
+               "       zentrova --print FILE\n"
+               "       zentrova --print-to PRINTER FILE\n"
+               "       zentrova --wordsearch WORDS OUT [options]\n"
+               "       zentrova --crossword WORDS OUT [options]\n"
+               "       zentrova --fill IN OUT [options]\n"
+               "       zentrova --help\n") +
+           "\n" + ztr("HeadlessCommands", "  FILE               open a document in the window\n") +
+           ztr("HeadlessCommands", "  --print FILE       print every page of FILE on the default printer\n") +
+           ztr("HeadlessCommands", "  --print-to PRINTER FILE\n"
+                                   "                     print every page of FILE on the printer named PRINTER\n") +
+           ztr("HeadlessCommands",
+               "  --convert IN OUT   read the document IN (a .zvd file or its XML text, an object\n"
+               "                     picture, or a puzzle in .ipuz or .puz) and write OUT: the XML text\n"
+               "                     when OUT ends in .xml, the puzzle when it ends in .ipuz or .puz,\n"
+               "                     a .zvd file otherwise\n") +
+           ztr("HeadlessCommands",
+               "  --export OUT IN    write the document IN as OUT, in the format its extension names:\n"
+               "                     .bmp or .emf (the first page), .png or .svg (every page, as\n"
+               "                     OUT-1.png, OUT-2.png, ... when there are several), .pdf (every\n"
+               "                     page), .ipuz or .puz (a puzzle), .html (a web page on which\n"
+               "                     pupils solve the puzzles)\n") +
+           ztr("HeadlessCommands",
+               "  --puzzle N         the N-th crossword or word search of the document, in list\n"
+               "                     order, for .ipuz and .puz (default 1) and .html (default all)\n") +
+           ztr("HeadlessCommands", "  --dpi N            pixels per inch of PNG pages (default 96)\n") +
+           ztr("HeadlessCommands",
+               "  --solution, --no-solution\n"
+               "                     draw puzzles with or without their solution; without either, the\n"
+               "                     preference \"Show Solution\" decides, as in the window\n") +
+           ztr("HeadlessCommands",
+               "  --export-object OUT IN\n"
+               "                     write the whole document IN as an object picture OUT (.svg or .png)\n"
+               "                     that carries the document: opening OUT restores IN\n") +
+           ztr("HeadlessCommands",
+               "  --thumbnail IN OUT SIZE\n"
+               "                     write the first page of IN as a PNG of at most SIZE pixels a side\n") +
+           ztr("HeadlessCommands",
+               "  /Embedding [PICTURE], /Automation [PICTURE]\n"
+               "                     edit the object picture PICTURE (a new object when it does not exist)\n") +
+           "\n" + ztr("HeadlessCommands", "Options may stand anywhere on the line; -- ends them.\n") +
+           ztr("HeadlessCommands", "  --help             show this text\n");
+}
 
 namespace {
 
@@ -129,10 +136,8 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
         return std::nullopt;
     keepQtQuiet();
     if (command == "--help" || command == "-h") {
-        std::fputs(kUsage, stdout);
-        std::fputs(kWordSearchBatchUsage, stdout);
-        std::fputs(kCrosswordBatchUsage, stdout);
-        std::fputs(kFillUsage, stdout);
+        const std::string help = usageText() + wordSearchBatchUsage() + crosswordBatchUsage() + fillUsage();
+        std::fputs(help.c_str(), stdout);
         return 0;
     }
     const std::optional<int> puzzle = intSwitch(line, "--puzzle", 1, 1, 32767);
@@ -141,18 +146,18 @@ std::optional<int> runHeadlessCommand(int argc, char** argv)
     const bool solution = line.values.count("--solution") > 0;
     const bool noSolution = line.values.count("--no-solution") > 0;
     if (solution && noSolution) {
-        std::fputs("zentrova: --solution and --no-solution exclude each other\n", stderr);
+        sayError(ztr("HeadlessCommands", "--solution and --no-solution exclude each other"));
         return 2;
     }
     if (!line.error.empty() || !puzzle || !dpi || line.operands.size() != operands) {
         if (!line.error.empty())
-            std::fprintf(stderr, "zentrova: %s\n", line.error.c_str());
+            sayError(line.error);
         else if (!puzzle)
-            std::fputs("zentrova: --puzzle needs a whole number from 1\n", stderr);
+            sayError(ztr("HeadlessCommands", "--puzzle needs a whole number from 1"));
         else if (!dpi)
-            std::fprintf(stderr, "zentrova: --dpi needs a whole number from %d to %d\n", kMinExportDpi,
-                         kMaxExportDpi);
-        std::fputs(kUsage, stderr);
+            sayError(withArgs(ztr("HeadlessCommands", "--dpi needs a whole number from %1 to %2"),
+                              {std::to_string(kMinExportDpi), std::to_string(kMaxExportDpi)}));
+        std::fputs(usageText().c_str(), stderr);
         return 2;
     }
     if (command == "--fill")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace zentrova {
 
@@ -8,7 +9,7 @@ namespace zentrova {
 // Returns the exit status, or nothing when the command line is for the window.
 std::optional<int> runHeadlessCommand(int argc, char** argv);
 
-// What "--help" prints.
-const char* usageText();
+// What "--help" prints first, in the interface language; the batch commands add theirs.
+std::string usageText();
 
 } // namespace zentrova

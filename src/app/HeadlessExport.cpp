@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/BatchArguments.h"
 #include "app/StderrUi.h"
 #include "document/CZentrovaDoc.h"
 #include "drawing/qt/FontMeasureContext.h"
+#include "foundation/Translate.h"
 #include "model/Clipboard.h"
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
@@ -26,7 +28,8 @@ const PageItem* nthPuzzleOrSay(const DocumentModel& model, int n)
 {
     const PageItem* puzzle = puzzleAt(model, n);
     if (!puzzle)
-        std::fprintf(stderr, "zentrova: the document has no puzzle %d (crosswords and word searches count).\n", n);
+        sayError(withArgs(ztr("HeadlessExport", "the document has no puzzle %1 (crosswords and word searches count)."),
+                          {std::to_string(n)}));
     return puzzle;
 }
 
@@ -37,8 +40,7 @@ int writeNthPuzzleAs(const DocumentModel& model, const std::string& out, int n, 
         return 1;
     std::string error;
     if (!writePuzzleFile(puzzle, format, out, error)) {
-        std::fprintf(stderr, "zentrova: the puzzle could not be written to %s.\n%s\n", out.c_str(), error.c_str());
-        return 1;
+        return failBatch(withArgs(ztr("HeadlessExport", "the puzzle could not be written to %1.\n%2"), {out, error}));
     }
     return 0;
 }
@@ -55,8 +57,7 @@ int writeWebPageOf(const DocumentModel& model, const std::string& out, std::opti
     }
     std::string error;
     if (!writeWebPage(model, puzzles, out, error)) {
-        std::fprintf(stderr, "zentrova: the web page could not be written to %s.\n%s\n", out.c_str(), error.c_str());
-        return 1;
+        return failBatch(withArgs(ztr("HeadlessExport", "the web page could not be written to %1.\n%2"), {out, error}));
     }
     return 0;
 }
@@ -73,10 +74,9 @@ int exportDocument(const std::string& out, const std::string& in, const char* pr
 {
     const std::optional<ExportFormat> format = formatForPath(out);
     if (!format) {
-        std::fprintf(stderr,
-                     "zentrova: %s: the file's name must end in .bmp, .emf, .png, .svg, .pdf, .ipuz, .puz or .html\n",
-                     out.c_str());
-        return 1;
+        return failBatch(withArgs(
+            ztr("HeadlessExport", "%1: the file's name must end in .bmp, .emf, .png, .svg, .pdf, .ipuz, .puz or .html"),
+            {out}));
     }
     const std::optional<PuzzleFormat> puzzleFormat = (*format)->puzzle;
     if (puzzleFormat || *format == ExportFormat::WebPage) {
@@ -127,8 +127,7 @@ int writePages(DocumentModel& model, const std::string& out, ExportFormat format
     PageExporter exporter(format->pickedResolution ? double(dpi) : PageExporter::screenDpi());
     std::string error;
     if (!exporter.exportToFile(model, out, format, error)) {
-        std::fprintf(stderr, "zentrova: the picture could not be written to %s.\n%s\n", out.c_str(), error.c_str());
-        return 1;
+        return failBatch(withArgs(ztr("HeadlessExport", "the picture could not be written to %1.\n%2"), {out, error}));
     }
     return 0;
 }

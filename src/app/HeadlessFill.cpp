@@ -19,6 +19,7 @@
 #include "crossword/WordListLanguages.h"
 #include "crossword/XWord.h"
 #include "document/CZentrovaDoc.h"
+#include "foundation/Translate.h"
 #include "foundation/Utf8.h"
 #include "interchange/PuzzleFiles.h"
 #include "interchange/PuzzleImport.h"
@@ -29,34 +30,38 @@
 
 namespace zentrova {
 
-const char* const kFillUsage =
-    "  --fill IN OUT [--words LIST] [--seed N] [--time-limit S] [--min-score N]\n"
-    "         [--exclude FILE] [--puzzle N] [--clues]\n"
-    "                     give the empty answers of every crossword of IN (or of\n"
-    "                     puzzle N only) words of the list LIST (one word a line,\n"
-    "                     UTF-8, \"WORD;SCORE\" to score it 0 to 100, plain words 50;\n"
-    "                     or an installed list by its language: German, de, Deutsch;\n"
-    "                     default the English words of scowl scored by how common\n"
-    "                     they are, else the first installed list), each word scoring\n"
-    "                     N or more (default 50), the best fill found first by its\n"
-    "                     weakest word, then by its average; offensive words and those\n"
-    "                     of FILE (one a line) left out; keeping the answers typed;\n"
-    "                     write OUT as .zvd, .pdf, .ipuz or .puz (the first crossword\n"
-    "                     filled) and print the fill's average score and weakest\n"
-    "                     words. The same seed (default 1) gives the same fill; S\n"
-    "                     seconds at most (default 10, up to 86400). A PDF shows the\n"
-    "                     solutions on pages after the document's. Crosswords already\n"
-    "                     complete are left as they are. Exits 3, writing nothing,\n"
-    "                     when no fill is found.\n"
-    "                     --clues gives every empty clue of those crosswords the\n"
-    "                     first definition WordNet has for its answer (clues typed\n"
-    "                     are kept) and says which answers got none.\n";
+std::string fillUsage()
+{
+    return ztr("HeadlessFill", "  --fill IN OUT [--words LIST] [--seed N] [--time-limit S] [--min-score N]\n"
+                               "         [--exclude FILE] [--puzzle N] [--clues]\n"
+                               "                     give the empty answers of every crossword of IN (or of\n"
+                               "                     puzzle N only) words of the list LIST (one word a line,\n"
+                               "                     UTF-8, \"WORD;SCORE\" to score it 0 to 100, plain words 50;\n"
+                               "                     or an installed list by its language: German, de, Deutsch;\n"
+                               "                     default the English words of scowl scored by how common\n"
+                               "                     they are, else the first installed list), each word scoring\n"
+                               "                     N or more (default 50), the best fill found first by its\n"
+                               "                     weakest word, then by its average; offensive words and those\n"
+                               "                     of FILE (one a line) left out; keeping the answers typed;\n"
+                               "                     write OUT as .zvd, .pdf, .ipuz or .puz (the first crossword\n"
+                               "                     filled) and print the fill's average score and weakest\n"
+                               "                     words. The same seed (default 1) gives the same fill; S\n"
+                               "                     seconds at most (default 10, up to 86400). A PDF shows the\n"
+                               "                     solutions on pages after the document's. Crosswords already\n"
+                               "                     complete are left as they are. Exits 3, writing nothing,\n"
+                               "                     when no fill is found.\n") +
+           ztr("HeadlessFill", "                     --clues gives every empty clue of those crosswords the\n"
+                               "                     first definition WordNet has for its answer (clues typed\n"
+                               "                     are kept) and says which answers got none.\n");
+}
 
 namespace {
 
 int malformed(const std::string& message)
 {
-    std::fprintf(stderr, "zentrova: %s\nUsage: zentrova --fill IN OUT [options]\n%s", message.c_str(), kFillUsage);
+    sayError(message);
+    const std::string usage = ztr("HeadlessFill", "Usage: zentrova --fill IN OUT [options]\n") + fillUsage();
+    std::fputs(usage.c_str(), stderr);
     return 2;
 }
 
@@ -104,15 +109,24 @@ void writeClues(const std::vector<XWord*>& crosswords, ClueSuggester& suggester)
     for (std::size_t i = 0; i < crosswords.size(); ++i) {
         XWord& crossword = *crosswords[i];
         const SuggestedClues done = writeSuggestedClues(crossword.model, suggester);
-        std::string report = crosswords.size() > 1 ? "Crossword " + std::to_string(i + 1) + " clues: " : "Clues: ";
-        report += std::to_string(done.suggested + done.typed) + " of " + std::to_string(done.entries) +
-                  " entries have one (" + std::to_string(done.suggested) + " suggested, " +
-                  std::to_string(done.typed) + " typed kept)";
-        for (std::size_t k = 0; k < done.unclued.size(); ++k) {
-            const CrosswordWord& word = *done.unclued[k];
-            report += (k == 0 ? "; WordNet has none for " : ", ") + std::to_string(word.number) +
-                      (word.down ? " Down " : " Across ") + word.answer;
+        const std::string clued = std::to_string(done.suggested + done.typed), entries = std::to_string(done.entries),
+                          suggested = std::to_string(done.suggested), typed = std::to_string(done.typed);
+        std::string report =
+            crosswords.size() > 1
+                ? withArgs(ztr("HeadlessFill", "Crossword %1 clues: %2 of %3 entries have one (%4 suggested, %5 "
+                                               "typed kept)"),
+                           {std::to_string(i + 1), clued, entries, suggested, typed})
+                : withArgs(ztr("HeadlessFill", "Clues: %1 of %2 entries have one (%3 suggested, %4 typed kept)"),
+                           {clued, entries, suggested, typed});
+        std::string unclued;
+        for (const CrosswordWord* word : done.unclued) {
+            const std::string number = std::to_string(word->number);
+            unclued += (unclued.empty() ? "" : ", ") +
+                       (word->down ? withArgs(ztr("HeadlessFill", "%1 Down %2"), {number, word->answer})
+                                   : withArgs(ztr("HeadlessFill", "%1 Across %2"), {number, word->answer}));
         }
+        if (!unclued.empty())
+            report = withArgs(ztr("HeadlessFill", "%1; WordNet has none for %2"), {report, unclued});
         std::printf("%s\n", report.c_str());
         // Written clues are longer than empty ones: the lists grow to hold them
         // and the group is fitted again where they would run off the page.
@@ -131,7 +145,8 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     const bool pdf = format == ExportFormat::Pdf;
     const std::optional<PuzzleFormat> puzzleFormat = format ? (*format)->puzzle : std::nullopt;
     if (!document && !pdf && !puzzleFormat)
-        return failBatch(out + ": the file's name must end in .zvd, .pdf, .ipuz or .puz");
+        return failBatch(
+            withArgs(ztr("HeadlessFill", "%1: the file's name must end in .zvd, .pdf, .ipuz or .puz"), {out}));
     std::uint32_t seed = 1;
     std::string refusal;
     if (const auto given = line.values.find("--seed");
@@ -139,11 +154,13 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
         return malformed(refusal);
     const std::optional<double> seconds = secondsSwitch(line);
     if (!seconds)
-        return malformed("--time-limit must be a number of seconds more than 0 and at most " +
-                         std::to_string(int(kLongestFillSeconds)));
+        return malformed(
+            withArgs(ztr("HeadlessFill", "--time-limit must be a number of seconds more than 0 and at most %1"),
+                     {std::to_string(int(kLongestFillSeconds))}));
     const std::optional<int> minScore = intSwitch(line, "--min-score", kDefaultMinScore, 0, kMaxWordScore);
     if (!minScore)
-        return malformed("--min-score must be a whole number from 0 to " + std::to_string(kMaxWordScore));
+        return malformed(withArgs(ztr("HeadlessFill", "--min-score must be a whole number from 0 to %1"),
+                                  {std::to_string(kMaxWordScore)}));
     const auto exclude = line.values.find("--exclude");
     std::string exclusionError;
     const std::shared_ptr<const ExcludedWords> excluded =
@@ -160,7 +177,7 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
         return failBatch(named.error);
     const std::string& listPath = named.path;
     if (listPath.empty())
-        return failBatch("no word list is installed: give one with --words LIST");
+        return failBatch(ztr("HeadlessFill", "no word list is installed: give one with --words LIST"));
     const LoadedWordList list = loadWordList(listPath);
     if (!list.list)
         return failBatch(list.error);
@@ -188,7 +205,8 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     if (onePuzzle) {
         auto* crossword = dynamic_cast<XWord*>(puzzleAt(doc.model(), puzzle));
         if (!crossword)
-            return failBatch("puzzle " + std::to_string(puzzle) + " of " + in + " is no crossword");
+            return failBatch(
+                withArgs(ztr("HeadlessFill", "puzzle %1 of %2 is no crossword"), {std::to_string(puzzle), in}));
         crosswords.push_back(crossword);
     } else {
         for (int i = 0; i < doc.model().itemCount(); ++i)
@@ -202,7 +220,7 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     options.excluded = excluded;
     const CrosswordsFill fill = fillCrosswords(crosswords, *list.list, options);
     if (!fill.filled()) {
-        std::fprintf(stderr, "zentrova: %s\n", fill.message.c_str());
+        sayError(fill.message);
         return fill.status == FillStatus::BadInput ? 1 : 3;
     }
     for (const std::string& quality : fill.qualities)
@@ -215,13 +233,14 @@ int runFillCommand(const HeadlessLine& line, const char* programName)
     if (pdf) {
         showFilledSolutions(doc.model(), crosswords);
         if (doc.model().pageLayout().getPageCount() > kMaxPageCount)
-            return failBatch("the solutions would take " + out + " past the " + std::to_string(kMaxPageCount) +
-                             " pages a document holds");
+            return failBatch(
+                withArgs(ztr("HeadlessFill", "the solutions would take %1 past the %2 pages a document holds"),
+                         {out, std::to_string(kMaxPageCount)}));
         return writePages(doc.model(), out, *format, kDefaultExportDpi);
     }
     std::string error;
     if (!writePuzzleFile(crosswords.front(), *puzzleFormat, out, error))
-        return failBatch("the puzzle could not be written to " + out + ".\n" + error);
+        return failBatch(withArgs(ztr("HeadlessExport", "the puzzle could not be written to %1.\n%2"), {out, error}));
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace zentrova {
 
 struct HeadlessLine;
@@ -12,6 +14,6 @@ struct HeadlessLine;
 int runFillCommand(const HeadlessLine& line, const char* programName);
 
 // The lines "--help" shows for it.
-extern const char* const kFillUsage;
+std::string fillUsage();
 
 } // namespace zentrova

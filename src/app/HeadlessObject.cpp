@@ -10,6 +10,7 @@
 #include "app/BatchArguments.h"
 #include "app/StderrUi.h"
 #include "foundation/AtomicFile.h"
+#include "foundation/Translate.h"
 #include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "output/qt/ObjectPictureWriter.h"
@@ -59,16 +60,15 @@ int exportObjectPicture(const std::string& out, const std::string& in, const cha
 {
     const object_picture::Kind kind = objectKindForPath(out);
     if (kind == object_picture::Kind::None) {
-        std::fprintf(stderr, "zentrova: %s: an object picture's name must end in .svg or .png\n", out.c_str());
-        return 1;
+        return failBatch(
+            withArgs(ztr("HeadlessObject", "%1: an object picture's name must end in .svg or .png"), {out}));
     }
     const std::unique_ptr<LoadedDocument> loaded = loadDocument(in, programName);
     if (!loaded)
         return 1;
     std::string error;
     if (!writeObjectPicture(loaded->doc.model(), out, kind, error)) {
-        std::fprintf(stderr, "zentrova: the picture could not be written to %s.\n%s\n", out.c_str(), error.c_str());
-        return 1;
+        return failBatch(withArgs(ztr("HeadlessExport", "the picture could not be written to %1.\n%2"), {out, error}));
     }
     return 0;
 }
@@ -77,8 +77,8 @@ int writeThumbnail(const std::string& in, const std::string& out, const std::str
 {
     const std::optional<int> size = parseSize(sizeText);
     if (!size) {
-        std::fprintf(stderr, "zentrova: %s: the thumbnail size must be a number of pixels from 1 to %d\n",
-                     sizeText.c_str(), kMaxThumbnailSize);
+        sayError(withArgs(ztr("HeadlessObject", "%1: the thumbnail size must be a number of pixels from 1 to %2"),
+                          {sizeText, std::to_string(kMaxThumbnailSize)}));
         return 2;
     }
     const std::unique_ptr<LoadedDocument> loaded = loadDocument(in, programName);
@@ -89,16 +89,14 @@ int writeThumbnail(const std::string& in, const std::string& out, const std::str
     const LengthPoint page = loaded->doc.model().pageLayout().getPageSize();
     const double longest = std::max(page.x.millimetres, page.y.millimetres);
     if (!(longest > 0)) {
-        std::fprintf(stderr, "zentrova: %s: the page has no size\n", in.c_str());
-        return 1;
+        return failBatch(withArgs(ztr("HeadlessObject", "%1: the page has no size"), {in}));
     }
     PageExporter exporter(double(*size) * 25.4 / longest);
     const std::optional<std::string> png = pngBytes(exporter.renderPageImage(loaded->doc.model()));
-    std::string error = "The page could not be drawn.";
-    if (!png || !writeFileAtomically(out, *png, error)) {
-        std::fprintf(stderr, "zentrova: the thumbnail could not be written to %s.\n%s\n", out.c_str(), error.c_str());
-        return 1;
-    }
+    std::string error = ztr("HeadlessObject", "The page could not be drawn.");
+    if (!png || !writeFileAtomically(out, *png, error))
+        return failBatch(
+            withArgs(ztr("HeadlessObject", "the thumbnail could not be written to %1.\n%2"), {out, error}));
     return 0;
 }
 

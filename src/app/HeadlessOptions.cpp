@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "foundation/Translate.h"
+
 namespace zentrova {
 
 HeadlessLine parseHeadlessLine(const std::vector<std::string>& args)
@@ -38,7 +40,7 @@ HeadlessLine parseHeadlessLine(const std::vector<std::string>& args)
         const auto known = std::find_if(switches.begin(), switches.end(),
                                         [&a](const HeadlessSwitch& s) { return a == s.name; });
         if (known == switches.end()) {
-            line.error = "unknown option " + a;
+            line.error = withArgs(ztr("HeadlessOptions", "unknown option %1"), {a});
             return line;
         }
         if (!known->takesValue) {
@@ -46,7 +48,7 @@ HeadlessLine parseHeadlessLine(const std::vector<std::string>& args)
             continue;
         }
         if (i + 1 >= args.size()) {
-            line.error = a + " needs a value";
+            line.error = withArgs(ztr("HeadlessOptions", "%1 needs a value"), {a});
             return line;
         }
         line.values[a] = args[++i];

@@ -12,6 +12,7 @@
 #include "app/CommandTable.h"
 #include "document/CZentrovaDoc.h"
 #include "dialogs/Ui.h"
+#include "foundation/qt/QtText.h"
 #include "output/qt/ObjectPictureWriter.h"
 #include "model/CommandIds.h"
 
@@ -38,7 +39,8 @@ bool CMainFrame::newObject(const QString& picture)
     const object_picture::Kind kind =
         picture.isEmpty() ? object_picture::Kind::Svg : objectKindForPath(fileSystemName(picture));
     if (kind == object_picture::Kind::None) {
-        ui.messageBox("An object picture's name must end in .svg or .png: " + picture.toStdString(),
+        ui.messageBox(withArgs(ztr("CMainFrame", "An object picture's name must end in .svg or .png: %1"),
+                               {picture.toStdString()}),
                       MessageIcon::Stop, MessageButtons::Ok);
         return false;
     }
@@ -60,22 +62,26 @@ bool CMainFrame::updateObject()
     QString target = path;
     object_picture::Kind kind = objectKind;
     if (target.isEmpty()) {
-        const std::optional<QString> chosen = fileChooser->objectPictureName(this, QStringLiteral("Untitled.svg"));
+        const std::optional<QString> chosen =
+            fileChooser->objectPictureName(this, untitledName() + QStringLiteral(".svg"));
         if (!chosen || chosen->isEmpty())
             return false;
         target = QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QStringLiteral(".svg") : *chosen;
         kind = objectKindForPath(fileSystemName(target));
         if (kind == object_picture::Kind::None) {
-            ui.messageBox("An object picture's name must end in .svg or .png: " + target.toStdString(),
+            ui.messageBox(withArgs(ztr("CMainFrame", "An object picture's name must end in .svg or .png: %1"),
+                                   {target.toStdString()}),
                           MessageIcon::Stop, MessageButtons::Ok);
             return false;
         }
     }
     std::string error;
     if (!writeObjectPicture(doc.model(), fileSystemName(target), kind, error)) {
-        const std::string what = path.isEmpty() ? "could not be written" : "could not be updated; it was left as it was";
-        ui.messageBox("The object picture " + target.toStdString() + " " + what + ".\n" + error, MessageIcon::Stop,
-                      MessageButtons::Ok);
+        const std::string failure =
+            path.isEmpty()
+                ? ztr("CMainFrame", "The object picture %1 could not be written.\n%2")
+                : ztr("CMainFrame", "The object picture %1 could not be updated; it was left as it was.\n%2");
+        ui.messageBox(withArgs(failure, {target.toStdString(), error}), MessageIcon::Stop, MessageButtons::Ok);
         return false;
     }
     // Undo from here changes the picture again.
@@ -90,15 +96,17 @@ bool CMainFrame::updateObject()
 bool CMainFrame::saveCopyAs()
 {
     const QFileInfo picture(path);
-    const QString suggested = path.isEmpty() ? QStringLiteral("Untitled.zvd")
-                                             : picture.dir().filePath(picture.completeBaseName() + QStringLiteral(".zvd"));
+    const QString suggested = path.isEmpty()
+                                  ? untitledName() + QStringLiteral(".zvd")
+                                  : picture.dir().filePath(picture.completeBaseName() + QStringLiteral(".zvd"));
     const std::optional<QString> chosen = fileChooser->saveFileName(this, suggested);
     if (!chosen || chosen->isEmpty())
         return false;
     const QString file = withDocumentExtension(*chosen);
     if (!path.isEmpty() && QFileInfo(file).absoluteFilePath() == path) {
-        ui.messageBox("A copy cannot replace the object picture itself: " + file.toStdString(), MessageIcon::Stop,
-                      MessageButtons::Ok);
+        ui.messageBox(
+            withArgs(ztr("CMainFrame", "A copy cannot replace the object picture itself: %1"), {file.toStdString()}),
+            MessageIcon::Stop, MessageButtons::Ok);
         return false;
     }
     // A copy leaves the picture's changes pending.

@@ -10,12 +10,13 @@
 #include <QVBoxLayout>
 
 #include "dialogs/qt/QtMake.h"
+#include "foundation/qt/QtText.h"
 
 namespace zentrova {
 
 PrintSetupDialog::PrintSetupDialog(QPrinter& target, QWidget* parent) : QDialog(parent), printer(target)
 {
-    setWindowTitle(QStringLiteral("Print Setup"));
+    setWindowTitle(qtr("PrintSetupDialog", "Print Setup"));
     auto* layout = makeChild<QVBoxLayout>(this);
     auto* form = makeChild<QFormLayout>();
     layout->addLayout(form);
@@ -28,14 +29,14 @@ PrintSetupDialog::PrintSetupDialog(QPrinter& target, QWidget* parent) : QDialog(
         current = QPrinterInfo::defaultPrinterName();
     if (const int i = names.indexOf(current); i >= 0)
         printers->setCurrentIndex(i);
-    auto* label = makeChild<QLabel>(QStringLiteral("&Printer:"), this);
+    auto* label = makeChild<QLabel>(qtr("PrintSetupDialog", "&Printer:"), this);
     label->setBuddy(printers);
     form->addRow(label, printers);
 
-    auto* note = makeChild<QLabel>(names.isEmpty() ? QStringLiteral("No printer is installed.")
-                                                   : QStringLiteral("Paper size and orientation follow the "
-                                                                    "document's Page Setup."),
-                                   this);
+    auto* note = makeChild<QLabel>(
+        names.isEmpty() ? qtr("PrintSetupDialog", "No printer is installed.")
+                        : qtr("PrintSetupDialog", "Paper size and orientation follow the document's Page Setup."),
+        this);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     layout->addWidget(note);

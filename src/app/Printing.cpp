@@ -14,6 +14,7 @@
 #include "output/qt/PagePrinter.h"
 #include "dialogs/qt/PlainMessageBox.h"
 #include "dialogs/qt/QtMake.h"
+#include "foundation/qt/QtText.h"
 #include "settings/SolutionShown.h"
 
 namespace zentrova {
@@ -70,8 +71,8 @@ void printWithDialog(DocumentModel& model, QPrinter& printer, QWidget* parent)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     // Pupils' copies and the key come from the same document.
     auto* answersTab = makeChild<QWidget>(&dialog);
-    answersTab->setWindowTitle(QStringLiteral("Answers"));
-    auto* answers = makeChild<QCheckBox>(QStringLiteral("Include &answers"), answersTab);
+    answersTab->setWindowTitle(qtr("Printing", "Answers"));
+    auto* answers = makeChild<QCheckBox>(qtr("Printing", "Include &answers"), answersTab);
     answers->setObjectName(QStringLiteral("includeAnswers"));
     answers->setChecked(Preferences::instance().showSolution());
     makeChild<QVBoxLayout>(answersTab)->addWidget(answers, 0, Qt::AlignTop);
@@ -87,14 +88,15 @@ void printWithDialog(DocumentModel& model, QPrinter& printer, QWidget* parent)
         last = printer.toPage();
     }
     if (!printPages(model, printer, first, last))
-        plainMessageBox(parent, "The document could not be printed.", MessageIcon::Stop, MessageButtons::Ok);
+        plainMessageBox(parent, ztr("Printing", "The document could not be printed."), MessageIcon::Stop,
+                        MessageButtons::Ok);
 }
 
 void printPreview(DocumentModel& model, QPrinter& printer, QWidget* parent)
 {
     usePageSizeOf(model, printer);
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    preview.setWindowTitle(qtr("Printing", "Print Preview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&model](QPrinter* p) {
         printPages(model, *p, 1, model.pageLayout().getPageCount());
     });

@@ -49,6 +49,7 @@ enum CommandId : int {
     ID_HELP_WIZARDS = 32805,
     ID_VIEW_SOLUTION = 32806,
     ID_EDIT_SELECT_GROUP = 32807,
+    ID_VIEW_LANGUAGE = 32808,
     ID_INSERT_FROMFILE = 32900,
     // The window of an object picture: rewrite the picture, save an ordinary copy.
     ID_OBJECT_UPDATE = 32910,

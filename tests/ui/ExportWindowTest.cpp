@@ -2,6 +2,7 @@
 #include "WhenModal.h"
 
 #include "crossword/CrosswordKind.h"
+#include "foundation/Translate.h"
 #include "output/ExportFormat.h"
 #include "wordsearch/WordSearchKind.h"
 
@@ -104,6 +105,46 @@ TEST_F(ExportWindow, AWebPageHoldsTheSelectedPuzzleOrEveryPuzzle)
     click(at(150, 250));
     ASSERT_FALSE(model().selectedItem());
     EXPECT_EQ(exportAs("every").count("\"kind\":\""), 2);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// A language whose export filters read otherwise, their patterns kept.
+class RenamedFilters final : public TextTranslator {
+public:
+    RenamedFilters()
+    {
+        setTextTranslator(this);
+        setInterfaceLanguage("xx");
+    }
+    ~RenamedFilters() override
+    {
+        setInterfaceLanguage("en");
+        setTextTranslator(nullptr);
+    }
+    std::string translate(std::string_view, const char* context, const char* text, const char*, int) const override
+    {
+        return std::string_view(context) == "ExportFormat" ? std::string("Übersetzt: ") + text : std::string();
+    }
+};
+
+// The filter chosen is known by its row, so a translated label still writes its format.
+TEST_F(ExportWindow, ATranslatedFilterStillExportsItsFormat)
+{
+    const RenamedFilters language;
+    int png = 0;
+    while (kExportFormats[png].key != "png")
+        ++png;
+    QStringList filters;
+    whenModal<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        whenModal<QInputDialog>([](QInputDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+        typeIntoExportDialog(dialog, dir.path(), png, "sheet");
+    });
+    frame->executeCommand(ID_FILE_EXPORT);
+    ASSERT_EQ(filters.size(), std::ssize(kExportFormats));
+    EXPECT_EQ(filters[png], "Übersetzt: PNG Images (*.png)");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"sheet.png"});
+    EXPECT_EQ(head(dir.filePath("sheet.png"), 4), "\x89PNG");
     EXPECT_TRUE(ui.messages.empty());
 }
 

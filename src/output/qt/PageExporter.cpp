@@ -34,6 +34,7 @@
 #include "output/ExportTarget.h"
 #include "output/PictureSizeLimit.h"
 #include "dialogs/qt/QtMake.h"
+#include "foundation/qt/QtText.h"
 #include "settings/SolutionShown.h"
 
 namespace zentrova {
@@ -91,7 +92,8 @@ void PageExporter::exportWithDialog(DocumentModel& model, const QString& documen
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
-    // A filter is known by its place in the dialog's list (as the dialog holds it), which is the table's order.
+    // A filter is known by its place in the dialog's list (as the dialog holds it), which is the table's order:
+    // the row, and its key, never the label, which a translation changes.
     const auto formatOf = [&dialog](const QString& filter) {
         return formatOfFilter(dialog.nameFilters().indexOf(filter));
     };
@@ -104,7 +106,7 @@ void PageExporter::exportWithDialog(DocumentModel& model, const QString& documen
             dialog.selectFile(base + QLatin1Char('.') +
                               QString::fromUtf8(extension.data(), qsizetype(extension.size())));
         };
-        suggest(filters.first());
+        suggest(dialog.nameFilters().first());
         // The suggestion follows the chosen type; a name the user typed stays.
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog, base, suggest](const QString& filter) {
