@@ -2,14 +2,1040 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>zentrova::ClueListPageView</name>
+    <name>AboutBox</name>
+    <message>
+        <source>About Zentrova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you have any questions, or suggestions for improving this product, please contact us at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnswerList</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line holds the control character %1, which a crossword cannot keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer %1 holds &quot;%2&quot;, which is not a letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no answer before the clue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer %1 has %2 letters; a crossword holds at most %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer %1 holds a tab, a &quot;:&quot; or a line end, which is not a letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; is already on line %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list holds no answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted field has no closing quote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchArguments</name>
+    <message>
+        <source>%1 must be a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--count must be a whole number from 1 to %1 (each puzzle takes a page and four solutions another; a document holds at most %2 pages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give the word list and the output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: zentrova %1 WORDS OUT [options]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word list %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word list %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF could not be written to %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchCrossword</name>
+    <message>
+        <source>  --crossword WORDS OUT [--count N] [--seed N] [--blocks] [--title TEXT]
+                     lay out crosswords from WORDS, a UTF-8 text (one answer a line,
+                     then a tab or &apos;:&apos; and its clue) or CSV file (answer, clue): each
+                     crossword with its clue lists on its own page (two when they
+                     need), the solutions on the pages after them; 800 at most. OUT
+                     is a document (.zvd), a PDF (.pdf) or, for one crossword, an
+                     .ipuz puzzle. --blocks makes the empty squares black; without
+                     it only the answers&apos; squares show. --title prints TEXT over each
+                     crossword. Seed from the clock (the same
+                     seed gives the same crosswords). Exits 3 when an answer found no
+                     place (named), 1 on a bad list.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--title needs a text to print over the crossword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the output&apos;s name must end in .zvd, .pdf or .ipuz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an .ipuz file holds one crossword: leave out --count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 crosswords laid out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 crosswords of %2 and their solutions need more than the %3 pages a document holds (their clue lists take pages of their own): ask for fewer with --count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crossword %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchWordSearch</name>
+    <message>
+        <source>  --wordsearch WORDS OUT [--size N] [--difficulty easy|medium|hard] [--lower]
+                     [--count N] [--seed N]
+                     make word searches from the word list WORDS (one word a line,
+                     UTF-8, &apos;#&apos; starts a comment): each puzzle on its own page with
+                     its word list, the solutions on the pages after them. OUT is a
+                     document (.zvd) or a PDF (.pdf). Grid N x N (default 15),
+                     difficulty medium, 1 puzzle (800 at most), seed from the clock
+                     (the same seed gives the same puzzles). Exits 3 when a word
+                     found no place.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--difficulty must be easy, medium or hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the output&apos;s name must end in .zvd or .pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 puzzles laid out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>puzzle %1: no place was found for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFillPage</name>
+    <message>
+        <source>&amp;Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill &amp;Color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check this box for a solid color. Leave it unchecked for no fill.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the fill color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The zoom in the status bar: &quot;150%&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <extracomment>The toolbar&apos;s name, shown where toolbars are listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Zentrova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The interface will be in the chosen language when Zentrova starts again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An object picture&apos;s name must end in .svg or .png: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The object picture %1 could not be written.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The object picture %1 could not be updated; it was left as it was.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy cannot replace the object picture itself: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CZentrovaApp</name>
+    <message>
+        <source>There is no printer named %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CZentrovaDoc</name>
+    <message>
+        <source>Nothing was added: a document holds at most %1 items, and this one is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 does not contain a Zentrova document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document could not be saved as %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a valid Zentrova file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClueListPage</name>
+    <message>
+        <source>%1 Down   %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Across %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Down   %2 (%3) = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Across %2 (%3) = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClueListPageView</name>
     <message>
         <source>Clues</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>zentrova::CrosswordDesignDialogView</name>
+    <name>Command</name>
+    <message>
+        <source>Select, move and resize items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select every item on the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Puzzle &amp;Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the puzzle with its grid, lists and answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Puzzle Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De&amp;sign...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recalc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Status Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom 1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit &amp;Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the solution in the puzzle grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the language of menus, dialogs and messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;orward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move selected element forward one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;ack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move selected element back one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To &amp;Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move selected element to front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To &amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move selected element to back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Page Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grid Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Units of measure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set units of measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units of Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From &amp;File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a puzzle from an ipuz or .puz file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert From File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays the help file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Zentrova...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wizards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Wizards at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wizards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the changes into the object picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Copy &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a copy of the document as a Zentrova file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New &amp;Crossword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New Crossword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Crossword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossword from Word &amp;List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay out a crossword from a list of answers and clues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossword from Word List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the page where the crossword should go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the page where the pasted items should go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the page where the new items should go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New &amp;Text Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New Text Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Text Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New &amp;WordSearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New WordSearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New WordSearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompoundFile</name>
+    <message>
+        <source>The file could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CrosswordDesignDialog</name>
+    <message>
+        <source>%1 Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Across</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1, row %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossing answers put different letters in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossing answers put different letters in %1 squares: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossing answers put different letters in %1 squares: %2; and %3 more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Keep the design with these answers? Squares whose letters differ print red.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Crossword Puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag from an empty square to draw a word. Shift+drag from a letter to start a word that crosses it. Right-click a square to cut it from the shape. Double-click a word to give it a clue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a square or press Space to place or remove a block; its partner under the symmetry follows. The arrows move between squares; Edit gives the selected word its clue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetry:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;ist...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill &amp;Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clea&amp;r Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Minimum score:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every filled word scores at least this, from 0 to 100: higher asks for commoner words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No word list is installed: choose a file of words, one word a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CrosswordDesignDialogView</name>
     <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
@@ -36,14 +1062,167 @@
     </message>
 </context>
 <context>
-    <name>zentrova::CrosswordDesignGridWidget</name>
+    <name>CrosswordDesignGridWidget</name>
     <message>
         <source>Crossword grid</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>zentrova::CrosswordFromListDialogView</name>
+    <name>CrosswordFill</name>
+    <message>
+        <source>slot %1 Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slot %1 Across</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the down word at column %1, row %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the across word at column %1, row %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 have different letters where they cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to fill: the crossword has no words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to fill: every word already has its answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list has no words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time limit must be more than 0 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minimum score must be a whole number from 0 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list has no word of %1 letters, which %2 needs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list has only %1 word of %2 letters, too few for the %3 slots of %2 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list has only %1 words of %2 letters, too few for the %3 slots of %2 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No fill exists: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No fill exists: %1 can take no word from the list scored %2 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No fill exists: %1 can take no word from the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No fill exists: no words of the list scored %1 or more agree at every crossing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No fill exists: no words of the list agree at every crossing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No fill found in %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fill was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average score %1; weakest %2: %3 and %4 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average score %1; weakest %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CrosswordFromList</name>
+    <message>
+        <source>&quot;%1&quot; (line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This answer could not be connected to the others: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These answers could not be connected to the others: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This answer was left out because the grid would pass the %1 × %1 limit: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These answers were left out because the grid would pass the %1 × %1 limit: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CrosswordFromListDialog</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossword from Word List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Answers and clues, one a line (answer, then a tab or &quot;:&quot;, then the clue):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty squares as black &amp;blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Title over the crossword (none when empty):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word lists (*.txt *.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CrosswordFromListDialogView</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
@@ -62,7 +1241,7 @@
     </message>
 </context>
 <context>
-    <name>zentrova::CrosswordPatternBar</name>
+    <name>CrosswordPatternBar</name>
     <message>
         <source>1&amp;5 × 15</source>
         <translation type="unfinished"></translation>
@@ -97,14 +1276,103 @@
     </message>
 </context>
 <context>
-    <name>zentrova::CrosswordPreviewWidget</name>
+    <name>CrosswordStylePages</name>
     <message>
-        <source>Preview</source>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>zentrova::EditClueDialogView</name>
+    <name>DocumentCommands</name>
+    <message>
+        <source>No program to open PDF files is installed. Install a PDF viewer from your distribution; the manual is the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to open files with is installed (xdg-open, from the package xdg-utils). Install it; the manual is the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the help file. Please re-install the program, or contact the vendor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentModel</name>
+    <message>
+        <source>Nothing was pasted: the clipboard holds no items of a Zentrova document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the clipboard holds one item and this document has no room for it (a document holds at most %1 items).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the clipboard holds %1 items and this document has room for %2 more (a document holds at most %3 items).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the clipboard holds an item of a kind this program does not know (&quot;%1&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditClueDialog</name>
+    <message>
+        <source>Edit Clue %1 Down, %2 Letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Clue %1 Across, %2 Letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested clues come with the whole answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WordNet has no definition of %1 to suggest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Suggestions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer has the wrong number of letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Clue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditClueDialogView</name>
     <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
@@ -115,6 +1383,1599 @@
     </message>
     <message>
         <source>Suggested clues</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExcludedWords</name>
+    <message>
+        <source>Cannot read the excluded words %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormat</name>
+    <message>
+        <source>Bitmap Files (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG Images (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ipuz Puzzles (*.ipuz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PUZ Crosswords (*.puz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Pages (*.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrova Object Pictures, SVG (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrova Object Pictures, PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldExchange</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert From File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <extracomment>The title of the dialog asking where a new object picture goes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrova Files (*.zvd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Files (*.ipuz *.puz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrova Object Pictures (*.svg *.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrova Files (*.zvd *.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSeries</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FillCrosswords</name>
+    <message>
+        <source>Crossword %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document holds no crossword to fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to fill: every word of every crossword already has its answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessCommands</name>
+    <message>
+        <source>Usage: zentrova [FILE]
+       zentrova --convert IN OUT [--puzzle N]
+       zentrova --export OUT IN [--puzzle N] [--dpi N] [--solution | --no-solution]
+       zentrova --export-object OUT IN
+       zentrova --thumbnail IN OUT SIZE
+       zentrova /Embedding [PICTURE]
+       zentrova --print FILE
+       zentrova --print-to PRINTER FILE
+       zentrova --wordsearch WORDS OUT [options]
+       zentrova --crossword WORDS OUT [options]
+       zentrova --fill IN OUT [options]
+       zentrova --help
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  FILE               open a document in the window
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --print FILE       print every page of FILE on the default printer
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --print-to PRINTER FILE
+                     print every page of FILE on the printer named PRINTER
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --convert IN OUT   read the document IN (a .zvd file or its XML text, an object
+                     picture, or a puzzle in .ipuz or .puz) and write OUT: the XML text
+                     when OUT ends in .xml, the puzzle when it ends in .ipuz or .puz,
+                     a .zvd file otherwise
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --export OUT IN    write the document IN as OUT, in the format its extension names:
+                     .bmp or .emf (the first page), .png or .svg (every page, as
+                     OUT-1.png, OUT-2.png, ... when there are several), .pdf (every
+                     page), .ipuz or .puz (a puzzle), .html (a web page on which
+                     pupils solve the puzzles)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --puzzle N         the N-th crossword or word search of the document, in list
+                     order, for .ipuz and .puz (default 1) and .html (default all)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --dpi N            pixels per inch of PNG pages (default 96)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --solution, --no-solution
+                     draw puzzles with or without their solution; without either, the
+                     preference &quot;Show Solution&quot; decides, as in the window
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --export-object OUT IN
+                     write the whole document IN as an object picture OUT (.svg or .png)
+                     that carries the document: opening OUT restores IN
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --thumbnail IN OUT SIZE
+                     write the first page of IN as a PNG of at most SIZE pixels a side
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  /Embedding [PICTURE], /Automation [PICTURE]
+                     edit the object picture PICTURE (a new object when it does not exist)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options may stand anywhere on the line; -- ends them.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --help             show this text
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--solution and --no-solution exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--puzzle needs a whole number from 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--dpi needs a whole number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessExport</name>
+    <message>
+        <source>the document has no puzzle %1 (crosswords and word searches count).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the puzzle could not be written to %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the web page could not be written to %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file&apos;s name must end in .bmp, .emf, .png, .svg, .pdf, .ipuz, .puz or .html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture could not be written to %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessFill</name>
+    <message>
+        <source>  --fill IN OUT [--words LIST] [--seed N] [--time-limit S] [--min-score N]
+         [--exclude FILE] [--puzzle N] [--clues]
+                     give the empty answers of every crossword of IN (or of
+                     puzzle N only) words of the list LIST (one word a line,
+                     UTF-8, &quot;WORD;SCORE&quot; to score it 0 to 100, plain words 50;
+                     or an installed list by its language: German, de, Deutsch;
+                     default the English words of scowl scored by how common
+                     they are, else the first installed list), each word scoring
+                     N or more (default 50), the best fill found first by its
+                     weakest word, then by its average; offensive words and those
+                     of FILE (one a line) left out; keeping the answers typed;
+                     write OUT as .zvd, .pdf, .ipuz or .puz (the first crossword
+                     filled) and print the fill&apos;s average score and weakest
+                     words. The same seed (default 1) gives the same fill; S
+                     seconds at most (default 10, up to 86400). A PDF shows the
+                     solutions on pages after the document&apos;s. Crosswords already
+                     complete are left as they are. Exits 3, writing nothing,
+                     when no fill is found.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                     --clues gives every empty clue of those crosswords the
+                     first definition WordNet has for its answer (clues typed
+                     are kept) and says which answers got none.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: zentrova --fill IN OUT [options]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossword %1 clues: %2 of %3 entries have one (%4 suggested, %5 typed kept)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clues: %1 of %2 entries have one (%3 suggested, %4 typed kept)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Down %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Across %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; WordNet has none for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file&apos;s name must end in .zvd, .pdf, .ipuz or .puz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--time-limit must be a number of seconds more than 0 and at most %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--min-score must be a whole number from 0 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no word list is installed: give one with --words LIST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>puzzle %1 of %2 is no crossword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the solutions would take %1 past the %2 pages a document holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessObject</name>
+    <message>
+        <source>%1: an object picture&apos;s name must end in .svg or .png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the thumbnail size must be a number of pixels from 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the page has no size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the thumbnail could not be written to %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessOptions</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IpuzReader</name>
+    <message>
+        <source>The file is not an ipuz puzzle: it names no puzzle kind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ipuz puzzle gives no dimensions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ipuz puzzle&apos;s dimensions are not two positive whole numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ipuz puzzle&apos;s &quot;%1&quot; grid does not match its dimensions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no number)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 down: &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 across: &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square %1, %2 has bars on its sides: the puzzle separates its words with bars, which Zentrova&apos;s grids do not have (they separate words with blocks).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 clue could not be placed on the grid, by number or by squares, and is not in the clue lists:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 clues could not be placed on the grid, by number or by squares, and are not in the clue lists:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; holds the control character %2, which Zentrova cannot keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; is given a square outside the grid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The squares of the word &quot;%1&quot; do not run in a straight line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a valid ipuz puzzle: its JSON is malformed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not an ipuz puzzle: it holds no puzzle object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ipuz puzzle is of a kind Zentrova does not have (%1). Zentrova reads crosswords and word searches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ipuz puzzle could not be read.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language of menus, dialogs and messages:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LineStylePages</name>
+    <message>
+        <source>&amp;Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border &amp;Color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check this box to draw a border around the object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the border color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the border thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid &amp;Color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check this box to draw a grid inside the object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the grid color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the grid thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeasureDialogs</name>
+    <message>
+        <source>Page Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the page size and number of pages in your document. For printed output you should set the page size for the paper you intend to use. For exported output, the page size controls the image size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page &amp;Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Number of Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The words the document prints of its own, such as the headings of clue lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units of Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your preferred units of measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the size of the design grid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ObjectPictureWriter</name>
+    <message>
+        <source>The document is too large or too small to be drawn as a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document is too large or too small to be drawn as a picture.
+An SVG object picture has no such limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document could not be stored in the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An object picture&apos;s name must end in .svg or .png.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageExporter</name>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include &amp;answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written to %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The metafile could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF file could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written completely; the disk or the temporary folder (%1) may be full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is too large or too small to be drawn as a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageSetupModel</name>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureSizeLimit</name>
+    <message>
+        <source>The page is too small to be drawn as a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture would be %1 x %2 pixels; a bitmap can have at most 32767 pixels a side and 200 million pixels in all.
+Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced metafile, which have no such limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintSetupDialog</name>
+    <message>
+        <source>Print Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper size and orientation follow the document&apos;s Page Setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include &amp;answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PuzExtras</name>
+    <message>
+        <source>several letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PuzReader</name>
+    <message>
+        <source>The .puz file is truncated: it ends before its puzzle does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a .puz crossword: its header is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The .puz file&apos;s grid has no squares.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The .puz file&apos;s solution is locked (scrambled); Zentrova needs the plain solution. Unlock it in the program that locked it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The .puz file&apos;s header counts %1 clues, but its grid has %2 words: the count is written in the wrong byte order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The .puz file&apos;s header counts %1 clues, but its grid has %2 words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The .puz file&apos;s checksums do not match its content, so it may be damaged. The puzzle was read as it stands: check its grid and clues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PuzWriter</name>
+    <message>
+        <source>The .puz format holds grids of at most 255 by 255 squares.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The crossword has squares outside its shape, which the .puz format cannot hold. Export it as ipuz instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The .puz format knows only the words that the grid shows: every run of two or more white squares, across and down. This crossword&apos;s words differ from those runs. Export it as ipuz instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square %1, %2 has no letter; the .puz format needs the whole solution. Fill in every answer first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letter &quot;%1&quot; of square %2, %3 is not in Latin-1, which is all the .puz format can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The crossword has more clues than the .puz format can count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle</name>
+    <message>
+        <source>Text Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word search %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Words&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleFiles</name>
+    <message>
+        <source>The document holds no crossword or word search to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleFormat</name>
+    <message>
+        <source>An ipuz file holds crosswords and word searches only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A .puz file holds crosswords only; export the word search as ipuz instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleGeneralPage</name>
+    <message>
+        <source>&amp;Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the number of characters in the puzzle grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Automatic font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the font size automatically to match the size of the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleImport</name>
+    <message>
+        <source>Square %1, %2 holds &quot;%3&quot;; a Zentrova square holds one letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square %1, %2 holds the control character %3, which is not a letter; a Zentrova square holds one letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s grid is %1 by %2 squares; Zentrova holds grids of at most 50 by 50.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>circled squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shaded squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The puzzle has %1, which Zentrova does not keep; the puzzle was read without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name ends in neither .ipuz nor .puz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 could not be opened.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pasted text could not be read as a puzzle.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleShowPage</name>
+    <message>
+        <source>Show &amp;Clues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check this box to show the clues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check this box to show the main puzzle grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check this box to show the solution to the puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResolutionDialog</name>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resolution (pixels per inch):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SortedLineFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StylePages</name>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>Edit Text Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Box Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextPage</name>
+    <message>
+        <source>Edit text box contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextStylePage</name>
+    <message>
+        <source>&amp;Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text C&amp;olor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal justify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the text font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the text color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TreePropertyDialog</name>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UndoHistory</name>
+    <message>
+        <source>Add Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnitsModel</name>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is larger than %1 MB, far more than any Zentrova document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WizardDialogs</name>
+    <message>
+        <source>&amp;Small (7 by 7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Medium (9 by 9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Large (11 by 11)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrova Wizards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What would you like to do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a new &amp;Crossword puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a new &amp;Word search puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a new &amp;blank document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What size puzzle would you like?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Daily (15 by 15)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weekend (21 by 21)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What style of puzzle would you like?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Traditional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Modern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With &amp;Borders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No Borders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Arrangement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How would you like the puzzle arranged?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clues &amp;next to the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clues &amp;under the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordListFiles</name>
+    <message>
+        <source>American English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>American English (small)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>American English (large)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>American English (huge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>American English (insane)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>British English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>British English (small)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>British English (large)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>British English (huge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>British English (insane)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian English (small)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian English (large)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian English (huge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian English (insane)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German (traditional spelling)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swiss German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brazilian Portuguese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norwegian Nynorsk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list %1, line %2 (&quot;%3&quot;): the score after the semicolon must be a whole number from 0 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list %1 has no words of letters only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the word list %1: it is larger than %2 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the word list %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English (scored)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordListLanguages</name>
+    <message>
+        <source>none is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the installed ones are %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the installed ones are %1 (or by language: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--words %1: no such file, and no installed word list of that language; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordNet</name>
+    <message>
+        <source>WordNet&apos;s database is not installed (%1): install the package wordnet-base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WordNet&apos;s database in %1 cannot be read: %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordSearch</name>
+    <message>
+        <source>Wordsearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Wordsearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wordsearch Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to fit this puzzle into the grid Try Redo again, or make the puzzle larger
+No place was found for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word [%1] is too long to fit. Make the puzzle at least %2 in size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hidden message has %1 letters, but only %2 squares are free, so its last letter is left out. Shorten the message, or make the puzzle larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hidden message has %1 letters, but only %2 squares are free, so its last %3 letters are left out. Shorten the message, or make the puzzle larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordSearchBatch</name>
+    <message>
+        <source>line %1 is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 holds the control character %2, which a puzzle cannot keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 holds a word of %2 letters; no grid holds more than %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word list holds no words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word [%1] has %2 letters, more than a grid of %3 can hold; use --size %2 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordSearchDesignDialog</name>
+    <message>
+        <source>Puzzle shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Word Search Puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordSearchGeneralPage</name>
+    <message>
+        <source>&amp;Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select how difficult the puzzle should be. Difficult puzzles have more diagonal and reversed words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lower case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check this box to force the puzzle to use lower case characters, rather than upper case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden me&amp;ssage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its letters fill the free squares row by row, for the pupils to read once every word is found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordSearchShowPage</name>
+    <message>
+        <source>Show &amp;Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check this box to show the word list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordsPage</name>
+    <message>
+        <source>Line %1 of the pasted words holds the control character %2, which a puzzle cannot keep. Remove it and add the word again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word holds the control character %1, which a puzzle cannot keep. Remove it and add the word again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a word into the box below and use the Add button to add it to the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Word...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That string is already used in the puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XWordDialogs</name>
+    <message>
+        <source>Edit Crossword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossword Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You changed the size of the puzzle and the previous clue design no longer fits. Do you wish to clear the design?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
