@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Our crossword fill beside qxw's batch filler (Debian package qxw, installed
-# when missing) on the daily-style 15 x 15 and 21 x 21 patterns of
-# tests/data/crossword, for time and for the words filled. Three fills of each:
+# when missing) on the wizard's daily 15 x 15 and the daily-style 15 x 15 and
+# 21 x 21 patterns of tests/data/crossword (the second the wizard's weekend),
+# for time and for the words filled. Three fills of each:
 #   before  the fill as it was before word scores: the whole American English
 #           list (wamerican), no minimum, no offensive words left out;
 #   after   the fill with its defaults: the scored English list built from
@@ -89,7 +90,7 @@ PY
 
 printf '%-12s %5s %-7s | %9s %9s %9s | %7s %-16s %7s\n' pattern slots fill "whole s" "fill s" "worst s" \
     average "weakest (worst)" "judge %"
-for pattern in "$root/tests/data/crossword/daily-15x15.txt" "$root/tests/data/crossword/daily-21x21.txt"; do
+for pattern in daily "$root/tests/data/crossword/daily-15x15.txt" "$root/tests/data/crossword/daily-21x21.txt"; do
     name=$(basename "$pattern" .txt)
     slots=$("$tool" "$pattern" --deck | wc -l)
     for which in before after; do

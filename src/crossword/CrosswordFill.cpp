@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "crossword/FillImprove.h"
+#include "crossword/FillAim.h"
 #include "crossword/FillSearch.h"
 #include "foundation/Translate.h"
 #include "foundation/UnicodeLetters.h"
@@ -222,6 +223,7 @@ FillResult fillCrossword(const CrosswordModel& model, const WordList& list, cons
                 if (const int found = list.find(form); found >= 0)
                     problem.excluded.push_back({int(form.size()), found});
     problem.minScore = options.minScore;
+    problem.aimScore = std::min(kMaxWordScore, options.minScore + kAimAboveMinimum);
 
     FillSearchLimits limits;
     limits.seed = options.seed;
@@ -230,7 +232,7 @@ FillResult fillCrossword(const CrosswordModel& model, const WordList& list, cons
         limits.deadline = std::chrono::steady_clock::now() +
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(options.timeLimitSeconds));
-    const FillSearchOutcome first = searchFill(problem, list, limits);
+    const FillSearchOutcome first = searchFillAiming(problem, list, limits);
 
     FillResult result;
     const auto tell = [&](FillStatus status, std::string message) {

@@ -24,10 +24,11 @@ namespace zentrova {
 // (WordListFiles.h).
 //
 // Every filled word scores at least the minimum, and the fill searches for
-// quality: it first finds a fill trying the better words first, then refills
-// the regions around its weakest words for better ones (improveFill), for a
-// bounded amount of work, keeping the best fill: the weakest word as strong
-// as it can be, then the highest average.
+// quality: it first finds a fill trying the better words first and allowing
+// only a few words below its aim (searchFillAiming), then refills the regions
+// around its weakest words for better ones (improveFill), for a bounded
+// amount of work, keeping the best fill: the fewest words below the aim, then
+// the weakest word as strong as it can be, then the highest average.
 //
 // The crossword itself is never changed: the fill comes back as answers, and
 // the caller applies them (applyFill) or not. Once applied, a fill's answers
@@ -49,6 +50,10 @@ inline constexpr double kDefaultFillSeconds = 10;
 // The lowest score a filled word may have unless told otherwise: the scored
 // English list's words of scowl level 50 and commoner.
 inline constexpr int kDefaultMinScore = 50;
+// The fill aims for words scoring this much above the minimum (the scored
+// English list's commonest three levels, by default) and takes words below
+// that aim in as few slots as it can.
+inline constexpr int kAimAboveMinimum = 15;
 
 struct FillOptions {
     // The same seed gives the same fill; another seed usually another one.

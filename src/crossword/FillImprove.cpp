@@ -7,7 +7,10 @@ namespace zentrova {
 
 namespace {
 // Failures one reopened region may cost: most either fill at once or not at all.
-constexpr std::uint64_t kRegionFailures = 200;
+constexpr std::uint64_t kRegionFailures = 300;
+// How far around a weak word the regions reach, in crossings: one crossing
+// leaves too little free to change, three opens much of a grid.
+constexpr int kRadii[] = {2, 3};
 
 int wordScore(const FillProblem& problem, const WordList& list, const std::vector<int>& words, std::size_t s)
 {
@@ -53,7 +56,9 @@ std::vector<char> region(const std::vector<std::vector<int>>& crossing, int slot
 }
 
 // The problem of refilling the open slots around the others' words: their
-// letters given, their words taken, each open slot's floor set.
+// letters given, their words taken, the target slot to score more than it
+// does, none of the others less than the fill's weakest, and no more of them
+// below the aim than now.
 FillProblem reopened(const FillProblem& problem, const WordList& list, const std::vector<int>& words,
                      const std::vector<char>& open, int target, int weakest)
 {
@@ -61,11 +66,14 @@ FillProblem reopened(const FillProblem& problem, const WordList& list, const std
     sub.cellLetters = problem.cellLetters;
     sub.excluded = problem.excluded;
     sub.minScore = problem.minScore;
+    sub.aimScore = problem.aimScore;
+    sub.maxWeak = 0;
     for (std::size_t s = 0; s < problem.slots.size(); ++s) {
         const FillProblem::Slot& slot = problem.slots[s];
         if (open[s]) {
             FillProblem::Slot copy = slot;
             copy.minScore = int(s) == target ? wordScore(problem, list, words, s) + 1 : weakest;
+            sub.maxWeak += wordScore(problem, list, words, s) < problem.aimScore ? 1 : 0;
             sub.slots.push_back(std::move(copy));
             continue;
         }
@@ -80,9 +88,10 @@ FillProblem reopened(const FillProblem& problem, const WordList& list, const std
 
 FillScore scoreFill(const FillProblem& problem, const WordList& list, const std::vector<int>& words)
 {
-    FillScore score{kMaxWordScore, 0};
+    FillScore score{0, kMaxWordScore, 0};
     for (std::size_t s = 0; s < words.size(); ++s) {
         const int w = wordScore(problem, list, words, s);
+        score.weak += w < problem.aimScore ? 1 : 0;
         score.weakest = std::min(score.weakest, w);
         score.total += w;
     }
@@ -96,7 +105,7 @@ std::vector<int> improveFill(const FillProblem& problem, const WordList& list, s
     FillScore best = scoreFill(problem, list, words);
     limits.maxFailures = kRegionFailures;
     const std::uint64_t start = failures;
-    for (int radius = 1; radius <= 2; ++radius) {
+    for (const int radius : kRadii) {
         // The weakest slots first; a slot is tried again once the fill has changed.
         std::vector<char> tried(words.size(), 0);
         while (failures - start < maxFailures) {

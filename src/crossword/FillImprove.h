@@ -7,11 +7,18 @@
 
 namespace zentrova {
 
-// How good a fill is: its weakest word's score first, then the sum of all.
+// How good a fill is: fewer words below the aim first, then its weakest
+// word's score, then the sum of all.
 struct FillScore {
+    int weak = 0;
     int weakest = 0;
     long total = 0;
-    bool operator>(const FillScore& o) const { return weakest != o.weakest ? weakest > o.weakest : total > o.total; }
+    bool operator>(const FillScore& o) const
+    {
+        if (weak != o.weak)
+            return weak < o.weak;
+        return weakest != o.weakest ? weakest > o.weakest : total > o.total;
+    }
 };
 
 FillScore scoreFill(const FillProblem& problem, const WordList& list, const std::vector<int>& words);

@@ -104,6 +104,8 @@ private:
     bool dropUnsupportedLetters(int s, const Block* before, int beforeLo, int beforeHi, int removed);
     void recomputeCounts(int s);
     bool propagate();
+    bool dropWeakWords();
+    bool isWeak(int s, int w) const { return group(s).score(w) < problem_.aimScore; }
     void clearQueue();
     void enqueue(int s);
 
@@ -172,6 +174,8 @@ private:
     std::vector<std::uint32_t> counts_;
     std::vector<char> assigned_;
     int open_ = 0;
+    // Assigned slots holding a word below the aim.
+    int weak_ = 0;
     std::vector<Block> cellMasks_;
 
     // Letters a cell lost since the entry's slot last filtered on it.
@@ -318,6 +322,7 @@ void Search::undo(std::size_t level)
         } else {
             assigned_[std::size_t(r.index)] = 0;
             ++open_;
+            weak_ -= r.count;
         }
         trailData_.resize(r.data);
         trail_.pop_back();
@@ -577,6 +582,38 @@ bool Search::removeWord(int s, int w)
     return true;
 }
 
+// The weak words' allowance is spent: the open slots keep only words scoring the aim.
+bool Search::dropWeakWords()
+{
+    for (int t = 0; t < slotCount_; ++t) {
+        if (assigned_[std::size_t(t)])
+            continue;
+        Block* d = domain(t);
+        const int lo = lo_[std::size_t(t)], hi = hi_[std::size_t(t)], before = count_[std::size_t(t)];
+        bool saved = false;
+        for (int i = lo; i < hi; ++i)
+            for (Block x = d[i]; x; x &= x - 1)
+                if (isWeak(t, i * 64 + std::countr_zero(x))) {
+                    if (!saved) {
+                        saveDomain(t);
+                        std::copy(d + lo, d + hi, before_.data() + lo);
+                        saved = true;
+                    }
+                    d[i] &= ~(x & -x);
+                }
+        if (!saved)
+            continue;
+        recount(t);
+        if (count_[std::size_t(t)] == 0) {
+            culprit_ = t;
+            return false;
+        }
+        if (!dropUnsupportedLetters(t, before_.data(), lo, hi, before - count_[std::size_t(t)]))
+            return false;
+    }
+    return true;
+}
+
 bool Search::assign(int s, int w)
 {
     saveDomain(s);
@@ -587,9 +624,17 @@ bool Search::assign(int s, int w)
     hi_[std::size_t(s)] = w / 64 + 1;
     count_[std::size_t(s)] = 1;
     recomputeCounts(s);
-    trail_.push_back({TrailRecord::Assignment, s, 0, 0, 0, trailData_.size(), 0});
+    const bool weak = isWeak(s, w);
+    trail_.push_back({TrailRecord::Assignment, s, 0, 0, weak ? 1 : 0, trailData_.size(), 0});
     assigned_[std::size_t(s)] = 1;
     --open_;
+    weak_ += weak ? 1 : 0;
+    if (weak_ > problem_.maxWeak)
+        culprit_ = s;
+    if (weak_ > problem_.maxWeak || (weak && weak_ == problem_.maxWeak && !dropWeakWords())) {
+        clearQueue();
+        return false;
+    }
 
     const WordGroup& g = group(s);
     const int base = entryBase_[std::size_t(s)];
@@ -723,7 +768,8 @@ bool Search::setUp()
             if (this->length(s) == length && w >= 0 && w < group(s).count())
                 domain(s)[w / 64] &= ~bitOf(w);
     for (int s = 0; s < slotCount_; ++s) {
-        const int floor = std::max(problem_.minScore, problem_.slots[std::size_t(s)].minScore);
+        const int floor = std::max({problem_.minScore, problem_.slots[std::size_t(s)].minScore,
+                                    problem_.maxWeak <= 0 ? problem_.aimScore : 0});
         if (floor <= 0)
             continue;
         const WordGroup& g = group(s);

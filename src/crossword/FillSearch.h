@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,6 +31,9 @@ struct FillProblem {
     std::vector<std::pair<int, int>> excluded;
     // No slot takes a word scored below this.
     int minScore = 0;
+    // At most `maxWeak` slots take a word scored below `aimScore`.
+    int aimScore = 0;
+    int maxWeak = INT_MAX;
 };
 
 struct FillSearchLimits {
@@ -57,7 +61,9 @@ struct FillSearchOutcome {
 // letter sets, chooses the slot with the fewest candidates for its weight of
 // past failures, tries its words in order of their score and of how many
 // candidates they leave the crossing slots (varied by the seed), and restarts
-// with growing patience. Complete: NoFill means no fill exists.
+// with growing patience. Once `maxWeak` slots hold words below the aim, the
+// open slots lose theirs.
+// Complete: NoFill means no fill exists.
 FillSearchOutcome searchFill(const FillProblem& problem, const WordList& list, const FillSearchLimits& limits);
 
 } // namespace zentrova

@@ -75,6 +75,22 @@ TEST(FillQuality, TheWeakestWordIsRaisedAsFarAsAnyFillAllows)
     }
 }
 
+TEST(FillQuality, FewerWordsBelowTheAimCountBeforeAStrongerWeakestWord)
+{
+    // Above the minimum of 50 the fill aims for 65: BAT AXE HEN has three
+    // words below it (the weakest 60), BAT ALE HEN two, COT OWL ALE only ALE.
+    const CrosswordModel pattern = crosswordFromGridText(kH);
+    const WordList list("bat;60\naxe;60\nhen;60\ncot;90\nowl;90\nale;50\n");
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        const FillResult fill = fillCrossword(pattern, list, seeded(seed, 50));
+        ASSERT_TRUE(fill.filled()) << fill.message;
+        std::vector<std::string> answers = fill.answers;
+        std::sort(answers.begin(), answers.end());
+        EXPECT_EQ(answers, (std::vector<std::string>{"ALE", "COT", "OWL"})) << "seed " << seed;
+        EXPECT_EQ(fill.weakest, std::vector<std::string>{"ALE"});
+    }
+}
+
 TEST(FillQuality, NoWordScoresBelowTheMinimumAndAFillThatWouldNeedOneIsNone)
 {
     const CrosswordModel pattern = crosswordFromGridText(kH);

@@ -36,3 +36,33 @@ TEST(FillSearch, TheUndoTrailStaysWithinOneCopyOfTheStateALevelHoweverOftenChoic
                                 cells * (alphabet + 63) / 64 * 8 + (slots + cells) * 64;
     EXPECT_LE(outcome.trailPeakBytes, (2 * slots + 1) * oneCopy);
 }
+
+// The grid of three words (1 Across, 2 Down through its middle, 3 Across)
+// from words whose every fill has some word below 65: BAT AXE HEN three,
+// BAT ALE HEN two, COT OWL ALE one. The search keeps to the allowance of
+// such words, whatever the seed, and proves when no fill keeps to it.
+TEST(FillSearch, NoMoreSlotsTakeWordsBelowTheAimThanAllowed)
+{
+    const WordList list("bat;60\naxe;60\nhen;60\ncot;90\nowl;90\nale;50\n");
+    FillProblem problem;
+    problem.cellLetters.assign(7, FillProblem::kAnyLetter);
+    problem.slots = {{3, {0, 1, 2}}, {3, {1, 3, 5}}, {3, {4, 5, 6}}};
+    problem.minScore = 50;
+    problem.aimScore = 65;
+    for (const int allowed : {0, 1, 2, 3})
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            problem.maxWeak = allowed;
+            FillSearchLimits limits;
+            limits.seed = seed;
+            const FillSearchOutcome outcome = searchFill(problem, list, limits);
+            if (allowed == 0) {
+                EXPECT_EQ(outcome.kind, FillSearchOutcome::NoFill);
+                continue;
+            }
+            ASSERT_EQ(outcome.kind, FillSearchOutcome::Found) << allowed << " allowed, seed " << seed;
+            int weak = 0;
+            for (std::size_t s = 0; s < outcome.words.size(); ++s)
+                weak += list.group(3).score(outcome.words[s]) < 65 ? 1 : 0;
+            EXPECT_LE(weak, allowed) << "seed " << seed;
+        }
+}
