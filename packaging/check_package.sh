@@ -16,7 +16,8 @@ deb=$(ls "$scratch"/out/zentrova_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "no zentrova_*.deb was made"
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$scratch/files"
-for f in /usr/bin/zentrova /usr/share/doc/zentrova/zentrova.pdf /usr/share/applications/zentrova.desktop \
+for f in /usr/bin/zentrova /usr/share/doc/zentrova/zentrova.pdf /usr/share/doc/zentrova/zentrova-de.pdf \
+         /usr/share/applications/zentrova.desktop \
          /usr/share/mime/packages/zentrova.xml /usr/share/metainfo/example.veltmark.zentrova.metainfo.xml \
          /usr/share/icons/hicolor/scalable/apps/zentrova.svg /usr/share/icons/hicolor/16x16/apps/zentrova.png \
          /usr/share/icons/hicolor/48x48/apps/zentrova.png /usr/share/icons/hicolor/256x256/apps/zentrova.png \

@@ -36,7 +36,9 @@
 #include "document/CZentrovaDoc.h"
 #include "model/Clipboard.h"
 #include "dialogs/Ui.h"
+#include "foundation/Translate.h"
 #include "output/qt/PageExporter.h"
+#include "platform/QtTranslations.h"
 #include "settings/Preferences.h"
 #include "settings/ProfileStore.h"
 
@@ -73,6 +75,20 @@ bool saveImage(const QImage& image, const QString& out)
         return false;
     QFile::remove(out);
     return QFile::rename(temp, out);
+}
+
+// Draws the windows in the given interface language, as the program does
+// under that locale: our texts and Qt's own buttons, from the translations
+// built beside the program. Without the option, English whatever the locale,
+// so that the English manual is alike on every machine.
+void useInterfaceLanguage(QApplication& app, const QStringList& args)
+{
+    const QString language = option(args, QStringLiteral("--language"), QString());
+    if (language.isEmpty())
+        return;
+    installTranslations();
+    setInterfaceLanguage(language.toStdString());
+    installQtTranslators(app);
 }
 
 // The main window over the document, as a user sees it.
@@ -144,6 +160,14 @@ int iconPicture(const QString& out, const QString& svg, int size)
     return saveImage(image, out) ? 0 : fail(QStringLiteral("cannot write %1").arg(out));
 }
 
+// The manual's title: its first "# " heading, which also names every page.
+QString manualTitle(const QString& markdown)
+{
+    const QRegularExpression heading(QStringLiteral(R"(^# +(.+?)\s*$)"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = heading.match(markdown);
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("Zentrova");
+}
+
 // Pictures wider than the text shrink to its width, keeping their shape.
 void fitPictures(QTextDocument& text, double maxWidth)
 {
@@ -173,10 +197,11 @@ int manualPdf(const QString& out, const QString& markdownFile, const QString& pi
     if (!source.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read %1").arg(markdownFile));
     const QString markdown = QString::fromUtf8(source.readAll());
+    const QString title = manualTitle(markdown);
 
     const QString temp = out + QStringLiteral(".part");
     QPdfWriter writer(temp);
-    writer.setTitle(QStringLiteral("Zentrova User Manual"));
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("Zentrova"));
     // Pictures are laid out in screen pixels; at the screen's resolution they keep the width given.
     writer.setResolution(96);
@@ -228,7 +253,7 @@ int manualPdf(const QString& out, const QString& markdownFile, const QString& pi
         painter.setFont(body);
         painter.setPen(Qt::darkGray);
         painter.drawText(QRectF(0, paper.height() - footer, paper.width(), footer), Qt::AlignCenter,
-                         QStringLiteral("Zentrova User Manual — %1").arg(page + 1));
+                         QStringLiteral("%1 — %2").arg(title).arg(page + 1));
     }
     if (!painter.end())
         return fail(QStringLiteral("cannot write %1").arg(out));
@@ -237,7 +262,8 @@ int manualPdf(const QString& out, const QString& markdownFile, const QString& pi
 }
 
 constexpr const char* kUsage = "usage: zentrova_assets window OUT.png DOCUMENT [--zoom Z] [--select I] [--size WxH] [--solution]\n"
-                               "       zentrova_assets items OUT.png DOCUMENT [--dpi N]\n"
+                               "                       [--language CODE]\n"
+                               "       zentrova_assets items OUT.png DOCUMENT [--dpi N] [--language CODE]\n"
                                "       zentrova_assets icon OUT.png SVG SIZE\n"
                                "       zentrova_assets pdf OUT.pdf MANUAL.md PICTURE_FOLDER\n";
 
@@ -256,6 +282,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString& command = args[0];
+    if (command == QLatin1String("window") || command == QLatin1String("items"))
+        useInterfaceLanguage(app, args);
     if (command == QLatin1String("window"))
         return windowPicture(args[1], args[2], args);
     if (command == QLatin1String("items"))
