@@ -110,7 +110,9 @@ TEST_F(PseudoLanguageWindow, MenusBarsAndTheLanguageDialogAreMarked)
     };
 
     QStringList plain;
-    const auto check = [&plain](const QString& text) {
+    int seen = 0;
+    const auto check = [&plain, &seen](const QString& text) {
+        seen += !text.isEmpty();
         if (!text.isEmpty() && !marked(text))
             plain << text;
     };
@@ -153,6 +155,7 @@ TEST_F(PseudoLanguageWindow, MenusBarsAndTheLanguageDialogAreMarked)
     check(QString::fromStdString(ui.messages[0].text));
     frame->grab().save("screenshots/MainWindowPseudo.png");
 
+    EXPECT_GT(seen, 100) << "the menus were not all looked at";
     EXPECT_TRUE(plain.isEmpty()) << plain.join(" | ").toStdString();
 }
 
