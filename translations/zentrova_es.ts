@@ -5,106 +5,108 @@
     <name>AboutBox</name>
     <message>
         <source>About Zentrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Zentrova</translation>
     </message>
     <message>
         <source>If you have any questions, or suggestions for improving this product, please contact us at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si tiene alguna pregunta o alguna sugerencia para mejorar este producto, escríbanos a:</translation>
     </message>
 </context>
 <context>
     <name>AnswerList</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>the line holds the control character %1, which a crossword cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea contiene el carácter de control %1, que un crucigrama no puede guardar.</translation>
     </message>
     <message>
         <source>the answer %1 holds &quot;%2&quot;, which is not a letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta %1 contiene «%2», que no es una letra.</translation>
     </message>
     <message>
         <source>there is no answer before the clue.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna respuesta antes de la pista.</translation>
     </message>
     <message>
         <source>the answer %1 has %2 letters; a crossword holds at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta %1 tiene %2 letras; un crucigrama admite como máximo %3.</translation>
     </message>
     <message>
         <source>the answer %1 holds a tab, a &quot;:&quot; or a line end, which is not a letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta %1 contiene un tabulador, un «:» o un salto de línea, que no son letras.</translation>
     </message>
     <message>
         <source>the text is not UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto no está en UTF-8.</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is already on line %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta «%1» ya figura en la línea %2.</translation>
     </message>
     <message>
         <source>The list holds no answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista no contiene ninguna respuesta.</translation>
     </message>
     <message>
         <source>a quoted field has no closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas no tiene comilla de cierre.</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha indicado ningún nombre de archivo.</translation>
     </message>
 </context>
 <context>
     <name>BatchArguments</name>
     <message>
         <source>%1 must be a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser un número entero de %2 a %3</translation>
     </message>
     <message>
         <source>--count must be a whole number from 1 to %1 (each puzzle takes a page and four solutions another; a document holds at most %2 pages)</source>
-        <translation type="unfinished"></translation>
+        <translation>--count debe ser un número entero de 1 a %1 (cada pasatiempo ocupa una página y cada cuatro soluciones otra; un documento admite como máximo %2 páginas)</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida: %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>give the word list and the output file</source>
-        <translation type="unfinished"></translation>
+        <translation>indique la lista de palabras y el archivo de salida</translation>
     </message>
     <message>
         <source>Usage: zentrova %1 WORDS OUT [options]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: zentrova %1 WORDS OUT [opciones]
+</translation>
     </message>
     <message>
         <source>seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>semilla %1</translation>
     </message>
     <message>
         <source>the word list %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer la lista de palabras %1: %2</translation>
     </message>
     <message>
         <source>the word list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista de palabras %1: %2</translation>
     </message>
     <message>
         <source>the PDF could not be written to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el PDF en %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -122,31 +124,45 @@
                      seed gives the same crosswords). Exits 3 when an answer found no
                      place (named), 1 on a bad list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --crossword WORDS OUT [--count N] [--seed N] [--blocks] [--title TEXT]
+                     compone crucigramas a partir de WORDS, un texto UTF-8 (una
+                     respuesta por línea, seguida de un tabulador o &apos;:&apos; y su
+                     pista) o un archivo CSV (respuesta, pista): cada crucigrama
+                     con sus listas de pistas en una página propia (dos si hace
+                     falta) y las soluciones en las páginas siguientes; 800 como
+                     máximo. OUT es un documento (.zvd), un PDF (.pdf) o, para
+                     un solo crucigrama, un pasatiempo .ipuz. --blocks pone en
+                     negro las casillas vacías; sin esta opción solo se ven las
+                     casillas de las respuestas. --title imprime TEXT encima de
+                     cada crucigrama. La semilla se toma del reloj (la misma
+                     semilla da los mismos crucigramas). Termina con 3 cuando
+                     una respuesta no encontró sitio (se indica cuál) y con 1 si
+                     la lista no es válida.
+</translation>
     </message>
     <message>
         <source>--title needs a text to print over the crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>--title necesita un texto que imprimir encima del crucigrama</translation>
     </message>
     <message>
         <source>%1: the output&apos;s name must end in .zvd, .pdf or .ipuz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el nombre del archivo de salida debe terminar en .zvd, .pdf o .ipuz</translation>
     </message>
     <message>
         <source>an .ipuz file holds one crossword: leave out --count</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo .ipuz contiene un solo crucigrama: omita --count</translation>
     </message>
     <message>
         <source>%1 of %2 crosswords laid out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 crucigramas compuestos</translation>
     </message>
     <message>
         <source>the %1 crosswords of %2 and their solutions need more than the %3 pages a document holds (their clue lists take pages of their own): ask for fewer with --count</source>
-        <translation type="unfinished"></translation>
+        <translation>los %1 crucigramas de %2 y sus soluciones necesitan más de las %3 páginas que admite un documento (sus listas de pistas ocupan páginas propias): pida menos con --count</translation>
     </message>
     <message>
         <source>crossword %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>crucigrama %1: %2</translation>
     </message>
 </context>
 <context>
@@ -162,710 +178,725 @@
                      (the same seed gives the same puzzles). Exits 3 when a word
                      found no place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --wordsearch WORDS OUT [--size N] [--difficulty easy|medium|hard] [--lower]
+                     [--count N] [--seed N]
+                     crea sopas de letras a partir de la lista de palabras WORDS
+                     (una palabra por línea, UTF-8; &apos;#&apos; inicia un comentario):
+                     cada pasatiempo en una página propia con su lista de
+                     palabras y las soluciones en las páginas siguientes. OUT es
+                     un documento (.zvd) o un PDF (.pdf). Cuadrícula de N x N
+                     (15 por omisión), dificultad media, 1 pasatiempo (800 como
+                     máximo), semilla tomada del reloj (la misma semilla da los
+                     mismos pasatiempos). Termina con 3 cuando una palabra no
+                     encontró sitio.
+</translation>
     </message>
     <message>
         <source>--difficulty must be easy, medium or hard</source>
-        <translation type="unfinished"></translation>
+        <translation>--difficulty debe ser easy, medium o hard</translation>
     </message>
     <message>
         <source>%1: the output&apos;s name must end in .zvd or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el nombre del archivo de salida debe terminar en .zvd o .pdf</translation>
     </message>
     <message>
         <source>%1 of %2 puzzles laid out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 pasatiempos compuestos</translation>
     </message>
     <message>
         <source>puzzle %1: no place was found for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pasatiempo %1: no se encontró sitio para %2</translation>
     </message>
 </context>
 <context>
     <name>CFillPage</name>
     <message>
         <source>&amp;Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Relleno</translation>
     </message>
     <message>
         <source>Fill &amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Color de relleno...</translation>
     </message>
     <message>
         <source>Check this box for a solid color. Leave it unchecked for no fill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque esta casilla para rellenar con un color sólido. Déjela sin marcar para no rellenar.</translation>
     </message>
     <message>
         <source>Select the fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el color de relleno</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The zoom in the status bar: &quot;150%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente</translation>
     </message>
     <message>
         <source>Standard</source>
         <extracomment>The toolbar&apos;s name, shown where toolbars are listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir este documento</translation>
     </message>
     <message>
         <source>Answers shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas visibles</translation>
     </message>
     <message>
         <source>%1 - Zentrova</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Zentrova</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios en %1?</translation>
     </message>
     <message>
         <source>The interface will be in the chosen language when Zentrova starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La interfaz aparecerá en el idioma elegido la próxima vez que inicie Zentrova.</translation>
     </message>
     <message>
         <source>An object picture&apos;s name must end in .svg or .png: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de una imagen de objeto debe terminar en .svg o .png: %1</translation>
     </message>
     <message>
         <source>The object picture %1 could not be written.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la imagen de objeto %1.
+%2</translation>
     </message>
     <message>
         <source>The object picture %1 could not be updated; it was left as it was.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar la imagen de objeto %1; se ha dejado como estaba.
+%2</translation>
     </message>
     <message>
         <source>A copy cannot replace the object picture itself: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Una copia no puede sustituir a la propia imagen de objeto: %1</translation>
     </message>
 </context>
 <context>
     <name>CZentrovaApp</name>
     <message>
         <source>There is no printer named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora llamada %1.</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora instalada.</translation>
     </message>
 </context>
 <context>
     <name>CZentrovaDoc</name>
     <message>
         <source>Nothing was added: a document holds at most %1 items, and this one is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido nada: un documento admite como máximo %1 elementos y este ya está lleno.</translation>
     </message>
     <message>
         <source>The file %1 could not be opened.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo %1.
+%2</translation>
     </message>
     <message>
         <source>The picture %1 does not contain a Zentrova document.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen %1 no contiene ningún documento de Zentrova.</translation>
     </message>
     <message>
         <source>The document could not be saved as %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el documento como %1.
+%2</translation>
     </message>
     <message>
         <source>This is not a valid Zentrova file</source>
-        <translation type="unfinished"></translation>
+        <translation>Este no es un archivo de Zentrova válido</translation>
     </message>
 </context>
 <context>
     <name>ClueListPage</name>
     <message>
         <source>%1 Down   %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vertical   %2 (%3)</translation>
     </message>
     <message>
         <source>%1 Across %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Horizontal %2 (%3)</translation>
     </message>
     <message>
         <source>%1 Down   %2 (%3) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vertical   %2 (%3) = %4</translation>
     </message>
     <message>
         <source>%1 Across %2 (%3) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Horizontal %2 (%3) = %4</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
 </context>
 <context>
     <name>ClueListPageView</name>
     <message>
         <source>Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
 </context>
 <context>
     <name>Command</name>
     <message>
         <source>Select, move and resize items</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar, mover y cambiar el tamaño de los elementos</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un documento nuevo</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un documento existente</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo con otro nombre</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento activo</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista preliminar</translation>
     </message>
     <message>
         <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las páginas completas</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar impresión...</translation>
     </message>
     <message>
         <source>Change the printer and printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la impresora y las opciones de impresión</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresión</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la aplicación; pregunta si desea guardar los documentos</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Undo the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la última acción</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Redo the previously undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer la última acción deshecha</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar la selección y ponerla en el Portapapeles</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la selección y ponerla en el Portapapeles</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy &amp;Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;imagen</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la imagen en el Portapapeles</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Insert Clipboard contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar el contenido del Portapapeles</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccio&amp;nar todo</translation>
     </message>
     <message>
         <source>Select every item on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todos los elementos de la página</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Select Puzzle &amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;grupo del pasatiempo</translation>
     </message>
     <message>
         <source>Select the puzzle with its grid, lists and answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el pasatiempo con su cuadrícula, sus listas y sus respuestas</translation>
     </message>
     <message>
         <source>Select Puzzle Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar grupo del pasatiempo</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eli&amp;minar</translation>
     </message>
     <message>
         <source>Erase the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la selección</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>Edit content</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar el contenido</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Pr&amp;operties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;opiedades...</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>De&amp;sign...</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&amp;señar...</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseñar</translation>
     </message>
     <message>
         <source>&amp;Recalc</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;alcular</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra de herramientas</translation>
     </message>
     <message>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de herramientas</translation>
     </message>
     <message>
         <source>Toggle Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;estado</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de estado</translation>
     </message>
     <message>
         <source>Toggle Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado</translation>
     </message>
     <message>
         <source>&amp;1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1:1</translation>
     </message>
     <message>
         <source>Zoom 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1:1</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Fit &amp;Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la &amp;página</translation>
     </message>
     <message>
         <source>Fit Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la página</translation>
     </message>
     <message>
         <source>Fit &amp;Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al a&amp;ncho</translation>
     </message>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al ancho</translation>
     </message>
     <message>
         <source>Show &amp;Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;solución</translation>
     </message>
     <message>
         <source>Show the solution in the puzzle grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la solución en la cuadrícula del pasatiempo</translation>
     </message>
     <message>
         <source>Show Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solución</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma...</translation>
     </message>
     <message>
         <source>Choose the language of menus, dialogs and messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el idioma de los menús, los cuadros de diálogo y los mensajes</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>F&amp;orward</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer a&amp;delante</translation>
     </message>
     <message>
         <source>Move selected element forward one</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelantar un puesto el elemento seleccionado</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer adelante</translation>
     </message>
     <message>
         <source>B&amp;ack</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar at&amp;rás</translation>
     </message>
     <message>
         <source>Move selected element back one</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrasar un puesto el elemento seleccionado</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar atrás</translation>
     </message>
     <message>
         <source>To &amp;Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer al &amp;frente</translation>
     </message>
     <message>
         <source>Move selected element to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer el elemento seleccionado al frente</translation>
     </message>
     <message>
         <source>To Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer al frente</translation>
     </message>
     <message>
         <source>To &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar al fo&amp;ndo</translation>
     </message>
     <message>
         <source>Move selected element to back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar el elemento seleccionado al fondo</translation>
     </message>
     <message>
         <source>To Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar al fondo</translation>
     </message>
     <message>
         <source>&amp;Page Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;página...</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página</translation>
     </message>
     <message>
         <source>&amp;Grid Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;cuadrícula...</translation>
     </message>
     <message>
         <source>Grid settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar la cuadrícula</translation>
     </message>
     <message>
         <source>Grid Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar cuadrícula</translation>
     </message>
     <message>
         <source>&amp;Units of measure...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unidades de medida...</translation>
     </message>
     <message>
         <source>Set units of measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer las unidades de medida</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades de medida</translation>
     </message>
     <message>
         <source>From &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde &amp;archivo...</translation>
     </message>
     <message>
         <source>Add a puzzle from an ipuz or .puz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un pasatiempo desde un archivo ipuz o .puz</translation>
     </message>
     <message>
         <source>Insert From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar desde archivo</translation>
     </message>
     <message>
         <source>Select Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar objetos</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Displays the help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el archivo de ayuda</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>&amp;About Zentrova...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Zentrova...</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la información del programa, el número de versión y el copyright</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>&amp;Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;sistentes</translation>
     </message>
     <message>
         <source>Show Wizards at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los asistentes al iniciar</translation>
     </message>
     <message>
         <source>Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistentes</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualizar</translation>
     </message>
     <message>
         <source>Write the changes into the object picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir los cambios en la imagen de objeto</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Save Copy &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c&amp;opia como...</translation>
     </message>
     <message>
         <source>Save a copy of the document as a Zentrova file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una copia del documento como archivo de Zentrova</translation>
     </message>
     <message>
         <source>Save Copy As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar copia como</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diseño</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>New &amp;Crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo &amp;crucigrama</translation>
     </message>
     <message>
         <source>Add New Crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un crucigrama nuevo</translation>
     </message>
     <message>
         <source>New Crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo crucigrama</translation>
     </message>
     <message>
         <source>Crossword from Word &amp;List...</source>
@@ -967,11 +998,11 @@
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eli&amp;minar</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
@@ -1007,7 +1038,7 @@
     </message>
     <message>
         <source>&amp;Fill</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Relleno</translation>
     </message>
     <message>
         <source>Fill &amp;Again</source>
@@ -1198,7 +1229,7 @@
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Shuffle</source>
@@ -1459,7 +1490,7 @@
     <name>FileChooser</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abrir</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -1467,16 +1498,16 @@
     </message>
     <message>
         <source>Insert From File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Insertar desde archivo</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Guardar como</translation>
     </message>
     <message>
         <source>Update</source>
         <extracomment>The title of the dialog asking where a new object picture goes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualizar</translation>
     </message>
     <message>
         <source>Zentrova Files (*.zvd)</source>
@@ -1763,11 +1794,11 @@
     <name>HeadlessOptions</name>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">opción desconocida: %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 necesita un valor</translation>
     </message>
 </context>
 <context>
@@ -1851,7 +1882,7 @@
     <name>LanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Idioma</translation>
     </message>
     <message>
         <source>&amp;Language of menus, dialogs and messages:</source>
@@ -1909,7 +1940,7 @@
     <name>MeasureDialogs</name>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurar página</translation>
     </message>
     <message>
         <source>Choose the page size and number of pages in your document. For printed output you should set the page size for the paper you intend to use. For exported output, the page size controls the image size.</source>
@@ -1941,7 +1972,7 @@
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Unidades de medida</translation>
     </message>
     <message>
         <source>Choose your preferred units of measure</source>
@@ -1949,7 +1980,7 @@
     </message>
     <message>
         <source>Grid settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurar la cuadrícula</translation>
     </message>
     <message>
         <source>Choose the size of the design grid.</source>
@@ -1984,7 +2015,7 @@ An SVG object picture has no such limit.</source>
     <name>PageExporter</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exportar</translation>
     </message>
     <message>
         <source>Include &amp;answers</source>
@@ -2052,7 +2083,7 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     <name>PrintSetupDialog</name>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurar impresión</translation>
     </message>
     <message>
         <source>&amp;Printer:</source>
@@ -2060,7 +2091,7 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">No hay ninguna impresora instalada.</translation>
     </message>
     <message>
         <source>Paper size and orientation follow the document&apos;s Page Setup.</source>
@@ -2083,7 +2114,7 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vista preliminar</translation>
     </message>
 </context>
 <context>
@@ -2292,7 +2323,7 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     </message>
     <message>
         <source>Show &amp;Solution</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mostrar &amp;solución</translation>
     </message>
     <message>
         <source>Check this box to show the solution to the puzzle</source>
@@ -2303,7 +2334,7 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     <name>ResolutionDialog</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exportar</translation>
     </message>
     <message>
         <source>&amp;Resolution (pixels per inch):</source>
@@ -2409,7 +2440,7 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     <name>TreePropertyDialog</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sin título</translation>
     </message>
 </context>
 <context>
@@ -2420,7 +2451,7 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Editar</translation>
     </message>
     <message>
         <source>Edit Properties</source>
@@ -2428,7 +2459,7 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Diseñar</translation>
     </message>
     <message>
         <source>Recalc</source>
@@ -2436,27 +2467,27 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cortar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eliminar</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Traer adelante</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Enviar atrás</translation>
     </message>
     <message>
         <source>To Front</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Traer al frente</translation>
     </message>
     <message>
         <source>To Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Enviar al fondo</translation>
     </message>
     <message>
         <source>Move</source>
@@ -2464,11 +2495,11 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     </message>
     <message>
         <source>Grid Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurar cuadrícula</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurar página</translation>
     </message>
     <message>
         <source>Undo %1</source>
@@ -2476,7 +2507,7 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Deshacer</translation>
     </message>
     <message>
         <source>Redo %1</source>
@@ -2484,7 +2515,7 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rehacer</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -2960,7 +2991,7 @@ No place was found for: %1</source>
     </message>
     <message>
         <source>Clues</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pistas</translation>
     </message>
     <message>
         <source>Crossword Properties</source>
