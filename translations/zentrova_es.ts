@@ -135,9 +135,9 @@
                      negro las casillas vacías; sin esta opción solo se ven las
                      casillas de las respuestas. --title imprime TEXT encima de
                      cada crucigrama. La semilla se toma del reloj (la misma
-                     semilla da los mismos crucigramas). Termina con 3 cuando
-                     una respuesta no encontró sitio (se indica cuál) y con 1 si
-                     la lista no es válida.
+                     semilla da los mismos crucigramas). Termina con el código 3
+                     cuando una respuesta no encontró sitio (se indica cuál) y
+                     con 1 si la lista no es válida.
 </translation>
     </message>
     <message>
@@ -187,8 +187,8 @@
                      un documento (.zvd) o un PDF (.pdf). Cuadrícula de N x N
                      (15 por omisión), dificultad media, 1 pasatiempo (800 como
                      máximo), semilla tomada del reloj (la misma semilla da los
-                     mismos pasatiempos). Termina con 3 cuando una palabra no
-                     encontró sitio.
+                     mismos pasatiempos). Termina con el código 3 cuando una
+                     palabra no encontró sitio.
 </translation>
     </message>
     <message>
@@ -900,652 +900,652 @@
     </message>
     <message>
         <source>Crossword from Word &amp;List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crucigrama a partir de una &amp;lista de palabras...</translation>
     </message>
     <message>
         <source>Lay out a crossword from a list of answers and clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Componer un crucigrama a partir de una lista de respuestas y pistas</translation>
     </message>
     <message>
         <source>Crossword from Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Crucigrama a partir de una lista de palabras</translation>
     </message>
     <message>
         <source>Click on the page where the crossword should go</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en la página donde debe ir el crucigrama</translation>
     </message>
     <message>
         <source>Click on the page where the pasted items should go</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en la página donde deben ir los elementos pegados</translation>
     </message>
     <message>
         <source>Click on the page where the new items should go</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en la página donde deben ir los elementos nuevos</translation>
     </message>
     <message>
         <source>New &amp;Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo cuadro de &amp;texto</translation>
     </message>
     <message>
         <source>Add New Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un cuadro de texto nuevo</translation>
     </message>
     <message>
         <source>New Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo cuadro de texto</translation>
     </message>
     <message>
         <source>New &amp;WordSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva &amp;sopa de letras</translation>
     </message>
     <message>
         <source>Add New WordSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una sopa de letras nueva</translation>
     </message>
     <message>
         <source>New WordSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva sopa de letras</translation>
     </message>
 </context>
 <context>
     <name>CompoundFile</name>
     <message>
         <source>The file could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
         <source>The document could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el documento.</translation>
     </message>
 </context>
 <context>
     <name>CrosswordDesignDialog</name>
     <message>
         <source>%1 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vertical</translation>
     </message>
     <message>
         <source>%1 Across</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horizontal</translation>
     </message>
     <message>
         <source>column %1, row %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>columna %1, fila %2 (%3)</translation>
     </message>
     <message>
         <source>Crossing answers put different letters in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas que se cruzan ponen letras distintas en %1.</translation>
     </message>
     <message>
         <source>Crossing answers put different letters in %1 squares: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas que se cruzan ponen letras distintas en %1 casillas: %2.</translation>
     </message>
     <message>
         <source>Crossing answers put different letters in %1 squares: %2; and %3 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas que se cruzan ponen letras distintas en %1 casillas: %2; y %3 más.</translation>
     </message>
     <message>
         <source>%1 Keep the design with these answers? Squares whose letters differ print red.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ¿Desea conservar el diseño con estas respuestas? Las casillas con letras distintas se imprimen en rojo.</translation>
     </message>
     <message>
         <source>Design Crossword Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseñar crucigrama</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Editar</translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">Eli&amp;minar</translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpiar</translation>
     </message>
     <message>
         <source>Drag from an empty square to draw a word. Shift+drag from a letter to start a word that crosses it. Right-click a square to cut it from the shape. Double-click a word to give it a clue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre desde una casilla vacía para trazar una palabra. Mayús+arrastrar desde una letra empieza una palabra que la cruza. Haga clic con el botón derecho en una casilla para quitarla de la forma. Haga doble clic en una palabra para darle una pista.</translation>
     </message>
     <message>
         <source>Click a square or press Space to place or remove a block; its partner under the symmetry follows. The arrows move between squares; Edit gives the selected word its clue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una casilla o pulse Espacio para poner o quitar una casilla negra; su pareja según la simetría la sigue. Las flechas pasan de una casilla a otra; Editar da su pista a la palabra seleccionada.</translation>
     </message>
     <message>
         <source>&amp;Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas ne&amp;gras</translation>
     </message>
     <message>
         <source>S&amp;ymmetry:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simetría:</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño:</translation>
     </message>
     <message>
         <source>&amp;New Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva cuadrícula</translation>
     </message>
     <message>
         <source>L&amp;ist...</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;ista...</translation>
     </message>
     <message>
         <source>&amp;Fill</source>
-        <translation type="unfinished">&amp;Relleno</translation>
+        <translation>&amp;Rellenar</translation>
     </message>
     <message>
         <source>Fill &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar &amp;de nuevo</translation>
     </message>
     <message>
         <source>Clea&amp;r Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar relleno</translation>
     </message>
     <message>
         <source>&amp;Words:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palabras:</translation>
     </message>
     <message>
         <source>&amp;Minimum score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación &amp;mínima:</translation>
     </message>
     <message>
         <source>Every filled word scores at least this, from 0 to 100: higher asks for commoner words</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada palabra del relleno puntúa al menos esto, de 0 a 100: cuanto más alto, más corrientes son las palabras</translation>
     </message>
     <message>
         <source>No word list is installed: choose a file of words, one word a line</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna lista de palabras instalada: elija un archivo de palabras, una palabra por línea</translation>
     </message>
 </context>
 <context>
     <name>CrosswordDesignDialogView</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Filling the crossword...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenando el crucigrama...</translation>
     </message>
     <message>
         <source>Filling the crossword: %1 s so far...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenando el crucigrama: %1 s hasta ahora...</translation>
     </message>
     <message>
         <source>Other File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro archivo...</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de palabras</translation>
     </message>
 </context>
 <context>
     <name>CrosswordDesignGridWidget</name>
     <message>
         <source>Crossword grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula del crucigrama</translation>
     </message>
 </context>
 <context>
     <name>CrosswordFill</name>
     <message>
         <source>slot %1 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>hueco %1 vertical</translation>
     </message>
     <message>
         <source>slot %1 Across</source>
-        <translation type="unfinished"></translation>
+        <translation>hueco %1 horizontal</translation>
     </message>
     <message>
         <source>the down word at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la palabra vertical de la columna %1, fila %2</translation>
     </message>
     <message>
         <source>the across word at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la palabra horizontal de la columna %1, fila %2</translation>
     </message>
     <message>
         <source>%1 and %2 have different letters where they cross</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 tienen letras distintas donde se cruzan</translation>
     </message>
     <message>
         <source>Nothing to fill: the crossword has no words</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que rellenar: el crucigrama no tiene palabras</translation>
     </message>
     <message>
         <source>Nothing to fill: every word already has its answer</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que rellenar: todas las palabras ya tienen su respuesta</translation>
     </message>
     <message>
         <source>The word list has no words</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de palabras no tiene ninguna palabra</translation>
     </message>
     <message>
         <source>The time limit must be more than 0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo máximo debe ser mayor que 0 s</translation>
     </message>
     <message>
         <source>The minimum score must be a whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación mínima debe ser un número entero de 0 a %1</translation>
     </message>
     <message>
         <source>The word list has no word of %1 letters, which %2 needs</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de palabras no tiene ninguna palabra de %1 letras, que necesita %2</translation>
     </message>
     <message>
         <source>The word list has only %1 word of %2 letters, too few for the %3 slots of %2 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de palabras solo tiene %1 palabra de %2 letras, demasiado pocas para los %3 huecos de %2 letras</translation>
     </message>
     <message>
         <source>The word list has only %1 words of %2 letters, too few for the %3 slots of %2 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de palabras solo tiene %1 palabras de %2 letras, demasiado pocas para los %3 huecos de %2 letras</translation>
     </message>
     <message>
         <source>No fill exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ningún relleno: %1</translation>
     </message>
     <message>
         <source>No fill exists: %1 can take no word from the list scored %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ningún relleno: en %1 no cabe ninguna palabra de la lista con puntuación de %2 o más</translation>
     </message>
     <message>
         <source>No fill exists: %1 can take no word from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ningún relleno: en %1 no cabe ninguna palabra de la lista</translation>
     </message>
     <message>
         <source>No fill exists: no words of the list scored %1 or more agree at every crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ningún relleno: ninguna combinación de palabras de la lista con puntuación de %1 o más coincide en todos los cruces</translation>
     </message>
     <message>
         <source>No fill exists: no words of the list agree at every crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ningún relleno: ninguna combinación de palabras de la lista coincide en todos los cruces</translation>
     </message>
     <message>
         <source>No fill found in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún relleno en %1 s</translation>
     </message>
     <message>
         <source>The fill was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló el relleno</translation>
     </message>
     <message>
         <source>Average score %1; weakest %2: %3 and %4 more</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación media %1; las más bajas, %2: %3 y %4 más</translation>
     </message>
     <message>
         <source>Average score %1; weakest %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación media %1; las más bajas, %2: %3</translation>
     </message>
 </context>
 <context>
     <name>CrosswordFromList</name>
     <message>
         <source>&quot;%1&quot; (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» (línea %2)</translation>
     </message>
     <message>
         <source>This answer could not be connected to the others: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta respuesta no se pudo enlazar con las demás: %1.</translation>
     </message>
     <message>
         <source>These answers could not be connected to the others: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas respuestas no se pudieron enlazar con las demás: %1.</translation>
     </message>
     <message>
         <source>This answer was left out because the grid would pass the %1 × %1 limit: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta respuesta se ha omitido porque la cuadrícula superaría el límite de %1 × %1: %2.</translation>
     </message>
     <message>
         <source>These answers were left out because the grid would pass the %1 × %1 limit: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas respuestas se han omitido porque la cuadrícula superaría el límite de %1 × %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>CrosswordFromListDialog</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Crossword from Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Crucigrama a partir de una lista de palabras</translation>
     </message>
     <message>
         <source>&amp;Answers and clues, one a line (answer, then a tab or &quot;:&quot;, then the clue):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Respuestas y pistas, una por línea (la respuesta, luego un tabulador o «:» y luego la pista):</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished">&amp;Abrir...</translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mezclar</translation>
     </message>
     <message>
         <source>Empty squares as black &amp;blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas vacías en &amp;negro</translation>
     </message>
     <message>
         <source>&amp;Title over the crossword (none when empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título encima del crucigrama (ninguno si se deja vacío):</translation>
     </message>
     <message>
         <source>Word lists (*.txt *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de palabras (*.txt *.csv);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>CrosswordFromListDialogView</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Open Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir lista de palabras</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CrosswordPatternBar</name>
     <message>
         <source>1&amp;5 × 15</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;5 × 15</translation>
     </message>
     <message>
         <source>2&amp;1 × 21</source>
-        <translation type="unfinished"></translation>
+        <translation>2&amp;1 × 21</translation>
     </message>
     <message>
         <source>Rotational (half turn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotacional (media vuelta)</translation>
     </message>
     <message>
         <source>Mirror (left to right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Especular (de izquierda a derecha)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>by</source>
-        <translation type="unfinished"></translation>
+        <translation>por</translation>
     </message>
 </context>
 <context>
     <name>CrosswordStylePages</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer plano</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
 </context>
 <context>
     <name>DocumentCommands</name>
     <message>
         <source>No program to open PDF files is installed. Install a PDF viewer from your distribution; the manual is the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay instalado ningún programa para abrir archivos PDF. Instale un visor de PDF de su distribución; el manual es el archivo %1.</translation>
     </message>
     <message>
         <source>No program to open files with is installed (xdg-open, from the package xdg-utils). Install it; the manual is the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay instalado ningún programa para abrir archivos (xdg-open, del paquete xdg-utils). Instálelo; el manual es el archivo %1.</translation>
     </message>
     <message>
         <source>Could not open the help file. Please re-install the program, or contact the vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de ayuda. Vuelva a instalar el programa o póngase en contacto con el proveedor</translation>
     </message>
 </context>
 <context>
     <name>DocumentModel</name>
     <message>
         <source>Nothing was pasted: the clipboard holds no items of a Zentrova document.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: el Portapapeles no contiene elementos de un documento de Zentrova.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the clipboard holds one item and this document has no room for it (a document holds at most %1 items).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: el Portapapeles contiene un elemento y este documento no tiene sitio para él (un documento admite como máximo %1 elementos).</translation>
     </message>
     <message>
         <source>Nothing was pasted: the clipboard holds %1 items and this document has room for %2 more (a document holds at most %3 items).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: el Portapapeles contiene %1 elementos y este documento solo tiene sitio para %2 más (un documento admite como máximo %3 elementos).</translation>
     </message>
     <message>
         <source>Nothing was pasted: the clipboard holds an item of a kind this program does not know (&quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: el Portapapeles contiene un elemento de un tipo que este programa no conoce («%1»).</translation>
     </message>
 </context>
 <context>
     <name>EditClueDialog</name>
     <message>
         <source>Edit Clue %1 Down, %2 Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar pista %1 vertical, %2 letras</translation>
     </message>
     <message>
         <source>Edit Clue %1 Across, %2 Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar pista %1 horizontal, %2 letras</translation>
     </message>
     <message>
         <source>Suggested clues come with the whole answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pistas sugeridas aparecen cuando la respuesta está completa</translation>
     </message>
     <message>
         <source>WordNet has no definition of %1 to suggest</source>
-        <translation type="unfinished"></translation>
+        <translation>WordNet no tiene ninguna definición de %1 que sugerir</translation>
     </message>
     <message>
         <source>&amp;Clue:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pista:</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Respuesta:</translation>
     </message>
     <message>
         <source>&amp;Suggestions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sugerencias:</translation>
     </message>
     <message>
         <source>Your answer has the wrong number of letters</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta no tiene el número de letras correcto</translation>
     </message>
     <message>
         <source>Edit Clue</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar pista</translation>
     </message>
 </context>
 <context>
     <name>EditClueDialogView</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Suggested clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas sugeridas</translation>
     </message>
 </context>
 <context>
     <name>ExcludedWords</name>
     <message>
         <source>Cannot read the excluded words %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las palabras excluidas %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ExportFormat</name>
     <message>
         <source>Bitmap Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de mapa de bits (*.bmp)</translation>
     </message>
     <message>
         <source>Enhanced Metafiles (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metarchivos mejorados (*.emf)</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG Images (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes SVG (*.svg)</translation>
     </message>
     <message>
         <source>ipuz Puzzles (*.ipuz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasatiempos ipuz (*.ipuz)</translation>
     </message>
     <message>
         <source>PUZ Crosswords (*.puz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crucigramas PUZ (*.puz)</translation>
     </message>
     <message>
         <source>Web Pages (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas web (*.html)</translation>
     </message>
     <message>
         <source>Zentrova Object Pictures, SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de objeto de Zentrova, SVG (*.svg)</translation>
     </message>
     <message>
         <source>Zentrova Object Pictures, PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de objeto de Zentrova, PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>FieldExchange</name>
     <message>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entre %1 y %2.</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero entre %1 y %2.</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Insert From File</source>
-        <translation type="unfinished">Insertar desde archivo</translation>
+        <translation>Insertar desde archivo</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished">Guardar como</translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Update</source>
         <extracomment>The title of the dialog asking where a new object picture goes.</extracomment>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Zentrova Files (*.zvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Zentrova (*.zvd)</translation>
     </message>
     <message>
         <source>Puzzle Files (*.ipuz *.puz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de pasatiempos (*.ipuz *.puz)</translation>
     </message>
     <message>
         <source>Zentrova Object Pictures (*.svg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de objeto de Zentrova (*.svg *.png)</translation>
     </message>
     <message>
         <source>Zentrova Files (*.zvd *.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Zentrova (*.zvd *.xml)</translation>
     </message>
 </context>
 <context>
     <name>FileSeries</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>FillCrosswords</name>
     <message>
         <source>Crossword %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Crucigrama %1: %2</translation>
     </message>
     <message>
         <source>The document holds no crossword to fill</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento no contiene ningún crucigrama que rellenar</translation>
     </message>
     <message>
         <source>Nothing to fill: every word of every crossword already has its answer</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que rellenar: todas las palabras de todos los crucigramas ya tienen su respuesta</translation>
     </message>
 </context>
 <context>
@@ -1564,23 +1564,42 @@
        zentrova --fill IN OUT [options]
        zentrova --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: zentrova [FILE]
+     zentrova --convert IN OUT [--puzzle N]
+     zentrova --export OUT IN [--puzzle N] [--dpi N]
+                          [--solution | --no-solution]
+     zentrova --export-object OUT IN
+     zentrova --thumbnail IN OUT SIZE
+     zentrova /Embedding [PICTURE]
+     zentrova --print FILE
+     zentrova --print-to PRINTER FILE
+     zentrova --wordsearch WORDS OUT [opciones]
+     zentrova --crossword WORDS OUT [opciones]
+     zentrova --fill IN OUT [opciones]
+     zentrova --help
+</translation>
     </message>
     <message>
         <source>  FILE               open a document in the window
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  FILE               abre un documento en la ventana
+</translation>
     </message>
     <message>
         <source>  --print FILE       print every page of FILE on the default printer
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --print FILE       imprime todas las páginas de FILE en la impresora
+                     predeterminada
+</translation>
     </message>
     <message>
         <source>  --print-to PRINTER FILE
                      print every page of FILE on the printer named PRINTER
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --print-to PRINTER FILE
+                     imprime todas las páginas de FILE en la impresora llamada
+                     PRINTER
+</translation>
     </message>
     <message>
         <source>  --convert IN OUT   read the document IN (a .zvd file or its XML text, an object
@@ -1588,7 +1607,12 @@
                      when OUT ends in .xml, the puzzle when it ends in .ipuz or .puz,
                      a .zvd file otherwise
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --convert IN OUT   lee el documento IN (un archivo .zvd o su texto XML, una
+                     imagen de objeto o un pasatiempo en .ipuz o .puz) y escribe
+                     OUT: el texto XML si OUT termina en .xml, el pasatiempo si
+                     termina en .ipuz o .puz, y un archivo .zvd en los demás
+                     casos
+</translation>
     </message>
     <message>
         <source>  --export OUT IN    write the document IN as OUT, in the format its extension names:
@@ -1597,92 +1621,121 @@
                      page), .ipuz or .puz (a puzzle), .html (a web page on which
                      pupils solve the puzzles)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --export OUT IN    escribe el documento IN como OUT, en el formato que indica
+                     su extensión: .bmp o .emf (la primera página), .png o .svg
+                     (todas las páginas, como OUT-1.png, OUT-2.png, ... si hay
+                     varias), .pdf (todas las páginas), .ipuz o .puz (un
+                     pasatiempo), .html (una página web en la que los alumnos
+                     resuelven los pasatiempos)
+</translation>
     </message>
     <message>
         <source>  --puzzle N         the N-th crossword or word search of the document, in list
                      order, for .ipuz and .puz (default 1) and .html (default all)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --puzzle N         el N-ésimo crucigrama o sopa de letras del documento, por
+                     orden, para .ipuz y .puz (1 por omisión) y .html (todos por
+                     omisión)
+</translation>
     </message>
     <message>
         <source>  --dpi N            pixels per inch of PNG pages (default 96)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --dpi N            píxeles por pulgada de las páginas PNG (96 por omisión)
+</translation>
     </message>
     <message>
         <source>  --solution, --no-solution
                      draw puzzles with or without their solution; without either, the
                      preference &quot;Show Solution&quot; decides, as in the window
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --solution, --no-solution
+                     dibuja los pasatiempos con su solución o sin ella; sin
+                     ninguna de las dos, decide la preferencia «Mostrar
+                     solución», como en la ventana
+</translation>
     </message>
     <message>
         <source>  --export-object OUT IN
                      write the whole document IN as an object picture OUT (.svg or .png)
                      that carries the document: opening OUT restores IN
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --export-object OUT IN
+                     escribe todo el documento IN como una imagen de objeto OUT
+                     (.svg o .png) que lleva el documento dentro: al abrir OUT
+                     se recupera IN
+</translation>
     </message>
     <message>
         <source>  --thumbnail IN OUT SIZE
                      write the first page of IN as a PNG of at most SIZE pixels a side
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --thumbnail IN OUT SIZE
+                     escribe la primera página de IN como un PNG de SIZE píxeles
+                     de lado como máximo
+</translation>
     </message>
     <message>
         <source>  /Embedding [PICTURE], /Automation [PICTURE]
                      edit the object picture PICTURE (a new object when it does not exist)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  /Embedding [PICTURE], /Automation [PICTURE]
+                     edita la imagen de objeto PICTURE (un objeto nuevo si no
+                     existe)
+</translation>
     </message>
     <message>
         <source>Options may stand anywhere on the line; -- ends them.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Las opciones pueden ir en cualquier lugar de la línea; -- pone fin a ellas.
+</translation>
     </message>
     <message>
         <source>  --help             show this text
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --help             muestra este texto
+</translation>
     </message>
     <message>
         <source>--solution and --no-solution exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--solution y --no-solution se excluyen mutuamente</translation>
     </message>
     <message>
         <source>--puzzle needs a whole number from 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--puzzle necesita un número entero a partir de 1</translation>
     </message>
     <message>
         <source>--dpi needs a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--dpi necesita un número entero de %1 a %2</translation>
     </message>
 </context>
 <context>
     <name>HeadlessExport</name>
     <message>
         <source>the document has no puzzle %1 (crosswords and word searches count).</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento no tiene pasatiempo %1 (cuentan los crucigramas y las sopas de letras).</translation>
     </message>
     <message>
         <source>the puzzle could not be written to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el pasatiempo en %1.
+%2</translation>
     </message>
     <message>
         <source>the web page could not be written to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la página web en %1.
+%2</translation>
     </message>
     <message>
         <source>%1: the file&apos;s name must end in .bmp, .emf, .png, .svg, .pdf, .ipuz, .puz or .html</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el nombre del archivo debe terminar en .bmp, .emf, .png, .svg, .pdf, .ipuz, .puz o .html</translation>
     </message>
     <message>
         <source>the picture could not be written to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la imagen en %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1707,229 +1760,259 @@
                      complete are left as they are. Exits 3, writing nothing,
                      when no fill is found.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --fill IN OUT [--words LIST] [--seed N] [--time-limit S] [--min-score N]
+         [--exclude FILE] [--puzzle N] [--clues]
+                     da a las respuestas vacías de todos los crucigramas de IN
+                     (o solo del pasatiempo N) palabras de la lista LIST (una
+                     palabra por línea, UTF-8, &quot;PALABRA;PUNTOS&quot; para puntuarla
+                     de 0 a 100, las palabras sin puntuación valen 50; o una
+                     lista instalada por su idioma: Spanish, es, Español; por
+                     omisión las palabras inglesas de scowl puntuadas según lo
+                     corrientes que son, si no, la primera lista instalada),
+                     cada palabra con N puntos o más (50 por omisión); se elige
+                     primero el relleno cuya palabra más débil puntúa más y
+                     después el de mejor media; se omiten las palabras ofensivas
+                     y las de FILE (una por línea); se conservan las respuestas
+                     escritas; escribe OUT como .zvd, .pdf, .ipuz o .puz (el
+                     primer crucigrama rellenado) y muestra la puntuación media
+                     del relleno y sus palabras más débiles. La misma semilla (1
+                     por omisión) da el mismo relleno; S segundos como máximo
+                     (10 por omisión, hasta 86400). Un PDF muestra las
+                     soluciones en páginas después de las del documento. Los
+                     crucigramas ya completos se dejan como están. Termina con
+                     el código 3, sin escribir nada, si no se encuentra ningún
+                     relleno.
+</translation>
     </message>
     <message>
         <source>                     --clues gives every empty clue of those crosswords the
                      first definition WordNet has for its answer (clues typed
                      are kept) and says which answers got none.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>                     --clues da a cada pista vacía de esos crucigramas la
+                     primera definición que WordNet tiene para su respuesta (se
+                     conservan las pistas escritas) e indica qué respuestas no
+                     obtuvieron ninguna.
+</translation>
     </message>
     <message>
         <source>Usage: zentrova --fill IN OUT [options]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: zentrova --fill IN OUT [opciones]
+</translation>
     </message>
     <message>
         <source>Crossword %1 clues: %2 of %3 entries have one (%4 suggested, %5 typed kept)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas del crucigrama %1: %2 de %3 entradas tienen una (%4 sugeridas, %5 escritas conservadas)</translation>
     </message>
     <message>
         <source>Clues: %1 of %2 entries have one (%3 suggested, %4 typed kept)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas: %1 de %2 entradas tienen una (%3 sugeridas, %4 escritas conservadas)</translation>
     </message>
     <message>
         <source>%1 Down %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vertical %2</translation>
     </message>
     <message>
         <source>%1 Across %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horizontal %2</translation>
     </message>
     <message>
         <source>%1; WordNet has none for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; WordNet no tiene ninguna para %2</translation>
     </message>
     <message>
         <source>%1: the file&apos;s name must end in .zvd, .pdf, .ipuz or .puz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el nombre del archivo debe terminar en .zvd, .pdf, .ipuz o .puz</translation>
     </message>
     <message>
         <source>--time-limit must be a number of seconds more than 0 and at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--time-limit debe ser un número de segundos mayor que 0 y como máximo %1</translation>
     </message>
     <message>
         <source>--min-score must be a whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--min-score debe ser un número entero de 0 a %1</translation>
     </message>
     <message>
         <source>no word list is installed: give one with --words LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna lista de palabras instalada: indique una con --words LIST</translation>
     </message>
     <message>
         <source>puzzle %1 of %2 is no crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>el pasatiempo %1 de %2 no es un crucigrama</translation>
     </message>
     <message>
         <source>the solutions would take %1 past the %2 pages a document holds</source>
-        <translation type="unfinished"></translation>
+        <translation>las soluciones llevarían %1 más allá de las %2 páginas que admite un documento</translation>
     </message>
 </context>
 <context>
     <name>HeadlessObject</name>
     <message>
         <source>%1: an object picture&apos;s name must end in .svg or .png</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el nombre de una imagen de objeto debe terminar en .svg o .png</translation>
     </message>
     <message>
         <source>%1: the thumbnail size must be a number of pixels from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el tamaño de la miniatura debe ser un número de píxeles de 1 a %2</translation>
     </message>
     <message>
         <source>%1: the page has no size</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la página no tiene tamaño</translation>
     </message>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dibujar la página.</translation>
     </message>
     <message>
         <source>the thumbnail could not be written to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la miniatura en %1.
+%2</translation>
     </message>
 </context>
 <context>
     <name>HeadlessOptions</name>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished">opción desconocida: %1</translation>
+        <translation>opción desconocida: %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished">%1 necesita un valor</translation>
+        <translation>%1 necesita un valor</translation>
     </message>
 </context>
 <context>
     <name>IpuzReader</name>
     <message>
         <source>The file is not an ipuz puzzle: it names no puzzle kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un pasatiempo ipuz: no indica ningún tipo de pasatiempo.</translation>
     </message>
     <message>
         <source>The ipuz puzzle gives no dimensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pasatiempo ipuz no indica sus dimensiones.</translation>
     </message>
     <message>
         <source>The ipuz puzzle&apos;s dimensions are not two positive whole numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las dimensiones del pasatiempo ipuz no son dos números enteros positivos.</translation>
     </message>
     <message>
         <source>The ipuz puzzle&apos;s &quot;%1&quot; grid does not match its dimensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuadrícula «%1» del pasatiempo ipuz no coincide con sus dimensiones.</translation>
     </message>
     <message>
         <source>(no number)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin número)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2»</translation>
     </message>
     <message>
         <source>%1 down: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vertical: «%2»</translation>
     </message>
     <message>
         <source>%1 across: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horizontal: «%2»</translation>
     </message>
     <message>
         <source>Square %1, %2 has bars on its sides: the puzzle separates its words with bars, which Zentrova&apos;s grids do not have (they separate words with blocks).</source>
-        <translation type="unfinished"></translation>
+        <translation>La casilla %1, %2 tiene barras en sus lados: el pasatiempo separa sus palabras con barras, que las cuadrículas de Zentrova no tienen (separan las palabras con casillas negras).</translation>
     </message>
     <message>
         <source>%1 clue could not be placed on the grid, by number or by squares, and is not in the clue lists:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pista no se pudo colocar en la cuadrícula, ni por número ni por casillas, y no está en las listas de pistas:%2</translation>
     </message>
     <message>
         <source>%1 clues could not be placed on the grid, by number or by squares, and are not in the clue lists:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pistas no se pudieron colocar en la cuadrícula, ni por número ni por casillas, y no están en las listas de pistas:%2</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; holds the control character %2, which Zentrova cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>La palabra «%1» contiene el carácter de control %2, que Zentrova no puede guardar.</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; is given a square outside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A la palabra «%1» se le asigna una casilla fuera de la cuadrícula.</translation>
     </message>
     <message>
         <source>The squares of the word &quot;%1&quot; do not run in a straight line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las casillas de la palabra «%1» no siguen una línea recta.</translation>
     </message>
     <message>
         <source>The file is not a valid ipuz puzzle: its JSON is malformed.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un pasatiempo ipuz válido: su JSON está mal formado.
+%1</translation>
     </message>
     <message>
         <source>The file is not an ipuz puzzle: it holds no puzzle object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un pasatiempo ipuz: no contiene ningún objeto de pasatiempo.</translation>
     </message>
     <message>
         <source>The ipuz puzzle is of a kind Zentrova does not have (%1). Zentrova reads crosswords and word searches.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pasatiempo ipuz es de un tipo que Zentrova no tiene (%1). Zentrova lee crucigramas y sopas de letras.</translation>
     </message>
     <message>
         <source>The ipuz puzzle could not be read.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el pasatiempo ipuz.
+%1</translation>
     </message>
 </context>
 <context>
     <name>LanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished">Idioma</translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>&amp;Language of menus, dialogs and messages:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma de los menús, los cuadros de diálogo y los mensajes:</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
 </context>
 <context>
     <name>LineStylePages</name>
     <message>
         <source>&amp;Border</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borde</translation>
     </message>
     <message>
         <source>Border &amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Color del borde...</translation>
     </message>
     <message>
         <source>Check this box to draw a border around the object</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque esta casilla para dibujar un borde alrededor del objeto</translation>
     </message>
     <message>
         <source>Select the border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el color del borde</translation>
     </message>
     <message>
         <source>Select the border thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el grosor del borde</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuadrícula</translation>
     </message>
     <message>
         <source>Grid &amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;olor de la cuadrícula...</translation>
     </message>
     <message>
         <source>Check this box to draw a grid inside the object</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque esta casilla para dibujar una cuadrícula dentro del objeto</translation>
     </message>
     <message>
         <source>Select the grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el color de la cuadrícula</translation>
     </message>
     <message>
         <source>Select the grid thickness</source>
@@ -2352,15 +2435,15 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     <name>StylePages</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fuente</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Relleno</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Borde</translation>
     </message>
 </context>
 <context>
@@ -2383,15 +2466,15 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fuente</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Relleno</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Borde</translation>
     </message>
 </context>
 <context>
@@ -2844,11 +2927,11 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cuadrícula</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lista de palabras</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -2907,7 +2990,7 @@ No place was found for: %1</source>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Limpiar</translation>
     </message>
 </context>
 <context>
@@ -3022,22 +3105,22 @@ No place was found for: %1</source>
     <name>zentrova::TreePropertyDialogView</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
 </context>
 <context>
     <name>zentrova::WordSearchDesignDialogView</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
 </context>
 </TS>
