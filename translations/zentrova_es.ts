@@ -2016,1111 +2016,1118 @@
     </message>
     <message>
         <source>Select the grid thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el grosor de la cuadrícula</translation>
     </message>
 </context>
 <context>
     <name>MeasureDialogs</name>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished">Configurar página</translation>
+        <translation>Configurar página</translation>
     </message>
     <message>
         <source>Choose the page size and number of pages in your document. For printed output you should set the page size for the paper you intend to use. For exported output, the page size controls the image size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el tamaño de página y el número de páginas del documento. Para imprimir, ajuste el tamaño de página al del papel que vaya a usar. Para exportar, el tamaño de página determina el tamaño de la imagen.</translation>
     </message>
     <message>
         <source>Page &amp;Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño de página</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ancho:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lto:</translation>
     </message>
     <message>
         <source>&amp;Number of Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número de páginas</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>The words the document prints of its own, such as the headings of clue lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las palabras que el documento imprime por sí mismo, como los encabezados de las listas de pistas.</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished">Unidades de medida</translation>
+        <translation>Unidades de medida</translation>
     </message>
     <message>
         <source>Choose your preferred units of measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija sus unidades de medida preferidas</translation>
     </message>
     <message>
         <source>Grid settings</source>
-        <translation type="unfinished">Configurar la cuadrícula</translation>
+        <translation>Configuración de la cuadrícula</translation>
     </message>
     <message>
         <source>Choose the size of the design grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el tamaño de la cuadrícula de diseño.</translation>
     </message>
 </context>
 <context>
     <name>ObjectPictureWriter</name>
     <message>
         <source>The document is too large or too small to be drawn as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento es demasiado grande o demasiado pequeño para dibujarlo como imagen.</translation>
     </message>
     <message>
         <source>The document is too large or too small to be drawn as a picture.
 An SVG object picture has no such limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento es demasiado grande o demasiado pequeño para dibujarlo como imagen.
+Una imagen de objeto SVG no tiene ese límite.</translation>
     </message>
     <message>
         <source>The document could not be stored in the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el documento dentro de la imagen.</translation>
     </message>
     <message>
         <source>The picture could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar la imagen.</translation>
     </message>
     <message>
         <source>An object picture&apos;s name must end in .svg or .png.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de una imagen de objeto debe terminar en .svg o .png.</translation>
     </message>
 </context>
 <context>
     <name>PageExporter</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportar</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Include &amp;answers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incluir las respuestas</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>The file could not be written to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo en %1.
+%2</translation>
     </message>
     <message>
         <source>The metafile could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el metarchivo.</translation>
     </message>
     <message>
         <source>The PDF file could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar el archivo PDF.</translation>
     </message>
     <message>
         <source>The PDF file could not be written completely; the disk or the temporary folder (%1) may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo PDF completo; puede que el disco o la carpeta temporal (%1) estén llenos.</translation>
     </message>
     <message>
         <source>The page is too large or too small to be drawn as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página es demasiado grande o demasiado pequeña para dibujarla como imagen.</translation>
     </message>
 </context>
 <context>
     <name>PageSetupModel</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal</translation>
     </message>
 </context>
 <context>
     <name>PictureSizeLimit</name>
     <message>
         <source>The page is too small to be drawn as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página es demasiado pequeña para dibujarla como imagen.</translation>
     </message>
     <message>
         <source>The picture would be %1 x %2 pixels; a bitmap can have at most 32767 pixels a side and 200 million pixels in all.
 Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced metafile, which have no such limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen tendría %1 x %2 píxeles; un mapa de bits admite como máximo 32767 píxeles de lado y 200 millones de píxeles en total.
+Reduzca la página en Configurar página, o expórtela como PDF, SVG o metarchivo mejorado, que no tienen ese límite.</translation>
     </message>
 </context>
 <context>
     <name>PrintSetupDialog</name>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished">Configurar impresión</translation>
+        <translation>Configurar impresión</translation>
     </message>
     <message>
         <source>&amp;Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impresora:</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished">No hay ninguna impresora instalada.</translation>
+        <translation>No hay ninguna impresora instalada.</translation>
     </message>
     <message>
         <source>Paper size and orientation follow the document&apos;s Page Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño y la orientación del papel siguen la configuración de página del documento.</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>The document could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el documento.</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas</translation>
     </message>
     <message>
         <source>Include &amp;answers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incluir las respuestas</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished">Vista preliminar</translation>
+        <translation>Vista preliminar</translation>
     </message>
 </context>
 <context>
     <name>PuzExtras</name>
     <message>
         <source>several letters</source>
-        <translation type="unfinished"></translation>
+        <translation>varias letras</translation>
     </message>
 </context>
 <context>
     <name>PuzReader</name>
     <message>
         <source>The .puz file is truncated: it ends before its puzzle does.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo .puz está truncado: termina antes que su pasatiempo.</translation>
     </message>
     <message>
         <source>The file is not a .puz crossword: its header is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un crucigrama .puz: le falta la cabecera.</translation>
     </message>
     <message>
         <source>The .puz file&apos;s grid has no squares.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuadrícula del archivo .puz no tiene casillas.</translation>
     </message>
     <message>
         <source>The .puz file&apos;s solution is locked (scrambled); Zentrova needs the plain solution. Unlock it in the program that locked it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solución del archivo .puz está bloqueada (codificada); Zentrova necesita la solución sin codificar. Desbloquéela primero en el programa que la bloqueó.</translation>
     </message>
     <message>
         <source>The .puz file&apos;s header counts %1 clues, but its grid has %2 words: the count is written in the wrong byte order.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera del archivo .puz cuenta %1 pistas, pero su cuadrícula tiene %2 palabras: el número está escrito con el orden de bytes equivocado.</translation>
     </message>
     <message>
         <source>The .puz file&apos;s header counts %1 clues, but its grid has %2 words.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cabecera del archivo .puz cuenta %1 pistas, pero su cuadrícula tiene %2 palabras.</translation>
     </message>
     <message>
         <source>The .puz file&apos;s checksums do not match its content, so it may be damaged. The puzzle was read as it stands: check its grid and clues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las sumas de comprobación del archivo .puz no coinciden con su contenido, así que puede estar dañado. El pasatiempo se ha leído tal cual: revise su cuadrícula y sus pistas.</translation>
     </message>
 </context>
 <context>
     <name>PuzWriter</name>
     <message>
         <source>The .puz format holds grids of at most 255 by 255 squares.</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato .puz admite cuadrículas de 255 por 255 casillas como máximo.</translation>
     </message>
     <message>
         <source>The crossword has squares outside its shape, which the .puz format cannot hold. Export it as ipuz instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El crucigrama tiene casillas fuera de su forma, que el formato .puz no puede guardar. Expórtelo como ipuz.</translation>
     </message>
     <message>
         <source>The .puz format knows only the words that the grid shows: every run of two or more white squares, across and down. This crossword&apos;s words differ from those runs. Export it as ipuz instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato .puz solo conoce las palabras que muestra la cuadrícula: cada tramo de dos o más casillas blancas, en horizontal y en vertical. Las palabras de este crucigrama no coinciden con esos tramos. Expórtelo como ipuz.</translation>
     </message>
     <message>
         <source>Square %1, %2 has no letter; the .puz format needs the whole solution. Fill in every answer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La casilla %1, %2 no tiene letra; el formato .puz necesita la solución completa. Rellene antes todas las respuestas.</translation>
     </message>
     <message>
         <source>The letter &quot;%1&quot; of square %2, %3 is not in Latin-1, which is all the .puz format can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>La letra «%1» de la casilla %2, %3 no está en Latin-1, que es todo lo que admite el formato .puz.</translation>
     </message>
     <message>
         <source>The crossword has more clues than the .puz format can count.</source>
-        <translation type="unfinished"></translation>
+        <translation>El crucigrama tiene más pistas de las que el formato .puz puede contar.</translation>
     </message>
 </context>
 <context>
     <name>Puzzle</name>
     <message>
         <source>Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de texto</translation>
     </message>
     <message>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasatiempos</translation>
     </message>
     <message>
         <source>Word search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopa de letras</translation>
     </message>
     <message>
         <source>Crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>Crucigrama</translation>
     </message>
     <message>
         <source>Word search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopa de letras %1</translation>
     </message>
     <message>
         <source>Solution %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución %1</translation>
     </message>
     <message>
         <source>&lt;&lt;Words&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;Palabras&gt;&gt;</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticales</translation>
     </message>
     <message>
         <source>Across</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontales</translation>
     </message>
 </context>
 <context>
     <name>PuzzleFiles</name>
     <message>
         <source>The document holds no crossword or word search to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento no contiene ningún crucigrama ni sopa de letras que exportar.</translation>
     </message>
 </context>
 <context>
     <name>PuzzleFormat</name>
     <message>
         <source>An ipuz file holds crosswords and word searches only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo ipuz solo admite crucigramas y sopas de letras.</translation>
     </message>
     <message>
         <source>A .puz file holds crosswords only; export the word search as ipuz instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo .puz solo admite crucigramas; exporte la sopa de letras como ipuz.</translation>
     </message>
 </context>
 <context>
     <name>PuzzleGeneralPage</name>
     <message>
         <source>&amp;Width</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ancho</translation>
     </message>
     <message>
         <source>&amp;Height</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lto</translation>
     </message>
     <message>
         <source>Set the number of characters in the puzzle grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Establezca el número de caracteres de la cuadrícula del pasatiempo</translation>
     </message>
     <message>
         <source>&amp;Automatic font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente a&amp;utomático</translation>
     </message>
     <message>
         <source>Set the font size automatically to match the size of the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar automáticamente el tamaño de fuente al tamaño de la cuadrícula</translation>
     </message>
 </context>
 <context>
     <name>PuzzleImport</name>
     <message>
         <source>Square %1, %2 holds &quot;%3&quot;; a Zentrova square holds one letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La casilla %1, %2 contiene «%3»; una casilla de Zentrova contiene una sola letra.</translation>
     </message>
     <message>
         <source>Square %1, %2 holds the control character %3, which is not a letter; a Zentrova square holds one letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La casilla %1, %2 contiene el carácter de control %3, que no es una letra; una casilla de Zentrova contiene una sola letra.</translation>
     </message>
     <message>
         <source>The puzzle&apos;s grid is %1 by %2 squares; Zentrova holds grids of at most 50 by 50.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuadrícula del pasatiempo es de %1 por %2 casillas; Zentrova admite cuadrículas de 50 por 50 como máximo.</translation>
     </message>
     <message>
         <source>circled squares</source>
-        <translation type="unfinished"></translation>
+        <translation>casillas con círculo</translation>
     </message>
     <message>
         <source>shaded squares</source>
-        <translation type="unfinished"></translation>
+        <translation>casillas sombreadas</translation>
     </message>
     <message>
         <source>The puzzle has %1, which Zentrova does not keep; the puzzle was read without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pasatiempo tiene %1, que Zentrova no conserva; se ha leído el pasatiempo sin ellas.</translation>
     </message>
     <message>
         <source>Its name ends in neither .ipuz nor .puz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre no termina en .ipuz ni en .puz.</translation>
     </message>
     <message>
         <source>The puzzle file %1 could not be opened.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de pasatiempo %1.
+%2</translation>
     </message>
     <message>
         <source>The pasted text could not be read as a puzzle.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto pegado no se pudo leer como pasatiempo.
+%1</translation>
     </message>
 </context>
 <context>
     <name>PuzzleShowPage</name>
     <message>
         <source>Show &amp;Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;pistas</translation>
     </message>
     <message>
         <source>Check this box to show the clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque esta casilla para mostrar las pistas</translation>
     </message>
     <message>
         <source>Show &amp;Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;cuadrícula</translation>
     </message>
     <message>
         <source>Check this box to show the main puzzle grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque esta casilla para mostrar la cuadrícula principal del pasatiempo</translation>
     </message>
     <message>
         <source>Show &amp;Solution</source>
-        <translation type="unfinished">Mostrar &amp;solución</translation>
+        <translation>Mostrar &amp;solución</translation>
     </message>
     <message>
         <source>Check this box to show the solution to the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque esta casilla para mostrar la solución del pasatiempo</translation>
     </message>
 </context>
 <context>
     <name>ResolutionDialog</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportar</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>&amp;Resolution (pixels per inch):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resolución (píxeles por pulgada):</translation>
     </message>
 </context>
 <context>
     <name>SortedLineFile</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>
     <name>StylePages</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished">Fuente</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished">Relleno</translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished">Borde</translation>
+        <translation>Borde</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>Edit Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar cuadro de texto</translation>
     </message>
     <message>
         <source>Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de texto</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Text Box Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del cuadro de texto</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished">Fuente</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished">Relleno</translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished">Borde</translation>
+        <translation>Borde</translation>
     </message>
 </context>
 <context>
     <name>TextPage</name>
     <message>
         <source>Edit text box contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite el contenido del cuadro de texto</translation>
     </message>
 </context>
 <context>
     <name>TextStylePage</name>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Izquierda</translation>
     </message>
     <message>
         <source>&amp;Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centro</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derecha</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente</translation>
     </message>
     <message>
         <source>Text C&amp;olor...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;olor del texto...</translation>
     </message>
     <message>
         <source>Horizontal justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación horizontal</translation>
     </message>
     <message>
         <source>Select the text font</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la fuente del texto</translation>
     </message>
     <message>
         <source>Select the text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el color del texto</translation>
     </message>
 </context>
 <context>
     <name>TreePropertyDialog</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Sin título</translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
     <name>UndoHistory</name>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir elemento</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Editar</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Edit Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar propiedades</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished">Diseñar</translation>
+        <translation>Diseñar</translation>
     </message>
     <message>
         <source>Recalc</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">Cortar</translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished">Traer adelante</translation>
+        <translation>Traer adelante</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Enviar atrás</translation>
+        <translation>Enviar atrás</translation>
     </message>
     <message>
         <source>To Front</source>
-        <translation type="unfinished">Traer al frente</translation>
+        <translation>Traer al frente</translation>
     </message>
     <message>
         <source>To Back</source>
-        <translation type="unfinished">Enviar al fondo</translation>
+        <translation>Enviar al fondo</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Grid Settings</source>
-        <translation type="unfinished">Configurar cuadrícula</translation>
+        <translation>Configurar cuadrícula</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished">Configurar página</translation>
+        <translation>Configurar página</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Deshacer</translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Rehacer</translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño</translation>
     </message>
 </context>
 <context>
     <name>UnitsModel</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>pulgadas</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>It is larger than %1 MB, far more than any Zentrova document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupa más de %1 MB, mucho más que cualquier documento de Zentrova.</translation>
     </message>
 </context>
 <context>
     <name>WizardDialogs</name>
     <message>
         <source>&amp;Small (7 by 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pequeño (7 por 7)</translation>
     </message>
     <message>
         <source>&amp;Medium (9 by 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mediano (9 por 9)</translation>
     </message>
     <message>
         <source>&amp;Large (11 by 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grande (11 por 11)</translation>
     </message>
     <message>
         <source>Zentrova Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistentes de Zentrova</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué desea hacer?</translation>
     </message>
     <message>
         <source>Start a new &amp;Crossword puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar un &amp;crucigrama nuevo</translation>
     </message>
     <message>
         <source>Start a new &amp;Word search puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar una &amp;sopa de letras nueva</translation>
     </message>
     <message>
         <source>Start a new &amp;blank document</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar un documento en &amp;blanco</translation>
     </message>
     <message>
         <source>Puzzle Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del pasatiempo</translation>
     </message>
     <message>
         <source>What size puzzle would you like?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De qué tamaño desea el pasatiempo?</translation>
     </message>
     <message>
         <source>&amp;Daily (15 by 15)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diario (15 por 15)</translation>
     </message>
     <message>
         <source>&amp;Weekend (21 by 21)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin de semana (21 por 21)</translation>
     </message>
     <message>
         <source>Puzzle Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo del pasatiempo</translation>
     </message>
     <message>
         <source>What style of puzzle would you like?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué estilo de pasatiempo desea?</translation>
     </message>
     <message>
         <source>&amp;Traditional</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tradicional</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moderno</translation>
     </message>
     <message>
         <source>With &amp;Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Con bordes</translation>
     </message>
     <message>
         <source>&amp;No Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sin bordes</translation>
     </message>
     <message>
         <source>Puzzle Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición del pasatiempo</translation>
     </message>
     <message>
         <source>How would you like the puzzle arranged?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo desea disponer el pasatiempo?</translation>
     </message>
     <message>
         <source>Clues &amp;next to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas &amp;junto a la cuadrícula</translation>
     </message>
     <message>
         <source>Clues &amp;under the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas &amp;debajo de la cuadrícula</translation>
     </message>
 </context>
 <context>
     <name>WordListFiles</name>
     <message>
         <source>American English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés americano</translation>
     </message>
     <message>
         <source>American English (small)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés americano (lista pequeña)</translation>
     </message>
     <message>
         <source>American English (large)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés americano (lista grande)</translation>
     </message>
     <message>
         <source>American English (huge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés americano (lista enorme)</translation>
     </message>
     <message>
         <source>American English (insane)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés americano (lista descomunal)</translation>
     </message>
     <message>
         <source>British English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés británico</translation>
     </message>
     <message>
         <source>British English (small)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés británico (lista pequeña)</translation>
     </message>
     <message>
         <source>British English (large)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés británico (lista grande)</translation>
     </message>
     <message>
         <source>British English (huge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés británico (lista enorme)</translation>
     </message>
     <message>
         <source>British English (insane)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés británico (lista descomunal)</translation>
     </message>
     <message>
         <source>Canadian English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés canadiense</translation>
     </message>
     <message>
         <source>Canadian English (small)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés canadiense (lista pequeña)</translation>
     </message>
     <message>
         <source>Canadian English (large)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés canadiense (lista grande)</translation>
     </message>
     <message>
         <source>Canadian English (huge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés canadiense (lista enorme)</translation>
     </message>
     <message>
         <source>Canadian English (insane)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés canadiense (lista descomunal)</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>German (traditional spelling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán (ortografía tradicional)</translation>
     </message>
     <message>
         <source>Swiss German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán suizo</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>Brazilian Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués de Brasil</translation>
     </message>
     <message>
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalán</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neerlandés</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Danés</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueco</translation>
     </message>
     <message>
         <source>Norwegian Bokmål</source>
-        <translation type="unfinished"></translation>
+        <translation>Noruego bokmål</translation>
     </message>
     <message>
         <source>Norwegian Nynorsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Noruego nynorsk</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaco</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Búlgaro</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ucraniano</translation>
     </message>
     <message>
         <source>The word list %1, line %2 (&quot;%3&quot;): the score after the semicolon must be a whole number from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de palabras %1, línea %2 («%3»): la puntuación tras el punto y coma debe ser un número entero de 0 a 100</translation>
     </message>
     <message>
         <source>The word list %1 has no words of letters only</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de palabras %1 no tiene ninguna palabra formada solo por letras</translation>
     </message>
     <message>
         <source>Cannot read the word list %1: it is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la lista de palabras %1: ocupa más de %2 MB</translation>
     </message>
     <message>
         <source>Cannot read the word list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la lista de palabras %1: %2</translation>
     </message>
     <message>
         <source>English (scored)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés (puntuado)</translation>
     </message>
 </context>
 <context>
     <name>WordListLanguages</name>
     <message>
         <source>none is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna instalada</translation>
     </message>
     <message>
         <source>the installed ones are %1</source>
-        <translation type="unfinished"></translation>
+        <translation>las instaladas son %1</translation>
     </message>
     <message>
         <source>the installed ones are %1 (or by language: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>las instaladas son %1 (o por idioma: %2)</translation>
     </message>
     <message>
         <source>--words %1: no such file, and no installed word list of that language; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--words %1: no existe ese archivo ni ninguna lista de palabras instalada de ese idioma; %2</translation>
     </message>
 </context>
 <context>
     <name>WordNet</name>
     <message>
         <source>WordNet&apos;s database is not installed (%1): install the package wordnet-base</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de WordNet no está instalada (%1): instale el paquete wordnet-base</translation>
     </message>
     <message>
         <source>WordNet&apos;s database in %1 cannot be read: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la base de datos de WordNet en %1: %2: %3</translation>
     </message>
 </context>
 <context>
     <name>WordSearch</name>
     <message>
         <source>Wordsearch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopa de letras</translation>
     </message>
     <message>
         <source>Edit Wordsearch</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar sopa de letras</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras</translation>
     </message>
     <message>
         <source>Wordsearch Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la sopa de letras</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Puzzle Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de letras</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished">Cuadrícula</translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished">Lista de palabras</translation>
+        <translation>Lista de palabras</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas</translation>
     </message>
     <message>
         <source>Failed to fit this puzzle into the grid Try Redo again, or make the puzzle larger
 No place was found for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo encajar este pasatiempo en la cuadrícula. Pruebe otra vez con Rehacer o haga el pasatiempo más grande
+No se encontró sitio para: %1</translation>
     </message>
     <message>
         <source>The word [%1] is too long to fit. Make the puzzle at least %2 in size</source>
-        <translation type="unfinished"></translation>
+        <translation>La palabra [%1] es demasiado larga para caber. Haga el pasatiempo de %2 como mínimo</translation>
     </message>
     <message>
         <source>The hidden message has %1 letters, but only %2 squares are free, so its last letter is left out. Shorten the message, or make the puzzle larger</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje oculto tiene %1 letras, pero solo quedan %2 casillas libres, así que se omite su última letra. Acorte el mensaje o haga el pasatiempo más grande</translation>
     </message>
     <message>
         <source>The hidden message has %1 letters, but only %2 squares are free, so its last %3 letters are left out. Shorten the message, or make the puzzle larger</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje oculto tiene %1 letras, pero solo quedan %2 casillas libres, así que se omiten sus %3 últimas letras. Acorte el mensaje o haga el pasatiempo más grande</translation>
     </message>
 </context>
 <context>
     <name>WordSearchBatch</name>
     <message>
         <source>line %1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 no es texto UTF-8</translation>
     </message>
     <message>
         <source>line %1 holds the control character %2, which a puzzle cannot keep</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 contiene el carácter de control %2, que un pasatiempo no puede guardar</translation>
     </message>
     <message>
         <source>line %1 holds a word of %2 letters; no grid holds more than %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 contiene una palabra de %2 letras; ninguna cuadrícula admite más de %3</translation>
     </message>
     <message>
         <source>the word list holds no words</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista de palabras no contiene ninguna palabra</translation>
     </message>
     <message>
         <source>the word [%1] has %2 letters, more than a grid of %3 can hold; use --size %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>la palabra [%1] tiene %2 letras, más de las que caben en una cuadrícula de %3; use --size %2 o más</translation>
     </message>
 </context>
 <context>
     <name>WordSearchDesignDialog</name>
     <message>
         <source>Puzzle shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del pasatiempo</translation>
     </message>
     <message>
         <source>Design Word Search Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseñar sopa de letras</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished">&amp;Limpiar</translation>
+        <translation>&amp;Limpiar</translation>
     </message>
 </context>
 <context>
     <name>WordSearchGeneralPage</name>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fácil</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Media</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difícil</translation>
     </message>
     <message>
         <source>Select how difficult the puzzle should be. Difficult puzzles have more diagonal and reversed words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la dificultad del pasatiempo. Los pasatiempos difíciles tienen más palabras en diagonal y del revés.</translation>
     </message>
     <message>
         <source>&amp;Lower case</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras m&amp;inúsculas</translation>
     </message>
     <message>
         <source>Check this box to force the puzzle to use lower case characters, rather than upper case</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque esta casilla para que el pasatiempo use letras minúsculas en lugar de mayúsculas</translation>
     </message>
     <message>
         <source>Hidden me&amp;ssage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje &amp;oculto</translation>
     </message>
     <message>
         <source>Its letters fill the free squares row by row, for the pupils to read once every word is found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus letras rellenan las casillas libres fila a fila, para que los alumnos lo lean cuando hayan encontrado todas las palabras</translation>
     </message>
 </context>
 <context>
     <name>WordSearchShowPage</name>
     <message>
         <source>Show &amp;Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;lista de palabras</translation>
     </message>
     <message>
         <source>Check this box to show the word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque esta casilla para mostrar la lista de palabras</translation>
     </message>
 </context>
 <context>
     <name>WordsPage</name>
     <message>
         <source>Line %1 of the pasted words holds the control character %2, which a puzzle cannot keep. Remove it and add the word again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 de las palabras pegadas contiene el carácter de control %2, que un pasatiempo no puede guardar. Quítelo y vuelva a añadir la palabra.</translation>
     </message>
     <message>
         <source>The word holds the control character %1, which a puzzle cannot keep. Remove it and add the word again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La palabra contiene el carácter de control %1, que un pasatiempo no puede guardar. Quítelo y vuelva a añadir la palabra.</translation>
     </message>
     <message>
         <source>Enter a word into the box below and use the Add button to add it to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una palabra en el cuadro de abajo y pulse el botón Añadir palabra para añadirla a la lista.</translation>
     </message>
     <message>
         <source>&amp;Add Word...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir palabra...</translation>
     </message>
     <message>
         <source>&amp;Remove Word</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar palabra</translation>
     </message>
     <message>
         <source>That string is already used in the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa palabra ya está en el pasatiempo</translation>
     </message>
 </context>
 <context>
     <name>XWordDialogs</name>
     <message>
         <source>Edit Crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar crucigrama</translation>
     </message>
     <message>
         <source>Clues</source>
-        <translation type="unfinished">Pistas</translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>Crossword Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del crucigrama</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Puzzle Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula del crucigrama</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución</translation>
     </message>
     <message>
         <source>You changed the size of the puzzle and the previous clue design no longer fits. Do you wish to clear the design?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha cambiado el tamaño del pasatiempo y el diseño de pistas anterior ya no cabe. ¿Desea borrar el diseño?</translation>
     </message>
 </context>
 <context>
     <name>zentrova::TreePropertyDialogView</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>zentrova::WordSearchDesignDialogView</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>
