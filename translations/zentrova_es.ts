@@ -2929,7 +2929,7 @@ Reduzca la página en Configurar página, o expórtela como PDF, SVG o metarchiv
     </message>
     <message>
         <source>Puzzle Grid</source>
-        <translation>Cuadrícula de letras</translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -3097,7 +3097,7 @@ No se encontró sitio para: %1</translation>
     </message>
     <message>
         <source>Puzzle Grid</source>
-        <translation>Cuadrícula del crucigrama</translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>Solution</source>
