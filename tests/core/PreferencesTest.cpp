@@ -30,7 +30,8 @@ TEST(Preferences, OddStoredValuesAreReadLeniently)
     };
     const Values blanks{{"Prefs/FillWords", ""},
                         {"Prefs/FillMinScore", "50"},
-                        {"Prefs/FillExcludedWords", ""}, {"Prefs/Language", ""},
+                        {"Prefs/FillExcludedWords", ""},
+                        {"Prefs/Language", ""},
                         {"Prefs/WindowGeometry", ""}};
     const Case cases[] = {
         {"Inches", "5", 0, true, {{"Prefs/Units", "mm"}, {"Prefs/Wizard", "1"}, {"Prefs/Solution", "1"}}},
@@ -62,14 +63,17 @@ TEST(Preferences, ChangingOneValueWritesThemAll)
                                       {"Prefs/Solution", "0"},
                                       {"Prefs/FillWords", ""},
                                       {"Prefs/FillMinScore", "50"},
-                                      {"Prefs/FillExcludedWords", ""}, {"Prefs/Language", ""},
+                                      {"Prefs/FillExcludedWords", ""},
+                                      {"Prefs/Language", ""},
                                       {"Prefs/WindowGeometry", ""}}));
 
     prefs.setUnits(1);
+    prefs.setInterfaceLanguage("de");
     prefs.save();
     Preferences reread(store);
     EXPECT_EQ(reread.units(), 1);
     EXPECT_FALSE(reread.showWizard());
+    EXPECT_EQ(reread.interfaceLanguage(), "de");
 }
 
 TEST(Preferences, TheInstanceLoadsFromTheInstalledStore)
