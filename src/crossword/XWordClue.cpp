@@ -24,8 +24,10 @@ void XWordClue::setDefaults()
 
 std::string clueListHeading(std::string_view language, bool down)
 {
-    return down ? ztrIn(language, "Puzzle", ZT_NOOP("Puzzle", "Down"))
-                : ztrIn(language, "Puzzle", ZT_NOOP("Puzzle", "Across"));
+    // Marked apart: the translation tools read ztrIn's first argument as the context.
+    static constexpr const char* kAcross = ZT_NOOP("Puzzle", "Across");
+    static constexpr const char* kDown = ZT_NOOP("Puzzle", "Down");
+    return ztrIn(language, "Puzzle", down ? kDown : kAcross);
 }
 
 std::string clueListText(const std::string& heading, const std::vector<CrosswordWord>& words)

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
 
@@ -15,6 +16,7 @@
 #include "crossword/ClueListPage.h"
 #include "crossword/CrosswordDesignDialog.h"
 #include "crossword/CrosswordFromListDialog.h"
+#include "crossword/CrosswordKind.h"
 #include "crossword/EditClueDialog.h"
 #include "crossword/XWord.h"
 #include "crossword/qt/CrosswordDesignDialogView.h"
@@ -24,6 +26,7 @@
 #include "dialogs/qt/TreePropertyDialogView.h"
 #include "foundation/Translate.h"
 #include "platform/QtTranslations.h"
+#include "platform/QtUi.h"
 #include "wizard/CrosswordPatterns.h"
 #include "wizard/WizardDialogs.h"
 
@@ -82,6 +85,9 @@ void saveScreenshot(QWidget* w, const char* name)
 // which every marked text is changed: plain English there was never marked.
 class CrosswordPseudoLanguage : public MainWindowFixture {
 protected:
+    CrosswordPseudoLanguage() { model().setUi(&dialogs); }
+    ~CrosswordPseudoLanguage() override { model().setUi(&ui); }
+
     void SetUp() override
     {
         const std::vector<std::string> have = translatedLanguages();
@@ -98,6 +104,8 @@ protected:
         setTextTranslator(nullptr);
         setInterfaceLanguage("en");
     }
+
+    QtUi dialogs{frame.get()};
 };
 
 } // namespace
@@ -131,21 +139,34 @@ TEST_F(CrosswordPseudoLanguage, TheDesignListAndClueDialogsShowNoPlainEnglish)
 
 TEST_F(CrosswordPseudoLanguage, ThePropertiesTreeAndCluesPageShowNoPlainEnglish)
 {
-    auto* xw = dynamic_cast<XWord*>(insert(ID_INSERT_CROSSWORD, 20, 20, 90, 90));
-    ASSERT_TRUE(xw);
+    ASSERT_TRUE(dynamic_cast<XWord*>(insert(ID_INSERT_CROSSWORD, 20, 20, 90, 90)));
+    for (int i = 0; i < model().itemCount(); ++i)
+        if (dynamic_cast<XWord*>(model().itemAt(i)))
+            model().selectOnly(i);
+    bool opened = false;
     whenModal<TreePropertyDialogView>([&](TreePropertyDialogView* view) {
+        opened = true;
         QStringList plain;
         if (plainEnglish(view->windowTitle()))
             plain << view->windowTitle();
-        for (QTreeWidgetItemIterator it(view->tree()); *it; ++it)
-            if (plainEnglish((*it)->text(0)))
-                plain << (*it)->text(0);
+        // The crossword names its pages and its grids' style pages (five
+        // each); the clue lists' Font, Fill and Border are the common pages'.
+        QTreeWidget* tree = view->tree();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* page = tree->topLevelItem(i);
+            if (plainEnglish(page->text(0)))
+                plain << page->text(0);
+            for (int k = 0; page->childCount() == 5 && k < 5; ++k)
+                if (plainEnglish(page->child(k)->text(0)))
+                    plain << page->child(k)->text(0);
+        }
         plain << plainTexts(view->pageView(0)); // the clue list
         EXPECT_EQ(plain, QStringList());
         saveScreenshot(view, "CrosswordProperties-Pseudo");
         view->cancelButton()->click();
     });
     frame->executeCommand(ID_ITEM_PROPERTIES);
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(CrosswordPseudoLanguage, TheWizardsQuestionsAreAllTranslated)

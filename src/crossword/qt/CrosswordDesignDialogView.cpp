@@ -204,8 +204,8 @@ void CrosswordDesignDialogView::setFilling(bool on)
 
 void CrosswordDesignDialogView::showHint()
 {
-    hint->setText(QString::fromUtf8(dialog.grid.blockMode() ? CrosswordDesignDialog::kBlockHint
-                                                            : CrosswordDesignDialog::kHint));
+    hint->setText(qtr("CrosswordDesignDialog",
+                      dialog.grid.blockMode() ? CrosswordDesignDialog::kBlockHint : CrosswordDesignDialog::kHint));
 }
 
 void CrosswordDesignDialogView::listWordLists()
