@@ -59,7 +59,7 @@ std::optional<std::string> puzzleFileBytes(const PageItem* puzzle, PuzzleFormat 
     for (const PuzzleKindWriter& writer : format->writers)
         if (writer.kind == kind)
             return writer.write(*puzzle, error);
-    error = ztr("PuzzleFormat", format->refusal);
+    error = ztr("PuzzleFormat", std::string(format->refusal).c_str());
     return std::nullopt;
 }
 

@@ -28,7 +28,7 @@ struct PuzzleFormatRow {
     ImportOutcome (*read)(std::string_view bytes);
     std::span<const PuzzleKindWriter> writers;
     // Told, translated, when the format has no writer for a puzzle's kind.
-    const char* refusal;
+    std::string_view refusal;
 };
 
 // The writers of the table, each given a puzzle of the kind it is listed for.
