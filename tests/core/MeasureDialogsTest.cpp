@@ -133,6 +133,9 @@ TEST(PageSetupModel, OffersEachLanguageByItsOwnNameAndKeepsOneItDoesNotOffer)
         EXPECT_EQ(m.language, c.language) << "OK without a change keeps it";
     }
     PageSetupModel m(papers(), 0);
+    m.sizeName = "A4";
+    m.width = 210;
+    m.height = 297;
     m.language = "en";
     m.loadControls();
     EXPECT_EQ(m.languages()[1].name, "Deutsch");
