@@ -24,7 +24,7 @@ void XWordClue::setDefaults()
 
 std::string clueListHeading(std::string_view language, bool down)
 {
-    return down ? ztrIn(language, "Puzzle", "Down") : ztrIn(language, "Puzzle", "Across");
+    return ztrIn(language, "Puzzle", down ? ZT_NOOP("Puzzle", "Down") : ZT_NOOP("Puzzle", "Across"));
 }
 
 std::string clueListText(const std::string& heading, const std::vector<CrosswordWord>& words)
