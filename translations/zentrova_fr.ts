@@ -179,12 +179,13 @@
                      found no place.
 </source>
         <translation>  --wordsearch WORDS OUT [--size N] [--difficulty easy|medium|hard] [--lower]
+                     [--count N] [--seed N]
                      crée des grilles de mots mêlés à partir de la liste de mots
                      WORDS (un mot par ligne, en UTF-8, «&#xa0;#&#xa0;» commence un
                      commentaire)&#xa0;: chaque grille sur sa propre page avec sa
                      liste de mots, les solutions sur les pages suivantes. OUT
                      est un document (.zvd) ou un PDF (.pdf). Grille de N × N
-                     (15 par défaut), difficulté moyenne, 1 grille (800 au
+                     (15&#xa0;par défaut), difficulté moyenne, 1 grille (800 au
                      plus), graine tirée de l&apos;horloge (la même graine donne les
                      mêmes grilles). Sort avec le code 3 quand un mot n&apos;a pas
                      trouvé de place.
@@ -1565,7 +1566,8 @@
 </source>
         <translation>Utilisation : zentrova [FILE]
               zentrova --convert IN OUT [--puzzle N]
-              zentrova --export OUT IN [--puzzle N] [--dpi N] [--solution | --no-solution]
+              zentrova --export OUT IN [--puzzle N] [--dpi N]
+                       [--solution | --no-solution]
               zentrova --export-object OUT IN
               zentrova --thumbnail IN OUT SIZE
               zentrova /Embedding [PICTURE]
@@ -1632,14 +1634,14 @@
                      order, for .ipuz and .puz (default 1) and .html (default all)
 </source>
         <translation>  --puzzle N         la N-ième grille de mots croisés ou de mots mêlés du
-                     document, dans l&apos;ordre de la liste, pour .ipuz et .puz (1
-                     par défaut) et .html (toutes par défaut)
+                     document, dans l&apos;ordre de la liste, pour .ipuz et .puz
+                     (1&#xa0;par défaut) et .html (toutes par défaut)
 </translation>
     </message>
     <message>
         <source>  --dpi N            pixels per inch of PNG pages (default 96)
 </source>
-        <translation>  --dpi N            pixels par pouce des pages PNG (96 par défaut)
+        <translation>  --dpi N            pixels par pouce des pages PNG (96&#xa0;par défaut)
 </translation>
     </message>
     <message>
@@ -1766,18 +1768,19 @@
                      liste installée désignée par sa langue&#xa0;: French, fr,
                      Français&#xa0;; par défaut les mots anglais de scowl notés selon
                      leur fréquence, sinon la première liste installée), chaque
-                     mot ayant un score de N ou plus (50 par défaut), le
+                     mot ayant un score de N ou plus (50&#xa0;par défaut), le
                      meilleur remplissage trouvé d&apos;abord selon son mot le plus
                      faible, puis selon sa moyenne&#xa0;; les mots offensants et ceux
                      de FILE (un par ligne) sont écartés&#xa0;; les réponses saisies
                      sont gardées&#xa0;; écrit OUT en .zvd, .pdf, .ipuz ou .puz (la
                      première grille remplie) et affiche le score moyen du
-                     remplissage et ses mots les plus faibles. La même graine (1
-                     par défaut) donne le même remplissage&#xa0;; S secondes au plus
-                     (10 par défaut, jusqu&apos;à 86400). Un PDF montre les solutions
-                     sur des pages après celles du document. Les grilles déjà
-                     complètes restent telles quelles. Sort avec le code 3, sans
-                     rien écrire, quand aucun remplissage n&apos;est trouvé.
+                     remplissage et ses mots les plus faibles. La même graine
+                     (1&#xa0;par défaut) donne le même remplissage&#xa0;; S secondes au
+                     plus (10&#xa0;par défaut, jusqu&apos;à 86400). Un PDF montre les
+                     solutions sur des pages après celles du document. Les
+                     grilles déjà complètes restent telles quelles. Sort avec le
+                     code 3, sans rien écrire, quand aucun remplissage n&apos;est
+                     trouvé.
 </translation>
     </message>
     <message>
