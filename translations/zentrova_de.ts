@@ -2181,6 +2181,14 @@ Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced met
         <source>&lt;&lt;Words&gt;&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PuzzleFiles</name>

@@ -24,7 +24,8 @@ void XWordClue::setDefaults()
 
 std::string clueListHeading(std::string_view language, bool down)
 {
-    return down ? ztrIn(language, "Puzzle", "Down") : ztrIn(language, "Puzzle", "Across");
+    return down ? ztrIn(language, "Puzzle", ZT_NOOP("Puzzle", "Down"))
+                : ztrIn(language, "Puzzle", ZT_NOOP("Puzzle", "Across"));
 }
 
 std::string clueListText(const std::string& heading, const std::vector<CrosswordWord>& words)
