@@ -5,106 +5,108 @@
     <name>AboutBox</name>
     <message>
         <source>About Zentrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Zentrova</translation>
     </message>
     <message>
         <source>If you have any questions, or suggestions for improving this product, please contact us at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Fragen oder Vorschläge zur Verbesserung dieses Programms haben, schreiben Sie uns bitte an:</translation>
     </message>
 </context>
 <context>
     <name>AnswerList</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>the line holds the control character %1, which a crossword cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile enthält das Steuerzeichen %1, das ein Kreuzworträtsel nicht aufnehmen kann.</translation>
     </message>
     <message>
         <source>the answer %1 holds &quot;%2&quot;, which is not a letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort %1 enthält „%2“, und das ist kein Buchstabe.</translation>
     </message>
     <message>
         <source>there is no answer before the clue.</source>
-        <translation type="unfinished"></translation>
+        <translation>vor der Frage steht keine Antwort.</translation>
     </message>
     <message>
         <source>the answer %1 has %2 letters; a crossword holds at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort %1 hat %2 Buchstaben; ein Kreuzworträtsel fasst höchstens %3.</translation>
     </message>
     <message>
         <source>the answer %1 holds a tab, a &quot;:&quot; or a line end, which is not a letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort %1 enthält einen Tabulator, einen „:“ oder ein Zeilenende, und das ist kein Buchstabe.</translation>
     </message>
     <message>
         <source>the text is not UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text ist nicht in UTF-8.</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is already on line %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort „%1“ steht schon in Zeile %2.</translation>
     </message>
     <message>
         <source>The list holds no answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste enthält keine Antworten.</translation>
     </message>
     <message>
         <source>a quoted field has no closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>einem Feld in Anführungszeichen fehlt das schließende Anführungszeichen.</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Dateiname angegeben.</translation>
     </message>
 </context>
 <context>
     <name>BatchArguments</name>
     <message>
         <source>%1 must be a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein</translation>
     </message>
     <message>
         <source>--count must be a whole number from 1 to %1 (each puzzle takes a page and four solutions another; a document holds at most %2 pages)</source>
-        <translation type="unfinished"></translation>
+        <translation>--count muss eine ganze Zahl von 1 bis %1 sein (jedes Rätsel braucht eine Seite und je vier Lösungen eine weitere; ein Dokument hat höchstens %2 Seiten)</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>give the word list and the output file</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie die Wortliste und die Ausgabedatei an</translation>
     </message>
     <message>
         <source>Usage: zentrova %1 WORDS OUT [options]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: zentrova %1 WORDS OUT [Optionen]
+</translation>
     </message>
     <message>
         <source>seed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert %1</translation>
     </message>
     <message>
         <source>the word list %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wortliste %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>the word list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wortliste %1: %2</translation>
     </message>
     <message>
         <source>the PDF could not be written to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die PDF-Datei %1 konnte nicht geschrieben werden.
+%2</translation>
     </message>
 </context>
 <context>
@@ -185,735 +187,739 @@
     <name>CFillPage</name>
     <message>
         <source>&amp;Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hintergrund füllen</translation>
     </message>
     <message>
         <source>Fill &amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Füll&amp;farbe...</translation>
     </message>
     <message>
         <source>Check this box for a solid color. Leave it unchecked for no fill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie dieses Feld für eine einfarbige Füllung an. Ohne Haken bleibt der Hintergrund leer.</translation>
     </message>
     <message>
         <source>Select the fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Füllfarbe</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The zoom in the status bar: &quot;150%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Datei</translation>
     </message>
     <message>
         <source>Standard</source>
         <extracomment>The toolbar&apos;s name, shown where toolbars are listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument öffnen</translation>
     </message>
     <message>
         <source>Answers shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen angezeigt</translation>
     </message>
     <message>
         <source>%1 - Zentrova</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Zentrova</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>The interface will be in the chosen language when Zentrova starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Oberfläche erscheint in der gewählten Sprache, wenn Sie Zentrova neu starten.</translation>
     </message>
     <message>
         <source>An object picture&apos;s name must end in .svg or .png: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name eines Objektbildes muss auf .svg oder .png enden: %1</translation>
     </message>
     <message>
         <source>The object picture %1 could not be written.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Objektbild %1 konnte nicht geschrieben werden.
+%2</translation>
     </message>
     <message>
         <source>The object picture %1 could not be updated; it was left as it was.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Objektbild %1 konnte nicht aktualisiert werden; es bleibt unverändert.
+%2</translation>
     </message>
     <message>
         <source>A copy cannot replace the object picture itself: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie kann nicht das Objektbild selbst ersetzen: %1</translation>
     </message>
 </context>
 <context>
     <name>CZentrovaApp</name>
     <message>
         <source>There is no printer named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Drucker namens %1.</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker eingerichtet.</translation>
     </message>
 </context>
 <context>
     <name>CZentrovaDoc</name>
     <message>
         <source>Nothing was added: a document holds at most %1 items, and this one is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde hinzugefügt: Ein Dokument fasst höchstens %1 Objekte, und dieses ist voll.</translation>
     </message>
     <message>
         <source>The file %1 could not be opened.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geöffnet werden.
+%2</translation>
     </message>
     <message>
         <source>The picture %1 does not contain a Zentrova document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 enthält kein Zentrova-Dokument.</translation>
     </message>
     <message>
         <source>The document could not be saved as %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht als %1 gespeichert werden.
+%2</translation>
     </message>
     <message>
         <source>This is not a valid Zentrova file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine gültige Zentrova-Datei</translation>
     </message>
 </context>
 <context>
     <name>ClueListPage</name>
     <message>
         <source>%1 Down   %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 senkrecht  %2 (%3)</translation>
     </message>
     <message>
         <source>%1 Across %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 waagerecht %2 (%3)</translation>
     </message>
     <message>
         <source>%1 Down   %2 (%3) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 senkrecht  %2 (%3) = %4</translation>
     </message>
     <message>
         <source>%1 Across %2 (%3) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 waagerecht %2 (%3) = %4</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten...</translation>
     </message>
 </context>
 <context>
     <name>ClueListPageView</name>
     <message>
         <source>Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
 </context>
 <context>
     <name>Command</name>
     <message>
         <source>Select, move and resize items</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte markieren, verschieben und in der Größe ändern</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Dokument anlegen</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein vorhandenes Dokument öffnen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument speichern</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument unter einem neuen Namen speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument drucken</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;itenansicht</translation>
     </message>
     <message>
         <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seiten anzeigen</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenansicht</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucke&amp;r einrichten...</translation>
     </message>
     <message>
         <source>Change the printer and printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker und Druckoptionen ändern</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker einrichten</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beenden; fragt, ob Dokumente gespeichert werden sollen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Undo the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Aktion rückgängig machen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Redo the previously undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt rückgängig gemachte Aktion wiederherstellen</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Markierung ausschneiden und in die Zwischenablage legen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Markierung kopieren und in die Zwischenablage legen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Als B&amp;ild kopieren</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bild in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bild kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Insert Clipboard contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Inhalt der Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;markieren</translation>
     </message>
     <message>
         <source>Select every item on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Objekte der Seite markieren</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles markieren</translation>
     </message>
     <message>
         <source>Select Puzzle &amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselgr&amp;uppe markieren</translation>
     </message>
     <message>
         <source>Select the puzzle with its grid, lists and answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätsel mit Gitter, Listen und Lösung markieren</translation>
     </message>
     <message>
         <source>Select Puzzle Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselgruppe markieren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Erase the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Markierung löschen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
         <source>Edit content</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Inhalt bearbeiten</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Pr&amp;operties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigens&amp;chaften...</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>De&amp;sign...</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;twerfen...</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwerfen</translation>
     </message>
     <message>
         <source>&amp;Recalc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu berechnen</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu berechnen</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbolleiste</translation>
     </message>
     <message>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Toggle Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste ein/aus</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatusleiste</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statusleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Toggle Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste ein/aus</translation>
     </message>
     <message>
         <source>&amp;1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1:1</translation>
     </message>
     <message>
         <source>Zoom 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1:1</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Fit &amp;Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganze Seite</translation>
     </message>
     <message>
         <source>Fit Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seite</translation>
     </message>
     <message>
         <source>Fit &amp;Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;breite</translation>
     </message>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbreite</translation>
     </message>
     <message>
         <source>Show &amp;Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösung anzeigen</translation>
     </message>
     <message>
         <source>Show the solution in the puzzle grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösung im Rätselgitter anzeigen</translation>
     </message>
     <message>
         <source>Show Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung anzeigen</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sp&amp;rache...</translation>
     </message>
     <message>
         <source>Choose the language of menus, dialogs and messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Menüs, Dialoge und Meldungen wählen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>F&amp;orward</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ebene nach &amp;vorne</translation>
     </message>
     <message>
         <source>Move selected element forward one</source>
-        <translation type="unfinished"></translation>
+        <translation>Das markierte Objekt eine Ebene nach vorne bringen</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ebene nach vorne</translation>
     </message>
     <message>
         <source>B&amp;ack</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ebene nach &amp;hinten</translation>
     </message>
     <message>
         <source>Move selected element back one</source>
-        <translation type="unfinished"></translation>
+        <translation>Das markierte Objekt eine Ebene nach hinten bringen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ebene nach hinten</translation>
     </message>
     <message>
         <source>To &amp;Front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vor&amp;dergrund</translation>
     </message>
     <message>
         <source>Move selected element to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Das markierte Objekt in den Vordergrund bringen</translation>
     </message>
     <message>
         <source>To Front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vordergrund</translation>
     </message>
     <message>
         <source>To &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hinter&amp;grund</translation>
     </message>
     <message>
         <source>Move selected element to back</source>
-        <translation type="unfinished"></translation>
+        <translation>Das markierte Objekt in den Hintergrund bringen</translation>
     </message>
     <message>
         <source>To Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hintergrund</translation>
     </message>
     <message>
         <source>&amp;Page Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seite einrichten...</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten</translation>
     </message>
     <message>
         <source>&amp;Grid Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rastereinstellungen...</translation>
     </message>
     <message>
         <source>Grid settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastereinstellungen</translation>
     </message>
     <message>
         <source>Grid Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastereinstellungen</translation>
     </message>
     <message>
         <source>&amp;Units of measure...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maßeinheiten...</translation>
     </message>
     <message>
         <source>Set units of measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheiten festlegen</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheiten</translation>
     </message>
     <message>
         <source>From &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus &amp;Datei...</translation>
     </message>
     <message>
         <source>Add a puzzle from an ipuz or .puz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rätsel aus einer ipuz- oder .puz-Datei hinzufügen</translation>
     </message>
     <message>
         <source>Insert From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei einfügen</translation>
     </message>
     <message>
         <source>Select Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte auswählen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Displays the help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Handbuch an</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>&amp;About Zentrova...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Zentrova...</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>&amp;Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assistenten</translation>
     </message>
     <message>
         <source>Show Wizards at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenten beim Start anzeigen</translation>
     </message>
     <message>
         <source>Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenten</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <source>Write the changes into the object picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen in das Objektbild schreiben</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Save Copy &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopie speichern unter...</translation>
     </message>
     <message>
         <source>Save a copy of the document as a Zentrova file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie des Dokuments als Zentrova-Datei speichern</translation>
     </message>
     <message>
         <source>Save Copy As</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie speichern unter</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Layout</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>New &amp;Crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues &amp;Kreuzworträtsel</translation>
     </message>
     <message>
         <source>Add New Crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Kreuzworträtsel einfügen</translation>
     </message>
     <message>
         <source>New Crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Kreuzworträtsel</translation>
     </message>
     <message>
         <source>Crossword from Word &amp;List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzworträtsel aus &amp;Wortliste...</translation>
     </message>
     <message>
         <source>Lay out a crossword from a list of answers and clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Kreuzworträtsel aus einer Liste von Antworten und Fragen anlegen</translation>
     </message>
     <message>
         <source>Crossword from Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzworträtsel aus Wortliste</translation>
     </message>
     <message>
         <source>Click on the page where the crossword should go</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Stelle der Seite, an der das Kreuzworträtsel stehen soll</translation>
     </message>
     <message>
         <source>Click on the page where the pasted items should go</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Stelle der Seite, an der die eingefügten Objekte stehen sollen</translation>
     </message>
     <message>
         <source>Click on the page where the new items should go</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Stelle der Seite, an der die neuen Objekte stehen sollen</translation>
     </message>
     <message>
         <source>New &amp;Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues &amp;Textfeld</translation>
     </message>
     <message>
         <source>Add New Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Textfeld einfügen</translation>
     </message>
     <message>
         <source>New Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Textfeld</translation>
     </message>
     <message>
         <source>New &amp;WordSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues &amp;Suchsel</translation>
     </message>
     <message>
         <source>Add New WordSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Suchsel einfügen</translation>
     </message>
     <message>
         <source>New WordSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Suchsel</translation>
     </message>
 </context>
 <context>
