@@ -43,16 +43,16 @@ std::optional<std::vector<std::string>> parseWordList(std::string_view text, std
         const std::string_view word = trimBlanks(line);
         if (!fault.empty() || word.empty() || word.front() == '#')
             return;
-        const std::string line = std::to_string(number);
+        const std::string lineNumber = std::to_string(number);
         if (!isUtf8(word) || word.find('\0') != std::string_view::npos)
-            fault = withArgs(ztr("WordSearchBatch", "line %1 is not UTF-8 text"), {line});
+            fault = withArgs(ztr("WordSearchBatch", "line %1 is not UTF-8 text"), {lineNumber});
         else if (const std::optional<char32_t> control = firstControlCharacter(word))
             fault = withArgs(ztr("WordSearchBatch", "line %1 holds the control character %2, which a puzzle cannot keep"),
-                             {line, characterCode(*control)});
+                             {lineNumber, characterCode(*control)});
         // Not held: a line of megabytes would otherwise be kept, then quoted whole.
         else if (const int letters = characterCount(word); letters > kMaxGridCells)
             fault = withArgs(ztr("WordSearchBatch", "line %1 holds a word of %2 letters; no grid holds more than %3"),
-                             {line, std::to_string(letters), std::to_string(kMaxGridCells)});
+                             {lineNumber, std::to_string(letters), std::to_string(kMaxGridCells)});
         else
             words.emplace_back(word);
     });
