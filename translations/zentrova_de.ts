@@ -124,31 +124,46 @@
                      seed gives the same crosswords). Exits 3 when an answer found no
                      place (named), 1 on a bad list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --crossword WORDS OUT [--count N] [--seed N] [--blocks] [--title TEXT]
+                     Kreuzworträtsel aus WORDS anlegen, einer UTF-8-Textdatei
+                     (eine Antwort je Zeile, dann ein Tabulator oder ':' und
+                     ihre Frage) oder CSV-Datei (Antwort, Frage): jedes
+                     Kreuzworträtsel mit seinen Fragenlisten auf einer eigenen
+                     Seite (zwei, wenn nötig), die Lösungen auf den Seiten
+                     danach; höchstens 800. OUT ist ein Dokument (.zvd), eine
+                     PDF-Datei (.pdf) oder, bei einem einzigen Kreuzworträtsel,
+                     ein .ipuz-Rätsel. --blocks macht die leeren Felder schwarz;
+                     ohne diese Option erscheinen nur die Felder der Antworten.
+                     --title druckt TEXT über jedes Kreuzworträtsel. Startwert
+                     aus der Uhrzeit (derselbe Startwert ergibt dieselben
+                     Kreuzworträtsel). Endet mit 3, wenn eine Antwort keinen
+                     Platz fand (sie wird genannt), mit 1 bei einer fehlerhaften
+                     Liste.
+</translation>
     </message>
     <message>
         <source>--title needs a text to print over the crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>--title braucht einen Text, der über dem Kreuzworträtsel gedruckt wird</translation>
     </message>
     <message>
         <source>%1: the output&apos;s name must end in .zvd, .pdf or .ipuz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Name der Ausgabedatei muss auf .zvd, .pdf oder .ipuz enden</translation>
     </message>
     <message>
         <source>an .ipuz file holds one crossword: leave out --count</source>
-        <translation type="unfinished"></translation>
+        <translation>eine .ipuz-Datei enthält ein einziges Kreuzworträtsel: lassen Sie --count weg</translation>
     </message>
     <message>
         <source>%1 of %2 crosswords laid out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Kreuzworträtseln angelegt</translation>
     </message>
     <message>
         <source>the %1 crosswords of %2 and their solutions need more than the %3 pages a document holds (their clue lists take pages of their own): ask for fewer with --count</source>
-        <translation type="unfinished"></translation>
+        <translation>die %1 Kreuzworträtsel aus %2 und ihre Lösungen brauchen mehr als die %3 Seiten, die ein Dokument fasst (ihre Fragenlisten belegen eigene Seiten): verlangen Sie mit --count weniger</translation>
     </message>
     <message>
         <source>crossword %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzworträtsel %1: %2</translation>
     </message>
 </context>
 <context>
@@ -164,23 +179,33 @@
                      (the same seed gives the same puzzles). Exits 3 when a word
                      found no place.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --wordsearch WORDS OUT [--size N] [--difficulty easy|medium|hard] [--lower]
+                     [--count N] [--seed N]
+                     Suchsel aus der Wortliste WORDS erzeugen (ein Wort je
+                     Zeile, UTF-8, '#' leitet einen Kommentar ein): jedes Rätsel
+                     auf einer eigenen Seite mit seiner Wortliste, die Lösungen
+                     auf den Seiten danach. OUT ist ein Dokument (.zvd) oder
+                     eine PDF-Datei (.pdf). Gitter N x N (Vorgabe 15),
+                     Schwierigkeit medium, 1 Rätsel (höchstens 800), Startwert
+                     aus der Uhrzeit (derselbe Startwert ergibt dieselben
+                     Rätsel). Endet mit 3, wenn ein Wort keinen Platz fand.
+</translation>
     </message>
     <message>
         <source>--difficulty must be easy, medium or hard</source>
-        <translation type="unfinished"></translation>
+        <translation>--difficulty muss easy, medium oder hard sein</translation>
     </message>
     <message>
         <source>%1: the output&apos;s name must end in .zvd or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Name der Ausgabedatei muss auf .zvd oder .pdf enden</translation>
     </message>
     <message>
         <source>%1 of %2 puzzles laid out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Rätseln angelegt</translation>
     </message>
     <message>
         <source>puzzle %1: no place was found for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel %1: Für %2 wurde kein Platz gefunden</translation>
     </message>
 </context>
 <context>
@@ -926,15 +951,15 @@
     <name>CompoundFile</name>
     <message>
         <source>The file could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The document could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1539,23 +1564,40 @@
        zentrova --fill IN OUT [options]
        zentrova --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: zentrova [FILE]
+        zentrova --convert IN OUT [--puzzle N]
+        zentrova --export OUT IN [--puzzle N] [--dpi N]
+                 [--solution | --no-solution]
+        zentrova --export-object OUT IN
+        zentrova --thumbnail IN OUT SIZE
+        zentrova /Embedding [PICTURE]
+        zentrova --print FILE
+        zentrova --print-to PRINTER FILE
+        zentrova --wordsearch WORDS OUT [Optionen]
+        zentrova --crossword WORDS OUT [Optionen]
+        zentrova --fill IN OUT [Optionen]
+        zentrova --help
+</translation>
     </message>
     <message>
         <source>  FILE               open a document in the window
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  FILE               ein Dokument im Fenster öffnen
+</translation>
     </message>
     <message>
         <source>  --print FILE       print every page of FILE on the default printer
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --print FILE       jede Seite von FILE auf dem Standarddrucker drucken
+</translation>
     </message>
     <message>
         <source>  --print-to PRINTER FILE
                      print every page of FILE on the printer named PRINTER
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --print-to PRINTER FILE
+                     jede Seite von FILE auf dem Drucker namens PRINTER drucken
+</translation>
     </message>
     <message>
         <source>  --convert IN OUT   read the document IN (a .zvd file or its XML text, an object
@@ -1563,7 +1605,12 @@
                      when OUT ends in .xml, the puzzle when it ends in .ipuz or .puz,
                      a .zvd file otherwise
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --convert IN OUT   das Dokument IN lesen (eine .zvd-Datei oder ihren XML-Text,
+                     ein Objektbild oder ein Rätsel in .ipuz oder .puz) und OUT
+                     schreiben: den XML-Text, wenn OUT auf .xml endet, das
+                     Rätsel, wenn OUT auf .ipuz oder .puz endet, sonst eine
+                     .zvd-Datei
+</translation>
     </message>
     <message>
         <source>  --export OUT IN    write the document IN as OUT, in the format its extension names:
@@ -1572,92 +1619,121 @@
                      page), .ipuz or .puz (a puzzle), .html (a web page on which
                      pupils solve the puzzles)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --export OUT IN    das Dokument IN als OUT schreiben, im Format, das seine
+                     Dateiendung nennt: .bmp oder .emf (die erste Seite), .png
+                     oder .svg (jede Seite, bei mehreren als OUT-1.png,
+                     OUT-2.png, ...), .pdf (jede Seite), .ipuz oder .puz (ein
+                     Rätsel), .html (eine Webseite, auf der Schülerinnen und
+                     Schüler die Rätsel lösen)
+</translation>
     </message>
     <message>
         <source>  --puzzle N         the N-th crossword or word search of the document, in list
                      order, for .ipuz and .puz (default 1) and .html (default all)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --puzzle N         das N-te Kreuzworträtsel oder Suchsel des Dokuments, in der
+                     Reihenfolge der Liste, für .ipuz und .puz (Vorgabe 1) und
+                     .html (Vorgabe: alle)
+</translation>
     </message>
     <message>
         <source>  --dpi N            pixels per inch of PNG pages (default 96)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --dpi N            Pixel pro Zoll der PNG-Seiten (Vorgabe 96)
+</translation>
     </message>
     <message>
         <source>  --solution, --no-solution
                      draw puzzles with or without their solution; without either, the
                      preference &quot;Show Solution&quot; decides, as in the window
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --solution, --no-solution
+                     Rätsel mit oder ohne ihre Lösung zeichnen; ohne beide
+                     Optionen entscheidet die Einstellung „Lösung anzeigen“, wie
+                     im Fenster
+</translation>
     </message>
     <message>
         <source>  --export-object OUT IN
                      write the whole document IN as an object picture OUT (.svg or .png)
                      that carries the document: opening OUT restores IN
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --export-object OUT IN
+                     das ganze Dokument IN als Objektbild OUT (.svg oder .png)
+                     schreiben, das das Dokument in sich trägt: Wer OUT öffnet,
+                     erhält IN zurück
+</translation>
     </message>
     <message>
         <source>  --thumbnail IN OUT SIZE
                      write the first page of IN as a PNG of at most SIZE pixels a side
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --thumbnail IN OUT SIZE
+                     die erste Seite von IN als PNG-Bild von höchstens SIZE
+                     Pixeln Kantenlänge schreiben
+</translation>
     </message>
     <message>
         <source>  /Embedding [PICTURE], /Automation [PICTURE]
                      edit the object picture PICTURE (a new object when it does not exist)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  /Embedding [PICTURE], /Automation [PICTURE]
+                     das Objektbild PICTURE bearbeiten (ein neues Objekt, wenn
+                     es noch nicht existiert)
+</translation>
     </message>
     <message>
         <source>Options may stand anywhere on the line; -- ends them.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen dürfen überall in der Zeile stehen; -- beendet sie.
+</translation>
     </message>
     <message>
         <source>  --help             show this text
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --help             diesen Text anzeigen
+</translation>
     </message>
     <message>
         <source>--solution and --no-solution exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--solution und --no-solution schließen einander aus</translation>
     </message>
     <message>
         <source>--puzzle needs a whole number from 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--puzzle braucht eine ganze Zahl ab 1</translation>
     </message>
     <message>
         <source>--dpi needs a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--dpi braucht eine ganze Zahl von %1 bis %2</translation>
     </message>
 </context>
 <context>
     <name>HeadlessExport</name>
     <message>
         <source>the document has no puzzle %1 (crosswords and word searches count).</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument hat kein Rätsel %1 (es zählen Kreuzworträtsel und Suchsel).</translation>
     </message>
     <message>
         <source>the puzzle could not be written to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Rätsel konnte nicht in %1 geschrieben werden.
+%2</translation>
     </message>
     <message>
         <source>the web page could not be written to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Webseite konnte nicht in %1 geschrieben werden.
+%2</translation>
     </message>
     <message>
         <source>%1: the file&apos;s name must end in .bmp, .emf, .png, .svg, .pdf, .ipuz, .puz or .html</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Dateiname muss auf .bmp, .emf, .png, .svg, .pdf, .ipuz, .puz oder .html enden</translation>
     </message>
     <message>
         <source>the picture could not be written to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild konnte nicht in %1 geschrieben werden.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1682,98 +1758,126 @@
                      complete are left as they are. Exits 3, writing nothing,
                      when no fill is found.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --fill IN OUT [--words LIST] [--seed N] [--time-limit S] [--min-score N]
+         [--exclude FILE] [--puzzle N] [--clues]
+                     den leeren Antworten jedes Kreuzworträtsels von IN (oder
+                     nur des Rätsels N) Wörter der Liste LIST geben (ein Wort je
+                     Zeile, UTF-8, „WORT;WERTUNG“ für eine Wertung von 0 bis
+                     100, Wörter ohne Wertung zählen 50; oder eine installierte
+                     Liste nach ihrer Sprache: German, de, Deutsch; Vorgabe: die
+                     englischen Wörter von scowl, gewertet nach ihrer
+                     Häufigkeit, sonst die erste installierte Liste), jedes Wort
+                     mit einer Wertung von N oder mehr (Vorgabe 50); die beste
+                     Füllung zuerst nach ihrem schwächsten Wort, dann nach ihrem
+                     Durchschnitt; anstößige Wörter und die aus FILE (eines je
+                     Zeile) bleiben außen vor; eingetippte Antworten bleiben
+                     erhalten; OUT als .zvd, .pdf, .ipuz oder .puz schreiben
+                     (das erste gefüllte Kreuzworträtsel) und die
+                     durchschnittliche Wertung und die schwächsten Wörter der
+                     Füllung ausgeben. Derselbe Startwert (Vorgabe 1) ergibt
+                     dieselbe Füllung; höchstens S Sekunden (Vorgabe 10, bis
+                     86400). Eine PDF-Datei zeigt die Lösungen auf Seiten nach
+                     denen des Dokuments. Bereits vollständige Kreuzworträtsel
+                     bleiben, wie sie sind. Endet mit 3 und schreibt nichts,
+                     wenn keine Füllung gefunden wird.
+</translation>
     </message>
     <message>
         <source>                     --clues gives every empty clue of those crosswords the
                      first definition WordNet has for its answer (clues typed
                      are kept) and says which answers got none.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>                     --clues gibt jeder leeren Frage dieser Kreuzworträtsel die
+                     erste Definition, die WordNet für ihre Antwort kennt
+                     (eingetippte Fragen bleiben erhalten), und nennt die
+                     Antworten, die keine bekamen.
+</translation>
     </message>
     <message>
         <source>Usage: zentrova --fill IN OUT [options]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: zentrova --fill IN OUT [Optionen]
+</translation>
     </message>
     <message>
         <source>Crossword %1 clues: %2 of %3 entries have one (%4 suggested, %5 typed kept)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen von Kreuzworträtsel %1: %2 von %3 Einträgen haben eine (%4 vorgeschlagen, %5 eingetippte erhalten)</translation>
     </message>
     <message>
         <source>Clues: %1 of %2 entries have one (%3 suggested, %4 typed kept)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen: %1 von %2 Einträgen haben eine (%3 vorgeschlagen, %4 eingetippte erhalten)</translation>
     </message>
     <message>
         <source>%1 Down %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 senkrecht %2</translation>
     </message>
     <message>
         <source>%1 Across %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 waagerecht %2</translation>
     </message>
     <message>
         <source>%1; WordNet has none for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; WordNet hat keine für %2</translation>
     </message>
     <message>
         <source>%1: the file&apos;s name must end in .zvd, .pdf, .ipuz or .puz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Dateiname muss auf .zvd, .pdf, .ipuz oder .puz enden</translation>
     </message>
     <message>
         <source>--time-limit must be a number of seconds more than 0 and at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--time-limit muss eine Anzahl Sekunden größer als 0 und höchstens %1 sein</translation>
     </message>
     <message>
         <source>--min-score must be a whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--min-score muss eine ganze Zahl von 0 bis %1 sein</translation>
     </message>
     <message>
         <source>no word list is installed: give one with --words LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine Wortliste installiert: Geben Sie eine mit --words LIST an</translation>
     </message>
     <message>
         <source>puzzle %1 of %2 is no crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel %1 von %2 ist kein Kreuzworträtsel</translation>
     </message>
     <message>
         <source>the solutions would take %1 past the %2 pages a document holds</source>
-        <translation type="unfinished"></translation>
+        <translation>mit den Lösungen hätte %1 mehr als die %2 Seiten, die ein Dokument fasst</translation>
     </message>
 </context>
 <context>
     <name>HeadlessObject</name>
     <message>
         <source>%1: an object picture&apos;s name must end in .svg or .png</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Name eines Objektbildes muss auf .svg oder .png enden</translation>
     </message>
     <message>
         <source>%1: the thumbnail size must be a number of pixels from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Größe des Vorschaubildes muss eine Pixelzahl von 1 bis %2 sein</translation>
     </message>
     <message>
         <source>%1: the page has no size</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Seite hat keine Größe</translation>
     </message>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht gezeichnet werden.</translation>
     </message>
     <message>
         <source>the thumbnail could not be written to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Vorschaubild konnte nicht in %1 geschrieben werden.
+%2</translation>
     </message>
 </context>
 <context>
     <name>HeadlessOptions</name>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
 </context>
 <context>
