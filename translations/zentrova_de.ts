@@ -966,586 +966,586 @@
     <name>CrosswordDesignDialog</name>
     <message>
         <source>%1 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 senkrecht</translation>
     </message>
     <message>
         <source>%1 Across</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 waagerecht</translation>
     </message>
     <message>
         <source>column %1, row %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, Zeile %2 (%3)</translation>
     </message>
     <message>
         <source>Crossing answers put different letters in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sich kreuzende Antworten setzen verschiedene Buchstaben in %1.</translation>
     </message>
     <message>
         <source>Crossing answers put different letters in %1 squares: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sich kreuzende Antworten setzen verschiedene Buchstaben in %1 Felder: %2.</translation>
     </message>
     <message>
         <source>Crossing answers put different letters in %1 squares: %2; and %3 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sich kreuzende Antworten setzen verschiedene Buchstaben in %1 Felder: %2 und %3 weitere.</translation>
     </message>
     <message>
         <source>%1 Keep the design with these answers? Squares whose letters differ print red.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Möchten Sie den Entwurf mit diesen Antworten behalten? Felder mit abweichenden Buchstaben werden rot gedruckt.</translation>
     </message>
     <message>
         <source>Design Crossword Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzworträtsel entwerfen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee&amp;ren</translation>
     </message>
     <message>
         <source>Drag from an empty square to draw a word. Shift+drag from a letter to start a word that crosses it. Right-click a square to cut it from the shape. Double-click a word to give it a clue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie von einem leeren Feld aus, um ein Wort einzuzeichnen. Ziehen Sie mit Umschalt von einem Buchstaben aus, um ein Wort zu beginnen, das ihn kreuzt. Klicken Sie mit der rechten Maustaste auf ein Feld, um es aus der Form zu entfernen. Doppelklicken Sie auf ein Wort, um ihm eine Frage zu geben.</translation>
     </message>
     <message>
         <source>Click a square or press Space to place or remove a block; its partner under the symmetry follows. The arrows move between squares; Edit gives the selected word its clue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf ein Feld oder drücken Sie die Leertaste, um ein schwarzes Feld zu setzen oder zu entfernen; sein symmetrisches Gegenstück folgt. Mit den Pfeiltasten wechseln Sie zwischen den Feldern; Bearbeiten gibt dem markierten Wort seine Frage.</translation>
     </message>
     <message>
         <source>&amp;Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schwarze Felder</translation>
     </message>
     <message>
         <source>S&amp;ymmetry:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ymmetrie:</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe:</translation>
     </message>
     <message>
         <source>&amp;New Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Gitter</translation>
     </message>
     <message>
         <source>L&amp;ist...</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;iste...</translation>
     </message>
     <message>
         <source>&amp;Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Füllen</translation>
     </message>
     <message>
         <source>Fill &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erneut füllen</translation>
     </message>
     <message>
         <source>Clea&amp;r Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung &amp;verwerfen</translation>
     </message>
     <message>
         <source>&amp;Words:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wortliste:</translation>
     </message>
     <message>
         <source>&amp;Minimum score:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mindestwertung:</translation>
     </message>
     <message>
         <source>Every filled word scores at least this, from 0 to 100: higher asks for commoner words</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes eingefüllte Wort hat mindestens diese Wertung, von 0 bis 100: Je höher, desto gebräuchlichere Wörter</translation>
     </message>
     <message>
         <source>No word list is installed: choose a file of words, one word a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Wortliste installiert: Wählen Sie eine Datei mit Wörtern, ein Wort je Zeile</translation>
     </message>
 </context>
 <context>
     <name>CrosswordDesignDialogView</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Filling the crossword...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kreuzworträtsel wird gefüllt …</translation>
     </message>
     <message>
         <source>Filling the crossword: %1 s so far...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kreuzworträtsel wird gefüllt: bisher %1 s …</translation>
     </message>
     <message>
         <source>Other File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Datei...</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortliste</translation>
     </message>
 </context>
 <context>
     <name>CrosswordDesignGridWidget</name>
     <message>
         <source>Crossword grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzworträtselgitter</translation>
     </message>
 </context>
 <context>
     <name>CrosswordFill</name>
     <message>
         <source>slot %1 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 senkrecht</translation>
     </message>
     <message>
         <source>slot %1 Across</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 waagerecht</translation>
     </message>
     <message>
         <source>the down word at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das senkrechte Wort in Spalte %1, Zeile %2</translation>
     </message>
     <message>
         <source>the across word at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das waagerechte Wort in Spalte %1, Zeile %2</translation>
     </message>
     <message>
         <source>%1 and %2 have different letters where they cross</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 haben an ihrer Kreuzung verschiedene Buchstaben</translation>
     </message>
     <message>
         <source>Nothing to fill: the crossword has no words</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu füllen: Das Kreuzworträtsel hat keine Wörter</translation>
     </message>
     <message>
         <source>Nothing to fill: every word already has its answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu füllen: Jedes Wort hat schon seine Antwort</translation>
     </message>
     <message>
         <source>The word list has no words</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste enthält keine Wörter</translation>
     </message>
     <message>
         <source>The time limit must be more than 0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitgrenze muss größer als 0 s sein</translation>
     </message>
     <message>
         <source>The minimum score must be a whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mindestwertung muss eine ganze Zahl von 0 bis %1 sein</translation>
     </message>
     <message>
         <source>The word list has no word of %1 letters, which %2 needs</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste enthält kein Wort mit %1 Buchstaben, wie %2 es braucht</translation>
     </message>
     <message>
         <source>The word list has only %1 word of %2 letters, too few for the %3 slots of %2 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste enthält nur %1 Wort mit %2 Buchstaben, zu wenige für die %3 Einträge mit %2 Buchstaben</translation>
     </message>
     <message>
         <source>The word list has only %1 words of %2 letters, too few for the %3 slots of %2 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste enthält nur %1 Wörter mit %2 Buchstaben, zu wenige für die %3 Einträge mit %2 Buchstaben</translation>
     </message>
     <message>
         <source>No fill exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Füllung möglich: %1</translation>
     </message>
     <message>
         <source>No fill exists: %1 can take no word from the list scored %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Füllung möglich: In %1 passt kein Wort der Liste mit einer Wertung von %2 oder mehr</translation>
     </message>
     <message>
         <source>No fill exists: %1 can take no word from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Füllung möglich: In %1 passt kein Wort der Liste</translation>
     </message>
     <message>
         <source>No fill exists: no words of the list scored %1 or more agree at every crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Füllung möglich: Keine Wörter der Liste mit einer Wertung von %1 oder mehr passen an allen Kreuzungen zusammen</translation>
     </message>
     <message>
         <source>No fill exists: no words of the list agree at every crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Füllung möglich: Keine Wörter der Liste passen an allen Kreuzungen zusammen</translation>
     </message>
     <message>
         <source>No fill found in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 s wurde keine Füllung gefunden</translation>
     </message>
     <message>
         <source>The fill was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Füllen wurde abgebrochen</translation>
     </message>
     <message>
         <source>Average score %1; weakest %2: %3 and %4 more</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliche Wertung %1; schwächste %2: %3 und %4 weitere</translation>
     </message>
     <message>
         <source>Average score %1; weakest %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliche Wertung %1; schwächste %2: %3</translation>
     </message>
 </context>
 <context>
     <name>CrosswordFromList</name>
     <message>
         <source>&quot;%1&quot; (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (Zeile %2)</translation>
     </message>
     <message>
         <source>This answer could not be connected to the others: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Antwort ließ sich nicht mit den anderen verbinden: %1.</translation>
     </message>
     <message>
         <source>These answers could not be connected to the others: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Antworten ließen sich nicht mit den anderen verbinden: %1.</translation>
     </message>
     <message>
         <source>This answer was left out because the grid would pass the %1 × %1 limit: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Antwort wurde weggelassen, weil das Gitter sonst die Grenze von %1 × %1 überschreiten würde: %2.</translation>
     </message>
     <message>
         <source>These answers were left out because the grid would pass the %1 × %1 limit: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Antworten wurden weggelassen, weil das Gitter sonst die Grenze von %1 × %1 überschreiten würde: %2.</translation>
     </message>
 </context>
 <context>
     <name>CrosswordFromListDialog</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Crossword from Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzworträtsel aus Wortliste</translation>
     </message>
     <message>
         <source>&amp;Answers and clues, one a line (answer, then a tab or &quot;:&quot;, then the clue):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antworten und Fragen, eine je Zeile (Antwort, dann Tabulator oder ":", dann die Frage):</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu mischen</translation>
     </message>
     <message>
         <source>Empty squares as black &amp;blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Felder als &amp;schwarze Felder</translation>
     </message>
     <message>
         <source>&amp;Title over the crossword (none when empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titel über dem Kreuzworträtsel (leer: kein Titel):</translation>
     </message>
     <message>
         <source>Word lists (*.txt *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortlisten (*.txt *.csv);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>CrosswordFromListDialogView</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Open Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortliste öffnen</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
     <name>CrosswordPatternBar</name>
     <message>
         <source>1&amp;5 × 15</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;5 × 15</translation>
     </message>
     <message>
         <source>2&amp;1 × 21</source>
-        <translation type="unfinished"></translation>
+        <translation>2&amp;1 × 21</translation>
     </message>
     <message>
         <source>Rotational (half turn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktsymmetrisch (halbe Drehung)</translation>
     </message>
     <message>
         <source>Mirror (left to right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelbildlich (links und rechts)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>by</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
 </context>
 <context>
     <name>CrosswordStylePages</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordergrund</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter</translation>
     </message>
 </context>
 <context>
     <name>DocumentCommands</name>
     <message>
         <source>No program to open PDF files is installed. Install a PDF viewer from your distribution; the manual is the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Programm zum Öffnen von PDF-Dateien installiert. Installieren Sie einen PDF-Betrachter aus Ihrer Distribution; das Handbuch ist die Datei %1.</translation>
     </message>
     <message>
         <source>No program to open files with is installed (xdg-open, from the package xdg-utils). Install it; the manual is the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Programm zum Öffnen von Dateien installiert (xdg-open aus dem Paket xdg-utils). Installieren Sie es; das Handbuch ist die Datei %1.</translation>
     </message>
     <message>
         <source>Could not open the help file. Please re-install the program, or contact the vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handbuch konnte nicht geöffnet werden. Bitte installieren Sie das Programm neu oder wenden Sie sich an den Hersteller</translation>
     </message>
 </context>
 <context>
     <name>DocumentModel</name>
     <message>
         <source>Nothing was pasted: the clipboard holds no items of a Zentrova document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde eingefügt: Die Zwischenablage enthält keine Objekte eines Zentrova-Dokuments.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the clipboard holds one item and this document has no room for it (a document holds at most %1 items).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde eingefügt: Die Zwischenablage enthält ein Objekt, und in diesem Dokument ist kein Platz dafür (ein Dokument fasst höchstens %1 Objekte).</translation>
     </message>
     <message>
         <source>Nothing was pasted: the clipboard holds %1 items and this document has room for %2 more (a document holds at most %3 items).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde eingefügt: Die Zwischenablage enthält %1 Objekte, und in diesem Dokument ist nur noch Platz für %2 (ein Dokument fasst höchstens %3 Objekte).</translation>
     </message>
     <message>
         <source>Nothing was pasted: the clipboard holds an item of a kind this program does not know (&quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde eingefügt: Die Zwischenablage enthält ein Objekt einer Art, die dieses Programm nicht kennt („%1“).</translation>
     </message>
 </context>
 <context>
     <name>EditClueDialog</name>
     <message>
         <source>Edit Clue %1 Down, %2 Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 senkrecht bearbeiten, %2 Buchstaben</translation>
     </message>
     <message>
         <source>Edit Clue %1 Across, %2 Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 waagerecht bearbeiten, %2 Buchstaben</translation>
     </message>
     <message>
         <source>Suggested clues come with the whole answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge für Fragen gibt es, sobald die Antwort vollständig ist</translation>
     </message>
     <message>
         <source>WordNet has no definition of %1 to suggest</source>
-        <translation type="unfinished"></translation>
+        <translation>WordNet hat keine Definition von %1 als Vorschlag</translation>
     </message>
     <message>
         <source>&amp;Clue:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frage:</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antwort:</translation>
     </message>
     <message>
         <source>&amp;Suggestions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschläge:</translation>
     </message>
     <message>
         <source>Your answer has the wrong number of letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort hat nicht die richtige Anzahl Buchstaben</translation>
     </message>
     <message>
         <source>Edit Clue</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>EditClueDialogView</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Suggested clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgeschlagene Fragen</translation>
     </message>
 </context>
 <context>
     <name>ExcludedWords</name>
     <message>
         <source>Cannot read the excluded words %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgeschlossenen Wörter %1 können nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
     <name>ExportFormat</name>
     <message>
         <source>Bitmap Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap-Dateien (*.bmp)</translation>
     </message>
     <message>
         <source>Enhanced Metafiles (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Metadateien (*.emf)</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>SVG Images (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Bilder (*.svg)</translation>
     </message>
     <message>
         <source>ipuz Puzzles (*.ipuz)</source>
-        <translation type="unfinished"></translation>
+        <translation>ipuz-Rätsel (*.ipuz)</translation>
     </message>
     <message>
         <source>PUZ Crosswords (*.puz)</source>
-        <translation type="unfinished"></translation>
+        <translation>PUZ-Kreuzworträtsel (*.puz)</translation>
     </message>
     <message>
         <source>Web Pages (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseiten (*.html)</translation>
     </message>
     <message>
         <source>Zentrova Object Pictures, SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrova-Objektbilder, SVG (*.svg)</translation>
     </message>
     <message>
         <source>Zentrova Object Pictures, PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrova-Objektbilder, PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>FieldExchange</name>
     <message>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Zahl ein.</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Insert From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei einfügen</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Update</source>
         <extracomment>The title of the dialog asking where a new object picture goes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Zentrova Files (*.zvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrova-Dateien (*.zvd)</translation>
     </message>
     <message>
         <source>Puzzle Files (*.ipuz *.puz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätseldateien (*.ipuz *.puz)</translation>
     </message>
     <message>
         <source>Zentrova Object Pictures (*.svg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrova-Objektbilder (*.svg *.png)</translation>
     </message>
     <message>
         <source>Zentrova Files (*.zvd *.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrova-Dateien (*.zvd *.xml)</translation>
     </message>
 </context>
 <context>
     <name>FileSeries</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>FillCrosswords</name>
     <message>
         <source>Crossword %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzworträtsel %1: %2</translation>
     </message>
     <message>
         <source>The document holds no crossword to fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument enthält kein Kreuzworträtsel zum Füllen</translation>
     </message>
     <message>
         <source>Nothing to fill: every word of every crossword already has its answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu füllen: Jedes Wort jedes Kreuzworträtsels hat schon seine Antwort</translation>
     </message>
 </context>
 <context>
@@ -1884,381 +1884,387 @@
     <name>IpuzReader</name>
     <message>
         <source>The file is not an ipuz puzzle: it names no puzzle kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein ipuz-Rätsel: Sie nennt keine Rätselart.</translation>
     </message>
     <message>
         <source>The ipuz puzzle gives no dimensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ipuz-Rätsel gibt keine Abmessungen an.</translation>
     </message>
     <message>
         <source>The ipuz puzzle&apos;s dimensions are not two positive whole numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abmessungen des ipuz-Rätsels sind nicht zwei positive ganze Zahlen.</translation>
     </message>
     <message>
         <source>The ipuz puzzle&apos;s &quot;%1&quot; grid does not match its dimensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gitter „%1“ des ipuz-Rätsels passt nicht zu seinen Abmessungen.</translation>
     </message>
     <message>
         <source>(no number)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ohne Nummer)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“</translation>
     </message>
     <message>
         <source>%1 down: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 senkrecht: „%2“</translation>
     </message>
     <message>
         <source>%1 across: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 waagerecht: „%2“</translation>
     </message>
     <message>
         <source>Square %1, %2 has bars on its sides: the puzzle separates its words with bars, which Zentrova&apos;s grids do not have (they separate words with blocks).</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld %1, %2 hat Balken an seinen Seiten: Das Rätsel trennt seine Wörter durch Balken, die Zentrovas Gitter nicht kennen (sie trennen Wörter durch schwarze Felder).</translation>
     </message>
     <message>
         <source>%1 clue could not be placed on the grid, by number or by squares, and is not in the clue lists:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Frage ließ sich weder nach Nummer noch nach Feldern im Gitter unterbringen und steht nicht in den Fragenlisten:%2</translation>
     </message>
     <message>
         <source>%1 clues could not be placed on the grid, by number or by squares, and are not in the clue lists:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fragen ließen sich weder nach Nummer noch nach Feldern im Gitter unterbringen und stehen nicht in den Fragenlisten:%2</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; holds the control character %2, which Zentrova cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wort „%1“ enthält das Steuerzeichen %2, das Zentrova nicht aufnehmen kann.</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; is given a square outside the grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Wort „%1“ ist ein Feld außerhalb des Gitters zugewiesen.</translation>
     </message>
     <message>
         <source>The squares of the word &quot;%1&quot; do not run in a straight line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Felder des Wortes „%1“ liegen nicht auf einer geraden Linie.</translation>
     </message>
     <message>
         <source>The file is not a valid ipuz puzzle: its JSON is malformed.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein gültiges ipuz-Rätsel: Ihr JSON ist fehlerhaft.
+%1</translation>
     </message>
     <message>
         <source>The file is not an ipuz puzzle: it holds no puzzle object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein ipuz-Rätsel: Sie enthält kein Rätselobjekt.</translation>
     </message>
     <message>
         <source>The ipuz puzzle is of a kind Zentrova does not have (%1). Zentrova reads crosswords and word searches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ipuz-Rätsel ist von einer Art, die Zentrova nicht kennt (%1). Zentrova liest Kreuzworträtsel und Suchsel.</translation>
     </message>
     <message>
         <source>The ipuz puzzle could not be read.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ipuz-Rätsel konnte nicht gelesen werden.
+%1</translation>
     </message>
 </context>
 <context>
     <name>LanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>&amp;Language of menus, dialogs and messages:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache der Menüs, Dialoge und Meldungen:</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemvorgabe</translation>
     </message>
 </context>
 <context>
     <name>LineStylePages</name>
     <message>
         <source>&amp;Border</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rahmen</translation>
     </message>
     <message>
         <source>Border &amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen&amp;farbe...</translation>
     </message>
     <message>
         <source>Check this box to draw a border around the object</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie dieses Feld an, um einen Rahmen um das Objekt zu zeichnen</translation>
     </message>
     <message>
         <source>Select the border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Rahmenfarbe</translation>
     </message>
     <message>
         <source>Select the border thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Rahmenstärke</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gitterlinien</translation>
     </message>
     <message>
         <source>Grid &amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter&amp;farbe...</translation>
     </message>
     <message>
         <source>Check this box to draw a grid inside the object</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie dieses Feld an, um Gitterlinien im Objekt zu zeichnen</translation>
     </message>
     <message>
         <source>Select the grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Farbe der Gitterlinien</translation>
     </message>
     <message>
         <source>Select the grid thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Stärke der Gitterlinien</translation>
     </message>
 </context>
 <context>
     <name>MeasureDialogs</name>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten</translation>
     </message>
     <message>
         <source>Choose the page size and number of pages in your document. For printed output you should set the page size for the paper you intend to use. For exported output, the page size controls the image size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Seitengröße und die Anzahl der Seiten Ihres Dokuments. Für den Druck stellen Sie die Größe des Papiers ein, das Sie verwenden möchten. Beim Export bestimmt die Seitengröße die Größe des Bildes.</translation>
     </message>
     <message>
         <source>Page &amp;Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seitengröße</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Breite:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höhe:</translation>
     </message>
     <message>
         <source>&amp;Number of Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzahl der Seiten</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;prache</translation>
     </message>
     <message>
         <source>The words the document prints of its own, such as the headings of clue lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wörter, die das Dokument von sich aus druckt, etwa die Überschriften der Fragenlisten.</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheiten</translation>
     </message>
     <message>
         <source>Choose your preferred units of measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die gewünschte Maßeinheit</translation>
     </message>
     <message>
         <source>Grid settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastereinstellungen</translation>
     </message>
     <message>
         <source>Choose the size of the design grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Weite des Rasters.</translation>
     </message>
 </context>
 <context>
     <name>ObjectPictureWriter</name>
     <message>
         <source>The document is too large or too small to be drawn as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument ist zu groß oder zu klein, um als Bild gezeichnet zu werden.</translation>
     </message>
     <message>
         <source>The document is too large or too small to be drawn as a picture.
 An SVG object picture has no such limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument ist zu groß oder zu klein, um als Bild gezeichnet zu werden.
+Ein SVG-Objektbild hat diese Grenze nicht.</translation>
     </message>
     <message>
         <source>The document could not be stored in the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht im Bild gespeichert werden.</translation>
     </message>
     <message>
         <source>The picture could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>An object picture&apos;s name must end in .svg or .png.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name eines Objektbildes muss auf .svg oder .png enden.</translation>
     </message>
 </context>
 <context>
     <name>PageExporter</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Include &amp;answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;Lösungen</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The file could not be written to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.
+%2</translation>
     </message>
     <message>
         <source>The metafile could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Metadatei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The PDF file could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The PDF file could not be written completely; the disk or the temporary folder (%1) may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei konnte nicht vollständig geschrieben werden; vielleicht ist der Datenträger oder der temporäre Ordner (%1) voll.</translation>
     </message>
     <message>
         <source>The page is too large or too small to be drawn as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist zu groß oder zu klein, um als Bild gezeichnet zu werden.</translation>
     </message>
 </context>
 <context>
     <name>PageSetupModel</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal</translation>
     </message>
 </context>
 <context>
     <name>PictureSizeLimit</name>
     <message>
         <source>The page is too small to be drawn as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist zu klein, um als Bild gezeichnet zu werden.</translation>
     </message>
     <message>
         <source>The picture would be %1 x %2 pixels; a bitmap can have at most 32767 pixels a side and 200 million pixels in all.
 Make the page smaller in Page Setup, or export it as PDF, SVG or an enhanced metafile, which have no such limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wäre %1 × %2 Pixel groß; eine Bitmap kann höchstens 32767 Pixel je Seite und 200 Millionen Pixel insgesamt haben.
+Verkleinern Sie die Seite unter „Seite einrichten“, oder exportieren Sie sie als PDF, SVG oder erweiterte Metadatei, die diese Grenze nicht haben.</translation>
     </message>
 </context>
 <context>
     <name>PrintSetupDialog</name>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker einrichten</translation>
     </message>
     <message>
         <source>&amp;Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucker:</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker installiert.</translation>
     </message>
     <message>
         <source>Paper size and orientation follow the document&apos;s Page Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papiergröße und Ausrichtung folgen den Einstellungen unter „Seite einrichten“ des Dokuments.</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>The document could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen</translation>
     </message>
     <message>
         <source>Include &amp;answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;Lösungen</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenansicht</translation>
     </message>
 </context>
 <context>
     <name>PuzExtras</name>
     <message>
         <source>several letters</source>
-        <translation type="unfinished"></translation>
+        <translation>mehrere Buchstaben</translation>
     </message>
 </context>
 <context>
     <name>PuzReader</name>
     <message>
         <source>The .puz file is truncated: it ends before its puzzle does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die .puz-Datei ist abgeschnitten: Sie endet vor ihrem Rätsel.</translation>
     </message>
     <message>
         <source>The file is not a .puz crossword: its header is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein .puz-Kreuzworträtsel: Ihr Dateikopf fehlt.</translation>
     </message>
     <message>
         <source>The .puz file&apos;s grid has no squares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gitter der .puz-Datei hat keine Felder.</translation>
     </message>
     <message>
         <source>The .puz file&apos;s solution is locked (scrambled); Zentrova needs the plain solution. Unlock it in the program that locked it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösung der .puz-Datei ist gesperrt (verschlüsselt); Zentrova braucht die unverschlüsselte Lösung. Entsperren Sie sie zuerst in dem Programm, das sie gesperrt hat.</translation>
     </message>
     <message>
         <source>The .puz file&apos;s header counts %1 clues, but its grid has %2 words: the count is written in the wrong byte order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateikopf der .puz-Datei zählt %1 Fragen, ihr Gitter hat aber %2 Wörter: Die Anzahl ist in der falschen Bytereihenfolge geschrieben.</translation>
     </message>
     <message>
         <source>The .puz file&apos;s header counts %1 clues, but its grid has %2 words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateikopf der .puz-Datei zählt %1 Fragen, ihr Gitter hat aber %2 Wörter.</translation>
     </message>
     <message>
         <source>The .puz file&apos;s checksums do not match its content, so it may be damaged. The puzzle was read as it stands: check its grid and clues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfsummen der .puz-Datei passen nicht zu ihrem Inhalt; sie ist vielleicht beschädigt. Das Rätsel wurde so gelesen, wie es ist: Prüfen Sie sein Gitter und seine Fragen.</translation>
     </message>
 </context>
 <context>
     <name>PuzWriter</name>
     <message>
         <source>The .puz format holds grids of at most 255 by 255 squares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das .puz-Format fasst Gitter von höchstens 255 × 255 Feldern.</translation>
     </message>
     <message>
         <source>The crossword has squares outside its shape, which the .puz format cannot hold. Export it as ipuz instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kreuzworträtsel hat Felder außerhalb seiner Form, die das .puz-Format nicht aufnehmen kann. Exportieren Sie es stattdessen als ipuz.</translation>
     </message>
     <message>
         <source>The .puz format knows only the words that the grid shows: every run of two or more white squares, across and down. This crossword&apos;s words differ from those runs. Export it as ipuz instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das .puz-Format kennt nur die Wörter, die das Gitter zeigt: jede Folge von zwei oder mehr weißen Feldern, waagerecht und senkrecht. Die Wörter dieses Kreuzworträtsels weichen davon ab. Exportieren Sie es stattdessen als ipuz.</translation>
     </message>
     <message>
         <source>Square %1, %2 has no letter; the .puz format needs the whole solution. Fill in every answer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld %1, %2 hat keinen Buchstaben; das .puz-Format braucht die ganze Lösung. Tragen Sie zuerst alle Antworten ein.</translation>
     </message>
     <message>
         <source>The letter &quot;%1&quot; of square %2, %3 is not in Latin-1, which is all the .puz format can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Buchstabe „%1“ in Feld %2, %3 gehört nicht zu Latin-1, und nur das kann das .puz-Format aufnehmen.</translation>
     </message>
     <message>
         <source>The crossword has more clues than the .puz format can count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kreuzworträtsel hat mehr Fragen, als das .puz-Format zählen kann.</translation>
     </message>
 </context>
 <context>
