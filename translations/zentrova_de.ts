@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation>Es ist kein Drucker eingerichtet.</translation>
+        <translation>Es ist kein Drucker installiert.</translation>
     </message>
 </context>
 <context>
@@ -2271,858 +2271,861 @@ Verkleinern Sie die Seite unter „Seite einrichten“, oder exportieren Sie sie
     <name>Puzzle</name>
     <message>
         <source>Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld</translation>
     </message>
     <message>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel</translation>
     </message>
     <message>
         <source>Word search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel</translation>
     </message>
     <message>
         <source>Crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzworträtsel</translation>
     </message>
     <message>
         <source>Word search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel %1</translation>
     </message>
     <message>
         <source>Solution %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung %1</translation>
     </message>
     <message>
         <source>&lt;&lt;Words&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;Wörter&gt;&gt;</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrecht</translation>
     </message>
     <message>
         <source>Across</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerecht</translation>
     </message>
 </context>
 <context>
     <name>PuzzleFiles</name>
     <message>
         <source>The document holds no crossword or word search to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument enthält kein Kreuzworträtsel und kein Suchsel zum Exportieren.</translation>
     </message>
 </context>
 <context>
     <name>PuzzleFormat</name>
     <message>
         <source>An ipuz file holds crosswords and word searches only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine ipuz-Datei enthält nur Kreuzworträtsel und Suchsel.</translation>
     </message>
     <message>
         <source>A .puz file holds crosswords only; export the word search as ipuz instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine .puz-Datei enthält nur Kreuzworträtsel; exportieren Sie das Suchsel stattdessen als ipuz.</translation>
     </message>
 </context>
 <context>
     <name>PuzzleGeneralPage</name>
     <message>
         <source>&amp;Width</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Breite</translation>
     </message>
     <message>
         <source>&amp;Height</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höhe</translation>
     </message>
     <message>
         <source>Set the number of characters in the puzzle grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie die Anzahl der Felder im Rätselgitter fest</translation>
     </message>
     <message>
         <source>&amp;Automatic font size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatische Schriftgröße</translation>
     </message>
     <message>
         <source>Set the font size automatically to match the size of the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schriftgröße automatisch an die Größe des Gitters anpassen</translation>
     </message>
 </context>
 <context>
     <name>PuzzleImport</name>
     <message>
         <source>Square %1, %2 holds &quot;%3&quot;; a Zentrova square holds one letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld %1, %2 enthält „%3“; ein Zentrova-Feld enthält genau einen Buchstaben.</translation>
     </message>
     <message>
         <source>Square %1, %2 holds the control character %3, which is not a letter; a Zentrova square holds one letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld %1, %2 enthält das Steuerzeichen %3, das kein Buchstabe ist; ein Zentrova-Feld enthält genau einen Buchstaben.</translation>
     </message>
     <message>
         <source>The puzzle&apos;s grid is %1 by %2 squares; Zentrova holds grids of at most 50 by 50.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gitter des Rätsels hat %1 × %2 Felder; Zentrova fasst Gitter von höchstens 50 × 50 Feldern.</translation>
     </message>
     <message>
         <source>circled squares</source>
-        <translation type="unfinished"></translation>
+        <translation>eingekreiste Felder</translation>
     </message>
     <message>
         <source>shaded squares</source>
-        <translation type="unfinished"></translation>
+        <translation>schattierte Felder</translation>
     </message>
     <message>
         <source>The puzzle has %1, which Zentrova does not keep; the puzzle was read without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätsel hat %1, die Zentrova nicht übernimmt; das Rätsel wurde ohne sie gelesen.</translation>
     </message>
     <message>
         <source>Its name ends in neither .ipuz nor .puz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname endet weder auf .ipuz noch auf .puz.</translation>
     </message>
     <message>
         <source>The puzzle file %1 could not be opened.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rätseldatei %1 konnte nicht geöffnet werden.
+%2</translation>
     </message>
     <message>
         <source>The pasted text could not be read as a puzzle.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingefügte Text konnte nicht als Rätsel gelesen werden.
+%1</translation>
     </message>
 </context>
 <context>
     <name>PuzzleShowPage</name>
     <message>
         <source>Show &amp;Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fragen anzeigen</translation>
     </message>
     <message>
         <source>Check this box to show the clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie dieses Feld an, um die Fragen anzuzeigen</translation>
     </message>
     <message>
         <source>Show &amp;Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rätsel anzeigen</translation>
     </message>
     <message>
         <source>Check this box to show the main puzzle grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie dieses Feld an, um das Rätselgitter anzuzeigen</translation>
     </message>
     <message>
         <source>Show &amp;Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösung anzeigen</translation>
     </message>
     <message>
         <source>Check this box to show the solution to the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie dieses Feld an, um die Lösung des Rätsels anzuzeigen</translation>
     </message>
 </context>
 <context>
     <name>ResolutionDialog</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>&amp;Resolution (pixels per inch):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auflösung (Pixel pro Zoll):</translation>
     </message>
 </context>
 <context>
     <name>SortedLineFile</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
     <name>StylePages</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>Edit Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld bearbeiten</translation>
     </message>
     <message>
         <source>Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Text Box Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften: Textfeld</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
 </context>
 <context>
     <name>TextPage</name>
     <message>
         <source>Edit text box contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Inhalt des Textfelds bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>TextStylePage</name>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links</translation>
     </message>
     <message>
         <source>&amp;Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zentriert</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechts</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schrift...</translation>
     </message>
     <message>
         <source>Text C&amp;olor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text&amp;farbe...</translation>
     </message>
     <message>
         <source>Horizontal justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Ausrichtung</translation>
     </message>
     <message>
         <source>Select the text font</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Schrift des Textes</translation>
     </message>
     <message>
         <source>Select the text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Textfarbe</translation>
     </message>
 </context>
 <context>
     <name>TreePropertyDialog</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
     <name>UndoHistory</name>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt hinzufügen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Edit Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften ändern</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwerfen</translation>
     </message>
     <message>
         <source>Recalc</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu berechnen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ebene nach vorne</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ebene nach hinten</translation>
     </message>
     <message>
         <source>To Front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vordergrund</translation>
     </message>
     <message>
         <source>To Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hintergrund</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Grid Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastereinstellungen</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern</translation>
     </message>
 </context>
 <context>
     <name>UnitsModel</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>It is larger than %1 MB, far more than any Zentrova document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als %1 MB, weit mehr als jedes Zentrova-Dokument.</translation>
     </message>
 </context>
 <context>
     <name>WizardDialogs</name>
     <message>
         <source>&amp;Small (7 by 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klein (7 × 7)</translation>
     </message>
     <message>
         <source>&amp;Medium (9 by 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittel (9 × 9)</translation>
     </message>
     <message>
         <source>&amp;Large (11 by 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groß (11 × 11)</translation>
     </message>
     <message>
         <source>Zentrova Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrova-Assistent</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>Start a new &amp;Crossword puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues &amp;Kreuzworträtsel beginnen</translation>
     </message>
     <message>
         <source>Start a new &amp;Word search puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues &amp;Suchsel beginnen</translation>
     </message>
     <message>
         <source>Start a new &amp;blank document</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues &amp;leeres Dokument beginnen</translation>
     </message>
     <message>
         <source>Puzzle Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselgröße</translation>
     </message>
     <message>
         <source>What size puzzle would you like?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie groß soll das Rätsel werden?</translation>
     </message>
     <message>
         <source>&amp;Daily (15 by 15)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tagesrätsel (15 × 15)</translation>
     </message>
     <message>
         <source>&amp;Weekend (21 by 21)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wochenendrätsel (21 × 21)</translation>
     </message>
     <message>
         <source>Puzzle Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselstil</translation>
     </message>
     <message>
         <source>What style of puzzle would you like?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen Stil soll das Rätsel haben?</translation>
     </message>
     <message>
         <source>&amp;Traditional</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassisch</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modern</translation>
     </message>
     <message>
         <source>With &amp;Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mit Rahmen</translation>
     </message>
     <message>
         <source>&amp;No Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ohne Rahmen</translation>
     </message>
     <message>
         <source>Puzzle Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>How would you like the puzzle arranged?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie soll das Rätsel angeordnet werden?</translation>
     </message>
     <message>
         <source>Clues &amp;next to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen &amp;neben dem Gitter</translation>
     </message>
     <message>
         <source>Clues &amp;under the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen &amp;unter dem Gitter</translation>
     </message>
 </context>
 <context>
     <name>WordListFiles</name>
     <message>
         <source>American English</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanisches Englisch</translation>
     </message>
     <message>
         <source>American English (small)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanisches Englisch (klein)</translation>
     </message>
     <message>
         <source>American English (large)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanisches Englisch (groß)</translation>
     </message>
     <message>
         <source>American English (huge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanisches Englisch (sehr groß)</translation>
     </message>
     <message>
         <source>American English (insane)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanisches Englisch (riesig)</translation>
     </message>
     <message>
         <source>British English</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisches Englisch</translation>
     </message>
     <message>
         <source>British English (small)</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisches Englisch (klein)</translation>
     </message>
     <message>
         <source>British English (large)</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisches Englisch (groß)</translation>
     </message>
     <message>
         <source>British English (huge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisches Englisch (sehr groß)</translation>
     </message>
     <message>
         <source>British English (insane)</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisches Englisch (riesig)</translation>
     </message>
     <message>
         <source>Canadian English</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanadisches Englisch</translation>
     </message>
     <message>
         <source>Canadian English (small)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanadisches Englisch (klein)</translation>
     </message>
     <message>
         <source>Canadian English (large)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanadisches Englisch (groß)</translation>
     </message>
     <message>
         <source>Canadian English (huge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanadisches Englisch (sehr groß)</translation>
     </message>
     <message>
         <source>Canadian English (insane)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanadisches Englisch (riesig)</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>German (traditional spelling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch (alte Rechtschreibung)</translation>
     </message>
     <message>
         <source>Swiss German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch (Schweiz)</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch</translation>
     </message>
     <message>
         <source>Brazilian Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch (Brasilien)</translation>
     </message>
     <message>
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalanisch</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederländisch</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dänisch</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwedisch</translation>
     </message>
     <message>
         <source>Norwegian Bokmål</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegisch (Bokmål)</translation>
     </message>
     <message>
         <source>Norwegian Nynorsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegisch (Nynorsk)</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polnisch</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgarisch</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrainisch</translation>
     </message>
     <message>
         <source>The word list %1, line %2 (&quot;%3&quot;): the score after the semicolon must be a whole number from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortliste %1, Zeile %2 („%3“): Die Wertung nach dem Semikolon muss eine ganze Zahl von 0 bis 100 sein</translation>
     </message>
     <message>
         <source>The word list %1 has no words of letters only</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste %1 enthält keine Wörter, die nur aus Buchstaben bestehen</translation>
     </message>
     <message>
         <source>Cannot read the word list %1: it is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste %1 ist größer als %2 MB und kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Cannot read the word list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>English (scored)</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch (gewertet)</translation>
     </message>
 </context>
 <context>
     <name>WordListLanguages</name>
     <message>
         <source>none is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine installiert</translation>
     </message>
     <message>
         <source>the installed ones are %1</source>
-        <translation type="unfinished"></translation>
+        <translation>installiert sind %1</translation>
     </message>
     <message>
         <source>the installed ones are %1 (or by language: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>installiert sind %1 (oder nach Sprache: %2)</translation>
     </message>
     <message>
         <source>--words %1: no such file, and no installed word list of that language; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--words %1: Diese Datei gibt es nicht, und es ist keine Wortliste dieser Sprache installiert; %2</translation>
     </message>
 </context>
 <context>
     <name>WordNet</name>
     <message>
         <source>WordNet&apos;s database is not installed (%1): install the package wordnet-base</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank von WordNet ist nicht installiert (%1): Installieren Sie das Paket wordnet-base</translation>
     </message>
     <message>
         <source>WordNet&apos;s database in %1 cannot be read: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank von WordNet in %1 kann nicht gelesen werden: %2: %3</translation>
     </message>
 </context>
 <context>
     <name>WordSearch</name>
     <message>
         <source>Wordsearch</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel</translation>
     </message>
     <message>
         <source>Edit Wordsearch</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel bearbeiten</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter</translation>
     </message>
     <message>
         <source>Wordsearch Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften: Suchsel</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Puzzle Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselgitter</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortliste</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>Failed to fit this puzzle into the grid Try Redo again, or make the puzzle larger
 No place was found for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätsel passt nicht in das Gitter. Versuchen Sie es mit „Neu berechnen“ noch einmal, oder vergrößern Sie das Rätsel.
+Kein Platz gefunden für: %1</translation>
     </message>
     <message>
         <source>The word [%1] is too long to fit. Make the puzzle at least %2 in size</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wort [%1] ist zu lang. Machen Sie das Rätsel mindestens %2 groß</translation>
     </message>
     <message>
         <source>The hidden message has %1 letters, but only %2 squares are free, so its last letter is left out. Shorten the message, or make the puzzle larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Die versteckte Botschaft hat %1 Buchstaben, aber nur %2 Felder sind frei, daher fehlt ihr letzter Buchstabe. Kürzen Sie die Botschaft, oder vergrößern Sie das Rätsel</translation>
     </message>
     <message>
         <source>The hidden message has %1 letters, but only %2 squares are free, so its last %3 letters are left out. Shorten the message, or make the puzzle larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Die versteckte Botschaft hat %1 Buchstaben, aber nur %2 Felder sind frei, daher fehlen ihre letzten %3 Buchstaben. Kürzen Sie die Botschaft, oder vergrößern Sie das Rätsel</translation>
     </message>
 </context>
 <context>
     <name>WordSearchBatch</name>
     <message>
         <source>line %1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>line %1 holds the control character %2, which a puzzle cannot keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 enthält das Steuerzeichen %2, das ein Rätsel nicht aufnehmen kann</translation>
     </message>
     <message>
         <source>line %1 holds a word of %2 letters; no grid holds more than %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 enthält ein Wort mit %2 Buchstaben; kein Gitter fasst mehr als %3</translation>
     </message>
     <message>
         <source>the word list holds no words</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wortliste enthält keine Wörter</translation>
     </message>
     <message>
         <source>the word [%1] has %2 letters, more than a grid of %3 can hold; use --size %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wort [%1] hat %2 Buchstaben, mehr als ein Gitter der Größe %3 fasst; verwenden Sie --size %2 oder mehr</translation>
     </message>
 </context>
 <context>
     <name>WordSearchDesignDialog</name>
     <message>
         <source>Puzzle shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselform</translation>
     </message>
     <message>
         <source>Design Word Search Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel entwerfen</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>WordSearchGeneralPage</name>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leicht</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittel</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schwer</translation>
     </message>
     <message>
         <source>Select how difficult the puzzle should be. Difficult puzzles have more diagonal and reversed words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, wie schwierig das Rätsel sein soll. Schwierige Rätsel haben mehr diagonale und rückwärts geschriebene Wörter.</translation>
     </message>
     <message>
         <source>&amp;Lower case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kleinbuchstaben</translation>
     </message>
     <message>
         <source>Check this box to force the puzzle to use lower case characters, rather than upper case</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie dieses Feld an, damit das Rätsel Klein- statt Großbuchstaben verwendet</translation>
     </message>
     <message>
         <source>Hidden me&amp;ssage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versteckte Botschaft</translation>
     </message>
     <message>
         <source>Its letters fill the free squares row by row, for the pupils to read once every word is found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Buchstaben füllen die freien Felder Zeile für Zeile; die Schülerinnen und Schüler lesen sie, sobald alle Wörter gefunden sind</translation>
     </message>
 </context>
 <context>
     <name>WordSearchShowPage</name>
     <message>
         <source>Show &amp;Words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wortliste anzeigen</translation>
     </message>
     <message>
         <source>Check this box to show the word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie dieses Feld an, um die Wortliste anzuzeigen</translation>
     </message>
 </context>
 <context>
     <name>WordsPage</name>
     <message>
         <source>Line %1 of the pasted words holds the control character %2, which a puzzle cannot keep. Remove it and add the word again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der eingefügten Wörter enthält das Steuerzeichen %2, das ein Rätsel nicht aufnehmen kann. Entfernen Sie es, und fügen Sie das Wort erneut hinzu.</translation>
     </message>
     <message>
         <source>The word holds the control character %1, which a puzzle cannot keep. Remove it and add the word again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wort enthält das Steuerzeichen %1, das ein Rätsel nicht aufnehmen kann. Entfernen Sie es, und fügen Sie das Wort erneut hinzu.</translation>
     </message>
     <message>
         <source>Enter a word into the box below and use the Add button to add it to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie unten ein Wort ein, und fügen Sie es mit „Wort hinzufügen“ der Liste hinzu.</translation>
     </message>
     <message>
         <source>&amp;Add Word...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort &amp;hinzufügen...</translation>
     </message>
     <message>
         <source>&amp;Remove Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort &amp;entfernen</translation>
     </message>
     <message>
         <source>That string is already used in the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Wort steht schon im Rätsel</translation>
     </message>
 </context>
 <context>
     <name>XWordDialogs</name>
     <message>
         <source>Edit Crossword</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzworträtsel bearbeiten</translation>
     </message>
     <message>
         <source>Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Crossword Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften: Kreuzworträtsel</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Puzzle Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselgitter</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>You changed the size of the puzzle and the previous clue design no longer fits. Do you wish to clear the design?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Größe des Rätsels geändert, und der bisherige Entwurf mit den Fragen passt nicht mehr. Möchten Sie den Entwurf löschen?</translation>
     </message>
 </context>
 <context>
     <name>zentrova::TreePropertyDialogView</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>zentrova::WordSearchDesignDialogView</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>
