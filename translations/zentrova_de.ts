@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>Displays the help file</source>
-        <translation>Zeigt das Handbuch an</translation>
+        <translation>Das Handbuch anzeigen</translation>
     </message>
     <message>
         <source>Help</source>
