@@ -12,10 +12,9 @@ public:
     static constexpr int kResource = 154;
     enum Check : int { kPuzzleCheck = kPuzzle, kCluesCheck = kLists, kSolutionCheck = kSolution };
 
-    // Shown through the page's table of boxes, under its context.
     CrosswordShowPage()
-        : PuzzleShowPage(kResource, ZT_NOOP("PuzzleShowPage", "Show &Clues"),
-                         ZT_NOOP("PuzzleShowPage", "Check this box to show the clues"))
+        : PuzzleShowPage(kResource, ztr("PuzzleShowPage", "Show &Clues"),
+                         ztr("PuzzleShowPage", "Check this box to show the clues"))
     {
     }
 

@@ -137,7 +137,7 @@ TEST_F(CrosswordPseudoLanguage, TheDesignListAndClueDialogsShowNoPlainEnglish)
     EXPECT_EQ(plainTexts(&clueView), QStringList());
 }
 
-TEST_F(CrosswordPseudoLanguage, ThePropertiesTreeAndCluesPageShowNoPlainEnglish)
+TEST_F(CrosswordPseudoLanguage, ThePropertiesTreeCluesAndShowPagesShowNoPlainEnglish)
 {
     ASSERT_TRUE(dynamic_cast<XWord*>(insert(ID_INSERT_CROSSWORD, 20, 20, 90, 90)));
     for (int i = 0; i < model().itemCount(); ++i)
@@ -161,6 +161,9 @@ TEST_F(CrosswordPseudoLanguage, ThePropertiesTreeAndCluesPageShowNoPlainEnglish)
                     plain << page->child(k)->text(0);
         }
         plain << plainTexts(view->pageView(0)); // the clue list
+        QTest::keyClick(view->tree(), Qt::Key_Down); // to the Show page, whose boxes come from two places
+        ASSERT_TRUE(view->pageView(1));
+        plain << plainTexts(view->pageView(1));
         EXPECT_EQ(plain, QStringList());
         saveScreenshot(view, "CrosswordProperties-Pseudo");
         view->cancelButton()->click();
