@@ -51,8 +51,8 @@ public:
     template <class F>
     void forEachFit(const LetterCodes& word, long maxArea, F f) const;
 
-    // Calls f(x, y, down) for every place where the word would cross a
-    // placed word on a square holding its letter, whatever else is in the way.
+    // Calls f(x, y, down, k) for every place where letter k of the word would
+    // cross a placed word on a square holding it, whatever else is in the way.
     template <class F>
     void forEachCrossingPlace(const LetterCodes& word, F f) const;
     // The words that keep the word from x, y (some named more than once), or
@@ -108,7 +108,7 @@ void LayoutCanvas::forEachCrossingPlace(const LetterCodes& word, F f) const
                 continue;
             const bool down = d == kAcross;
             const int cx = cell % kSide, cy = cell / kSide;
-            f(down ? cx : cx - k, down ? cy - k : cy, down);
+            f(down ? cx : cx - k, down ? cy - k : cy, down, k);
         }
     }
 }
@@ -116,22 +116,12 @@ void LayoutCanvas::forEachCrossingPlace(const LetterCodes& word, F f) const
 template <class F>
 void LayoutCanvas::forEachFit(const LetterCodes& word, long maxArea, F f) const
 {
-    const int len = static_cast<int>(word.size());
-    for (int k = 0; k < len; ++k) {
-        for (const int cell : cellsOf_[word[std::size_t(k)]]) {
-            const std::uint8_t d = directions_[std::size_t(cell)];
-            if (d == (kAcross | kDown))
-                continue;
-            const bool down = d == kAcross;
-            const int cx = cell % kSide, cy = cell / kSide;
-            const int x = down ? cx : cx - k;
-            const int y = down ? cy - k : cy;
-            Fit fit;
-            ++evaluations_;
-            if (fits(word, x, y, down, k, maxArea, fit))
-                f(fit, x, y, down);
-        }
-    }
+    forEachCrossingPlace(word, [&](int x, int y, bool down, int k) {
+        Fit fit;
+        ++evaluations_;
+        if (fits(word, x, y, down, k, maxArea, fit))
+            f(fit, x, y, down);
+    });
 }
 
 } // namespace zentrova

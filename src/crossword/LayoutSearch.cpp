@@ -370,7 +370,7 @@ private:
         std::vector<int> in, displaced;
         std::vector<LayoutMove> moves = current_.moves;
         int fewest = -1;
-        canvas_.forEachCrossingPlace(word, [&](int x, int y, bool down) {
+        canvas_.forEachCrossingPlace(word, [&](int x, int y, bool down, int) {
             in.clear();
             if (!canvas_.blockers(word, x, y, down, in))
                 return;
