@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Our crossword layout beside the npm crossword-layout-generator on the same
-# word lists: for each list and on average, words placed, bounding area,
-# crossings, aspect (longest side / shortest) and processor time per layout,
-# and the ratios (our area / theirs, our crossings / theirs, how many times
-# faster we are), plus the share of lists with every word placed, with at
-# least the other's crossings, and no longer than 1.6 times as wide as high
-# or the other way round. The lists are drawn deterministically from the word
+# word lists: for each list and on average, words placed, bounding area
+# (and on average the area per placed word), crossings, aspect (longest side
+# / shortest) and processor time per layout, and the ratios (our area /
+# theirs, our crossings / theirs, how many times faster we are), plus the
+# share of lists with every word placed, with at least the other's crossings,
+# and no longer than 1.6 times as wide as high or the other way round. The lists are drawn deterministically from the word
 # file. Times are processor time (user + system) per layout, measured inside
 # each program so that starting node or our tool does not count; the npm
 # package writes debugging lines to the console, which are silenced for the
@@ -104,10 +104,11 @@ for (const size of sizes) {
   console.log("");
 }
 console.log("averages by length (ours | crossword-layout-generator); 'all' is the share of lists with every word placed,");
-console.log("'<=1.6' the share with an aspect of at most 1.6, 'x >= theirs' the share where ours has at least the other's crossings");
-const head = (...c) => `${pad(c[0], 6)} ${pad(c[1], 5)} ${pad(c[2], 7)} ${pad(c[3], 9)} ${pad(c[4], 6)} ${pad(c[5], 6)} ${pad(c[6], 8)}`;
-const side = (s) => head(s[0].toFixed(1), `${(100 * s[4]).toFixed(0)}%`, s[1].toFixed(0), s[2].toFixed(1), s[5].toFixed(2), `${(100 * s[6]).toFixed(0)}%`, s[3].toFixed(0));
-const h = head("placed", "all", "area", "crossings", "aspect", "<=1.6", "us");
+console.log("'a/word' the area per placed word, '<=1.6' the share with an aspect of at most 1.6, 'x >= theirs' the share");
+console.log("where ours has at least the other's crossings");
+const head = (...c) => `${pad(c[0], 6)} ${pad(c[1], 5)} ${pad(c[2], 7)} ${pad(c[3], 7)} ${pad(c[4], 9)} ${pad(c[5], 6)} ${pad(c[6], 6)} ${pad(c[7], 8)}`;
+const side = (s) => head(s[0].toFixed(1), `${(100 * s[4]).toFixed(0)}%`, s[1].toFixed(0), (s[1] / s[0]).toFixed(1), s[2].toFixed(1), s[5].toFixed(2), `${(100 * s[6]).toFixed(0)}%`, s[3].toFixed(0));
+const h = head("placed", "all", "area", "a/word", "crossings", "aspect", "<=1.6", "us");
 console.log(`words | ${h} | ${h} | ${pad("area", 5)} ${pad("crossings", 9)} ${pad("x >= theirs", 11)} ${pad("speed", 6)}`);
 for (const { size, o, p, crossingsKept } of summary)
   console.log(`${pad(size, 5)} | ${side(o)} | ${side(p)} | ${pad((o[1] / p[1]).toFixed(2), 5)} ${pad((o[2] / p[2]).toFixed(2), 9)} ${pad(`${(100 * crossingsKept).toFixed(0)}%`, 11)} ${pad((p[3] / o[3]).toFixed(0), 6)}`);

@@ -19,12 +19,12 @@ struct CrosswordLayoutOptions {
     // time limit is not reached).
     std::uint32_t seed = 1;
     // How much searching: at most this many layouts are built and compared
-    // for up to 20 words, up to three times as many for 60 words or more,
+    // for up to 20 words, up to three times as many for 40 words or more,
     // and at most effort x 50000 places looked at, so that even a list of
     // thousands of words comes back soon (with the words it had no time for
     // left out). More effort finds smaller grids, in proportional time. The
-    // default lays out 20 words in about a millisecond and 100 in about 25 ms
-    // (a Release build on a 2-core machine).
+    // default lays out 20 words in about a millisecond, 40 in about 8 ms and
+    // 100 in about 25 ms (a Release build on a 2-core machine).
     int effort = 75;
     // A wall-clock limit on top of the effort, for callers that must answer
     // quickly (a preview while typing); zero for none. A search cut short

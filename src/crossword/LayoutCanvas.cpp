@@ -55,14 +55,52 @@ void LayoutCanvas::place(const LetterCodes& word, int id, int x, int y, bool dow
     maxY_ = std::max(maxY_, down ? y + len - 1 : y);
 }
 
+void LayoutCanvas::wordsAt(int cell, std::vector<int>& out) const
+{
+    const auto c = std::size_t(cell);
+    if (directions_[c] & kAcross)
+        out.push_back(acrossWord_[c]);
+    if (directions_[c] & kDown)
+        out.push_back(downWord_[c]);
+}
+
+bool LayoutCanvas::blockers(const LetterCodes& word, int x, int y, bool down, std::vector<int>& out) const
+{
+    const Fit box = grown(word, x, y, down);
+    if (box.width > frameWidth_ || box.height > frameHeight_)
+        return false;
+    const int len = static_cast<int>(word.size());
+    const int step = down ? kSide : 1;
+    const int side = down ? 1 : kSide;
+    const std::uint8_t mine = down ? kDown : kAcross;
+    const std::size_t before = out.size();
+    int p = y * kSide + x;
+    for (const int end : {p - step, p + len * step})
+        if (letter_[std::size_t(end)] != 0)
+            wordsAt(end, out);
+    std::vector<int> crossed;
+    for (int i = 0; i < len; ++i, p += step) {
+        const auto cell = std::size_t(p);
+        if (letter_[cell] == 0) {
+            for (const int n : {p - side, p + side})
+                if (letter_[std::size_t(n)] != 0)
+                    wordsAt(n, out);
+        } else if (letter_[cell] != word[std::size_t(i)] || (directions_[cell] & mine) != 0) {
+            wordsAt(p, out);
+        } else {
+            crossed.push_back((down ? acrossWord_ : downWord_)[cell]);
+        }
+    }
+    for (const int w : crossed)
+        if (std::find(out.begin() + std::ptrdiff_t(before), out.end(), w) == out.end())
+            return true;
+    return false;
+}
+
 bool LayoutCanvas::fits(const LetterCodes& word, int x, int y, bool down, int from, long maxArea, Fit& fit) const
 {
     const int len = static_cast<int>(word.size());
-    const int left = std::min(minX_, x), top = std::min(minY_, y);
-    const int right = std::max(maxX_, down ? x : x + len - 1);
-    const int bottom = std::max(maxY_, down ? y + len - 1 : y);
-    fit.width = right - left + 1;
-    fit.height = bottom - top + 1;
+    fit = grown(word, x, y, down);
     if (fit.width > frameWidth_ || fit.height > frameHeight_ || fit.area() > maxArea)
         return false;
     const int step = down ? kSide : 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +51,14 @@ public:
     template <class F>
     void forEachFit(const LetterCodes& word, long maxArea, F f) const;
 
+    // Calls f(x, y, down, k) for every place where letter k of the word would
+    // cross a placed word on a square holding it, whatever else is in the way.
+    template <class F>
+    void forEachCrossingPlace(const LetterCodes& word, F f) const;
+    // The words that keep the word from x, y (some named more than once), or
+    // false where it would leave the frame or crosses no word that stays.
+    bool blockers(const LetterCodes& word, int x, int y, bool down, std::vector<int>& out) const;
+
     int width() const { return maxX_ < minX_ ? 0 : maxX_ - minX_ + 1; }
     int height() const { return maxY_ < minY_ ? 0 : maxY_ - minY_ + 1; }
     long area() const { return long(width()) * height(); }
@@ -65,6 +74,16 @@ private:
     // crosses several words is reported once, from its first crossing, so the
     // place must cross first at letter `from`.
     bool fits(const LetterCodes& word, int x, int y, bool down, int from, long maxArea, Fit& fit) const;
+    // The bounding box with the word at x, y added.
+    Fit grown(const LetterCodes& word, int x, int y, bool down) const
+    {
+        const int len = static_cast<int>(word.size());
+        const int right = std::max(maxX_, down ? x : x + len - 1);
+        const int bottom = std::max(maxY_, down ? y + len - 1 : y);
+        return {0, right - std::min(minX_, x) + 1, bottom - std::min(minY_, y) + 1};
+    }
+    // Adds the words holding the square to `out`.
+    void wordsAt(int cell, std::vector<int>& out) const;
 
     std::vector<LetterCode> letter_; // 0: empty
     std::vector<std::uint8_t> directions_;
@@ -79,7 +98,7 @@ private:
 };
 
 template <class F>
-void LayoutCanvas::forEachFit(const LetterCodes& word, long maxArea, F f) const
+void LayoutCanvas::forEachCrossingPlace(const LetterCodes& word, F f) const
 {
     const int len = static_cast<int>(word.size());
     for (int k = 0; k < len; ++k) {
@@ -89,14 +108,20 @@ void LayoutCanvas::forEachFit(const LetterCodes& word, long maxArea, F f) const
                 continue;
             const bool down = d == kAcross;
             const int cx = cell % kSide, cy = cell / kSide;
-            const int x = down ? cx : cx - k;
-            const int y = down ? cy - k : cy;
-            Fit fit;
-            ++evaluations_;
-            if (fits(word, x, y, down, k, maxArea, fit))
-                f(fit, x, y, down);
+            f(down ? cx : cx - k, down ? cy - k : cy, down, k);
         }
     }
+}
+
+template <class F>
+void LayoutCanvas::forEachFit(const LetterCodes& word, long maxArea, F f) const
+{
+    forEachCrossingPlace(word, [&](int x, int y, bool down, int k) {
+        Fit fit;
+        ++evaluations_;
+        if (fits(word, x, y, down, k, maxArea, fit))
+            f(fit, x, y, down);
+    });
 }
 
 } // namespace zentrova

@@ -51,7 +51,11 @@ struct Outcome {
 // that holds the grid together and a square saved.
 class Worth {
 public:
-    explicit Worth(double aspect) : aspect_(std::clamp(aspect, 1 / kMaxLayoutStretch, kMaxLayoutStretch)) {}
+    Worth(double aspect, int words)
+        : aspect_(std::clamp(aspect, 1 / kMaxLayoutStretch, kMaxLayoutStretch)),
+          crossingValue_(std::clamp(kCrossingValue + (40 - words) * 8.0, kCrossingValue, 200.0))
+    {
+    }
 
     static bool stretched(int width, int height)
     {
@@ -71,7 +75,7 @@ public:
         const double area = double(width) * height;
         return area + kShapeWeight * (framed(width, height) - area);
     }
-    double cost(const Outcome& o) const { return cost(o.width, o.height) - kCrossingValue * o.crossings; }
+    double cost(const Outcome& o) const { return cost(o.width, o.height) - crossingValue_ * o.crossings; }
 
     // More answers placed, then a box within the stretch limit, then the
     // lower cost.
@@ -89,25 +93,29 @@ public:
 private:
     // How much of the page a box leaves unused counts against it.
     static constexpr double kShapeWeight = 0.5;
-    // A crossing is worth this many squares of area.
+    // A crossing is worth this many squares of area in a list of 40 words or
+    // more, and up to 200 in shorter ones, whose few crossings are what
+    // holds them together.
     static constexpr double kCrossingValue = 30;
 
     double aspect_;
+    double crossingValue_;
 };
 
 // Builds a few layouts greedily, each word where it crosses most and costs
 // least, with a little chance in the order and the choices, and keeps the
 // best. Then it packs it: it cuts a row or a column off the current layout's
-// box, taking out the words along it, and rebuilds parts of the layout inside
-// the smaller box (the words around a square, or a few anywhere) until every
+// box on the side with fewer letters, taking out the words along it, and
+// rebuilds parts of the layout inside the smaller box (the words around a
+// square, a few anywhere, or those in the way of a word left out) until every
 // word has a place again, which makes a new best, or its patience runs out;
-// then it goes back to the best layout and walks among layouts of equal worth
-// for a while before it cuts again.
+// then it goes back to the best layout and cuts again. Last it moves single
+// words of the best layout to where they cross more or stick out less.
 class LayoutSearch {
 public:
     LayoutSearch(const std::vector<LetterCodes>& words, int kinds, const std::vector<int>& targets,
                  const CrosswordLayoutOptions& options)
-        : words_(words), targets_(targets), options_(options), worth_(options.aspect),
+        : words_(words), targets_(targets), options_(options), worth_(options.aspect, static_cast<int>(targets.size())),
           canvas_(options.maxSide, kinds), random_(options.seed),
           budget_(long(std::max(1, options.effort)) * kEvaluationsPerEffort)
     {
@@ -117,10 +125,10 @@ public:
     {
         const Clock::time_point start = Clock::now();
         // Longer lists need more rebuilds to reach every part of the layout.
-        const int attempts = std::max(1, options_.effort) * std::clamp(static_cast<int>(targets_.size()), 20, 60) / 20;
+        const int attempts = std::max(1, options_.effort) * std::clamp(static_cast<int>(targets_.size()) - 10, 10, 30) / 10;
         const int fresh = std::max(1, attempts / kFreshShare);
         const int patience = kPatience + static_cast<int>(targets_.size()) / 2;
-        int stale = 0, hold = 0;
+        int stale = 0;
         for (int attempt = 0; attempt < attempts && canvas_.evaluations() < budget_; ++attempt) {
             if (options_.timeLimit.count() > 0 && attempt > 0 && Clock::now() - start >= options_.timeLimit)
                 break;
@@ -140,19 +148,16 @@ public:
             if (cutting || !worth_.better(current_, o))
                 current_ = std::move(o);
             if (!isComplete(current_)) {
-                if (++stale > patience) {
+                if (++stale > patience)
                     restart();
-                    hold = patience / 2;
-                }
                 continue;
             }
             if (!worth_.better(best_, current_))
                 best_ = current_;
-            if (hold > 0)
-                --hold;
-            else
-                tighten();
+            tighten();
             stale = 0;
+        }
+        while (polish(best_)) {
         }
         return best_;
     }
@@ -192,7 +197,8 @@ private:
     }
 
     // Shrinks the box by a row or a column, mostly across the longer way of
-    // the wanted shape; the next rebuild takes out the words along that side.
+    // the wanted shape; the next rebuild takes out the words along the side
+    // with fewer letters to place again.
     void tighten()
     {
         frame_ = {current_.width, current_.height};
@@ -203,7 +209,13 @@ private:
         if ((column ? frame_.width : frame_.height) == 1)
             return;
         --(column ? frame_.width : frame_.height);
-        cut_ = Cut(int(column ? Cut::Left : Cut::Top) + rand(2));
+        const Box box(current_.moves, words_);
+        const int first = column ? lettersIn(box.left, box.top, box.left, box.bottom)
+                                 : lettersIn(box.left, box.top, box.right, box.top);
+        const int last = column ? lettersIn(box.right, box.top, box.right, box.bottom)
+                                : lettersIn(box.left, box.bottom, box.right, box.bottom);
+        const bool cutLast = last < first || (last == first && rand(2) == 0);
+        cut_ = Cut(int(column ? Cut::Left : Cut::Top) + (cutLast ? 1 : 0));
     }
 
     // The words to place, longer ones first, shuffled a little.
@@ -244,14 +256,29 @@ private:
     static int lastX(const LayoutMove& m, int len) { return m.down ? m.x : m.x + len - 1; }
     static int lastY(const LayoutMove& m, int len) { return m.down ? m.y + len - 1 : m.y; }
 
-    // Takes out of the best layout the words with a square in the rectangle.
+    static bool inside(const LayoutMove& m, int len, int left, int top, int right, int bottom)
+    {
+        return m.x <= right && lastX(m, len) >= left && m.y <= bottom && lastY(m, len) >= top;
+    }
+
+    // Takes out of the current layout the words with a square in the rectangle.
     void takeOut(std::vector<bool>& kept, int left, int top, int right, int bottom) const
     {
-        for (const LayoutMove& m : best_.moves) {
-            const int len = static_cast<int>(words_[std::size_t(m.word)].size());
-            if (m.x <= right && lastX(m, len) >= left && m.y <= bottom && lastY(m, len) >= top)
+        for (const LayoutMove& m : current_.moves)
+            if (inside(m, static_cast<int>(words_[std::size_t(m.word)].size()), left, top, right, bottom))
                 kept[std::size_t(m.word)] = false;
+    }
+
+    // The letters of the current layout's words with a square in the rectangle.
+    int lettersIn(int left, int top, int right, int bottom) const
+    {
+        int letters = 0;
+        for (const LayoutMove& m : current_.moves) {
+            const int len = static_cast<int>(words_[std::size_t(m.word)].size());
+            if (inside(m, len, left, top, right, bottom))
+                letters += len;
         }
+        return letters;
     }
 
     // Chooses the words of the current layout to keep: all but those along
@@ -285,22 +312,22 @@ private:
         return kept;
     }
 
-    // The kept words of the current layout that stay connected to the largest
-    // group of them, in an order where each crosses one before it. Uses the
-    // canvas and leaves it empty.
-    std::vector<LayoutMove> connectedPart(const std::vector<bool>& kept)
+    // The kept words of the moves that stay connected to the largest group
+    // of them, in an order where each crosses one before it. Uses the canvas
+    // and leaves it empty.
+    std::vector<LayoutMove> connectedPart(const std::vector<LayoutMove>& moves, const std::vector<bool>& kept)
     {
         canvas_.clear();
         std::vector<int> moveOf(words_.size(), -1);
-        for (std::size_t i = 0; i < current_.moves.size(); ++i) {
-            const LayoutMove& m = current_.moves[i];
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const LayoutMove& m = moves[i];
             if (kept[std::size_t(m.word)]) {
                 canvas_.place(words_[std::size_t(m.word)], m.word, m.x, m.y, m.down);
                 moveOf[std::size_t(m.word)] = static_cast<int>(i);
             }
         }
         std::vector<LayoutMove> largest, group;
-        for (const LayoutMove& seed : current_.moves) {
+        for (const LayoutMove& seed : moves) {
             if (moveOf[std::size_t(seed.word)] < 0)
                 continue;
             group.assign(1, seed);
@@ -311,7 +338,7 @@ private:
                 for (int k = 0; k < len; ++k) {
                     const int other = canvas_.crossingWord(m.down ? m.x : m.x + k, m.down ? m.y + k : m.y, m.down);
                     if (other >= 0 && moveOf[std::size_t(other)] >= 0) {
-                        group.push_back(current_.moves[std::size_t(moveOf[std::size_t(other)])]);
+                        group.push_back(moves[std::size_t(moveOf[std::size_t(other)])]);
                         moveOf[std::size_t(other)] = -1;
                     }
                 }
@@ -321,6 +348,96 @@ private:
         }
         canvas_.clear();
         return largest;
+    }
+
+    // The current layout with a word it left out put where it crosses the
+    // layout and displaces the fewest letters, less the words it displaces.
+    std::vector<LayoutMove> makeRoom()
+    {
+        std::vector<bool> kept(words_.size(), false);
+        for (const LayoutMove& m : current_.moves)
+            kept[std::size_t(m.word)] = true;
+        std::vector<int> missing;
+        for (const int w : targets_)
+            if (!kept[std::size_t(w)])
+                missing.push_back(w);
+        const int w = missing[std::size_t(rand(static_cast<int>(missing.size())))];
+        const LetterCodes& word = words_[std::size_t(w)];
+        canvas_.clear();
+        canvas_.setFrame(frame_.width, frame_.height);
+        for (const LayoutMove& m : current_.moves)
+            canvas_.place(words_[std::size_t(m.word)], m.word, m.x, m.y, m.down);
+        std::vector<int> in, displaced;
+        std::vector<LayoutMove> moves = current_.moves;
+        int fewest = -1;
+        canvas_.forEachCrossingPlace(word, [&](int x, int y, bool down, int) {
+            in.clear();
+            if (!canvas_.blockers(word, x, y, down, in))
+                return;
+            std::sort(in.begin(), in.end());
+            in.erase(std::unique(in.begin(), in.end()), in.end());
+            int letters = rand(3);
+            for (const int b : in)
+                letters += static_cast<int>(words_[std::size_t(b)].size());
+            if (fewest < 0 || letters < fewest) {
+                fewest = letters;
+                displaced = in;
+                if (moves.size() == current_.moves.size())
+                    moves.push_back({});
+                moves.back() = {w, x, y, down};
+            }
+        });
+        canvas_.clear();
+        if (fewest >= 0) {
+            kept[std::size_t(w)] = true;
+            for (const int b : displaced)
+                kept[std::size_t(b)] = false;
+        }
+        return connectedPart(moves, kept);
+    }
+
+    // Moves single words of the layout to where it is worth more: each word
+    // whose removal leaves the rest in one piece is taken out and put back at
+    // its best place, which may be elsewhere. Whether it moved any.
+    bool polish(Outcome& o)
+    {
+        bool moved = false;
+        std::vector<bool> kept(words_.size(), false);
+        for (std::size_t i = 0; i < o.moves.size(); ++i) {
+            const LayoutMove m = o.moves[i];
+            for (const LayoutMove& k : o.moves)
+                kept[std::size_t(k.word)] = true;
+            kept[std::size_t(m.word)] = false;
+            std::vector<LayoutMove> rest = connectedPart(o.moves, kept);
+            if (rest.size() + 1 != o.moves.size())
+                continue;
+            centre(rest);
+            canvas_.setFrame(options_.maxSide, options_.maxSide);
+            for (const LayoutMove& r : rest)
+                canvas_.place(words_[std::size_t(r.word)], r.word, r.x, r.y, r.down);
+            // Only the count of moves, the box and the crossings are compared.
+            Outcome trial, next;
+            trial.moves.resize(o.moves.size());
+            canvas_.forEachFit(words_[std::size_t(m.word)], long(options_.maxSide) * options_.maxSide,
+                               [&](const LayoutCanvas::Fit& fit, int x, int y, bool down) {
+                                   trial.width = fit.width;
+                                   trial.height = fit.height;
+                                   trial.crossings = canvas_.crossings() + fit.crossings;
+                                   if (worth_.better(trial, next.moves.empty() ? o : next)) {
+                                       next.moves = rest;
+                                       next.moves.push_back({m.word, x, y, down});
+                                       next.width = fit.width;
+                                       next.height = fit.height;
+                                       next.crossings = trial.crossings;
+                                   }
+                               });
+            canvas_.clear();
+            if (!next.moves.empty()) {
+                o = std::move(next);
+                moved = true;
+            }
+        }
+        return moved;
     }
 
     // A layout rebuilt from part of the current one, in the frame. While no
@@ -337,8 +454,10 @@ private:
             return construct({}, freshOrder(), frame_);
         if (way == 1)
             start.assign(current_.moves.begin(), current_.moves.begin() + 1 + rand(current_.placed()));
+        else if (!isComplete(current_) && rand(2) == 0)
+            start = makeRoom();
         else
-            start = connectedPart(ruin());
+            start = connectedPart(current_.moves, ruin());
         std::vector<bool> placed(words_.size(), false);
         for (const LayoutMove& m : start)
             placed[std::size_t(m.word)] = true;

@@ -180,6 +180,18 @@ TEST(CrosswordLayout, EveryListIsLaidOutByTheRules)
         EXPECT_EQ(layout.placedCount(), c.placed);
         expectValidLayout(c.answers, layout);
     }
+
+    // Packing a long list moves words about and makes room for them by
+    // taking others out; every seed takes another path through that.
+    const std::vector<std::string> sixty = commonWords(60, 1);
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("sixty common words, seed " + std::to_string(seed));
+        CrosswordLayoutOptions options;
+        options.seed = seed;
+        const CrosswordLayout layout = layOutCrossword(sixty, options);
+        EXPECT_EQ(layout.placedCount(), 60);
+        expectValidLayout(sixty, layout);
+    }
 }
 
 // Long lists too stay inside the size limit with every answer placed; the
