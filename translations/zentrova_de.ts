@@ -126,7 +126,7 @@
 </source>
         <translation>  --crossword WORDS OUT [--count N] [--seed N] [--blocks] [--title TEXT]
                      Kreuzworträtsel aus WORDS anlegen, einer UTF-8-Textdatei
-                     (eine Antwort je Zeile, dann ein Tabulator oder ':' und
+                     (eine Antwort je Zeile, dann ein Tabulator oder &apos;:&apos; und
                      ihre Frage) oder CSV-Datei (Antwort, Frage): jedes
                      Kreuzworträtsel mit seinen Fragenlisten auf einer eigenen
                      Seite (zwei, wenn nötig), die Lösungen auf den Seiten
@@ -182,7 +182,7 @@
         <translation>  --wordsearch WORDS OUT [--size N] [--difficulty easy|medium|hard] [--lower]
                      [--count N] [--seed N]
                      Suchsel aus der Wortliste WORDS erzeugen (ein Wort je
-                     Zeile, UTF-8, '#' leitet einen Kommentar ein): jedes Rätsel
+                     Zeile, UTF-8, &apos;#&apos; leitet einen Kommentar ein): jedes Rätsel
                      auf einer eigenen Seite mit seiner Wortliste, die Lösungen
                      auf den Seiten danach. OUT ist ein Dokument (.zvd) oder
                      eine PDF-Datei (.pdf). Gitter N x N (Vorgabe 15),
@@ -1225,7 +1225,7 @@
     </message>
     <message>
         <source>&amp;Answers and clues, one a line (answer, then a tab or &quot;:&quot;, then the clue):</source>
-        <translation>&amp;Antworten und Fragen, eine je Zeile (Antwort, dann Tabulator oder ":", dann die Frage):</translation>
+        <translation>&amp;Antworten und Fragen, eine je Zeile (Antwort, dann Tabulator oder &quot;:&quot;, dann die Frage):</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
