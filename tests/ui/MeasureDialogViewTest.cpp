@@ -156,6 +156,10 @@ TEST(MeasureDialogView, PageSetupChoosesTheDocumentsLanguageByKeyboard)
         auto* dialog = qobject_cast<MeasureDialog*>(w);
         if (!dialog)
             return false;
+        // Mnemonics reach only the active window.
+        dialog->activateWindow();
+        if (!dialog->isActiveWindow())
+            return false;
         auto* list = qobject_cast<QComboBox*>(dialog->control(PageSetupModel::kLanguageList));
         for (int i = 0; i < list->count(); ++i)
             offered << list->itemText(i);
