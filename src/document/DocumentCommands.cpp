@@ -294,7 +294,13 @@ void DocumentCommands::pageSetup()
     std::string language = doc.model().language();
     if (host.runPageSetup(name, width, height, pages, language)) {
         layout.setLayout(name, LengthPoint(width, height, unit), pages);
-        doc.model().setLanguage(language);
+        DocumentModel& model = doc.model();
+        const bool relabel = model.language() != language;
+        model.setLanguage(language);
+        // Items print words of the document's language (clue headings): they take the new one now.
+        if (relabel)
+            for (int i = 0; i < model.itemCount(); ++i)
+                model.itemAt(i)->update();
         doc.commit(ZT_NOOP("UndoHistory", "Page Setup"));
     }
 }

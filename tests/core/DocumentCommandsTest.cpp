@@ -16,6 +16,8 @@
 #include "model/TextBoxKind.h"
 #include "wordsearch/WordSearchKind.h"
 #include "crossword/CrosswordKind.h"
+#include "crossword/XWordClue.h"
+#include "foundation/Translate.h"
 
 using namespace zentrova;
 
@@ -279,11 +281,30 @@ TEST_F(CommandsFixture, SeveralSelectedNudgeAsOneStepAndLeaveSingleItemCommandsO
     EXPECT_FLOAT_EQ(doc.model().findItemById(boxId)->getRect().top.millimetres, 120);
 }
 
+// German for the one document word the test prints.
+class AcrossInGerman final : public TextTranslator {
+public:
+    std::string translate(std::string_view language, const char*, const char* text, const char*, int) const override
+    {
+        return language == "de" && std::string_view(text) == "Across" ? "Waagerecht" : "";
+    }
+};
+
 TEST_F(CommandsFixture, PageSetupChangesTheDocumentsLanguageAsAnUndoStep)
 {
+    AcrossInGerman german;
+    setTextTranslator(&german);
     doc.model().setLanguage("en");
+    auto* crossword = doc.model().createPuzzle("xword", LengthRect::mm(20, 100, 20, 100));
+    ASSERT_TRUE(crossword);
+    const int acrossId = crossword->getChildId(0);
+    auto heading = [&] {
+        return static_cast<XWordClue*>(doc.model().findItemById(acrossId))->heading;
+    };
+    EXPECT_EQ(heading(), "Across");
     host.languageAnswer = "de";
     commands.execute(ID_LAYOUT_PAGESETUP);
+    EXPECT_EQ(heading(), "Waagerecht") << "the printed heading follows at once";
     EXPECT_EQ(host.shownLanguage, "en");
     EXPECT_EQ(doc.model().language(), "de");
     EXPECT_TRUE(doc.isModified());
@@ -293,6 +314,8 @@ TEST_F(CommandsFixture, PageSetupChangesTheDocumentsLanguageAsAnUndoStep)
     EXPECT_EQ(doc.model().language(), "en");
     commands.execute(ID_EDIT_REDO);
     EXPECT_EQ(doc.model().language(), "de");
+    EXPECT_EQ(heading(), "Waagerecht");
+    setTextTranslator(nullptr);
 }
 
 TEST_F(CommandsFixture, GridSettingsAndPageSetupWorkInTheUsersUnitAndCommitAnUndoStep)

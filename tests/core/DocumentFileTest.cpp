@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kEmptyDocument =
-    "<?xml version=\"1.0\"?>\n<zentrova><document language=\"en\"><grid size=\"2.000000\"/><pagelayout xsize=\"210.000000\" "
+    "<?xml version=\"1.0\"?>\n<zentrova><document><grid size=\"2.000000\"/><pagelayout xsize=\"210.000000\" "
     "ysize=\"297.000000\" pages=\"1\" pagesizename=\"A4\"/><items/></document></zentrova>\n";
 
 std::string readFile(const fs::path& p)

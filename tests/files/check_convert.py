@@ -9,7 +9,7 @@ import sys
 import olefile
 
 EMPTY_DOCUMENT = (
-    b'<?xml version="1.0"?>\n<zentrova><document language="en"><grid size="2.000000"/><pagelayout xsize="210.000000" '
+    b'<?xml version="1.0"?>\n<zentrova><document><grid size="2.000000"/><pagelayout xsize="210.000000" '
     b'ysize="297.000000" pages="1" pagesizename="A4"/><items/></document></zentrova>\n'
 )
 CLASS_ID = "910548A2-EE6D-4FB9-AA37-98EA041877B1"

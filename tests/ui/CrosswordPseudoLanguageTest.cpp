@@ -162,8 +162,11 @@ TEST_F(CrosswordPseudoLanguage, ThePropertiesTreeCluesAndShowPagesShowNoPlainEng
         }
         plain << plainTexts(view->pageView(0)); // the clue list
         QTest::keyClick(view->tree(), Qt::Key_Down); // to the Show page, whose boxes come from two places
-        ASSERT_TRUE(view->pageView(1));
-        plain << plainTexts(view->pageView(1));
+        // Pages are made when first shown; a failure here must still close the dialog.
+        if (QTest::qWaitFor([view] { return view->pageView(1) != nullptr; }, 5000))
+            plain << plainTexts(view->pageView(1));
+        else
+            ADD_FAILURE() << "Down did not reach the Show page";
         EXPECT_EQ(plain, QStringList());
         saveScreenshot(view, "CrosswordProperties-Pseudo");
         view->cancelButton()->click();
